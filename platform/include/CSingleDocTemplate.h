@@ -1,0 +1,37 @@
+// Ties one document class, one frame class and one view class together.
+#pragma once
+
+#include "PlatformTypes.h"
+
+#include <functional>
+
+class CDocument;
+class CFrameWnd;
+class CView;
+
+class CSingleDocTemplate {
+public:
+    using DocumentFactory = std::function<CDocument*()>;
+    using FrameFactory = std::function<CFrameWnd*()>;
+    using ViewFactory = std::function<CView*()>;
+
+    CSingleDocTemplate(UINT resourceId, DocumentFactory document, FrameFactory frame, ViewFactory view)
+        : m_resourceId(resourceId), m_document(std::move(document)), m_frame(std::move(frame)),
+          m_view(std::move(view)) {}
+
+    template <class Doc, class Frame, class View> static CSingleDocTemplate* Make(UINT resourceId) {
+        return new CSingleDocTemplate(
+            resourceId, [] { return new Doc; }, [] { return new Frame; }, [] { return new View; });
+    }
+
+    // Creates the document, the frame and the view; returns the frame, or null on failure.
+    CFrameWnd* OpenDocumentFile();
+    CDocument* Document() const { return m_doc; }
+
+private:
+    UINT m_resourceId;
+    DocumentFactory m_document;
+    FrameFactory m_frame;
+    ViewFactory m_view;
+    CDocument* m_doc = nullptr;
+};

@@ -1,0 +1,19 @@
+// The user's settings: an INI file at $XDG_CONFIG_HOME/trumvale/KR.ini, or the file named
+// by TRUMVALE_PROFILE. Every write reaches the disk at once; an unreadable file gives the
+// defaults and a warning, and is never overwritten.
+#pragma once
+
+#include "CString.h"
+
+namespace platform {
+CString ProfilePath();
+// Forgets what was read, so that the next access reads the file again (tests).
+void ReloadProfile();
+
+int GetProfileInt(const CString& section, const CString& key, int defaultValue);
+CString GetProfileString(const CString& section, const CString& key, const CString& defaultValue = CString());
+bool WriteProfileInt(const CString& section, const CString& key, int value);
+bool WriteProfileString(const CString& section, const CString& key, const CString& value);
+// True when the key is present in the section.
+bool HasProfileValue(const CString& section, const CString& key);
+} // namespace platform

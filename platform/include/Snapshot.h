@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CString.h"
+
+class CWnd;
+
+namespace platform {
+// Writes the window's back buffer to a PNG file.
+bool SaveWindowImage(CWnd* window, const CString& path);
+} // namespace platform

@@ -1,0 +1,56 @@
+#include "Cursor.h"
+
+#include "Internal.h"
+
+#include <QCursor>
+#include <QPointer>
+
+struct CursorHandle {
+    QCursor cursor;
+};
+
+namespace {
+QPointer<QWidget>& CursorWidget() {
+    static QPointer<QWidget> widget;
+    return widget;
+}
+HCURSOR& CurrentCursor() {
+    static HCURSOR current = nullptr;
+    return current;
+}
+
+Qt::CursorShape ShapeFor(UINT id) {
+    switch (id) {
+    case 313: return Qt::PointingHandCursor; // a card that may be played
+    case 228: return Qt::ForbiddenCursor;    // a card that may not be played
+    case 231: return Qt::WaitCursor;         // another player is on turn
+    case 312: return Qt::ClosedHandCursor;   // dragging a checker
+    default: return Qt::ArrowCursor;
+    }
+}
+} // namespace
+
+namespace platform::detail {
+void SetCursorWidget(QWidget* widget) { CursorWidget() = widget; }
+} // namespace platform::detail
+
+HCURSOR LoadCursorResource(UINT id) {
+    static std::map<UINT, std::unique_ptr<CursorHandle>> cursors;
+    auto& slot = cursors[id];
+    if (!slot) slot = std::make_unique<CursorHandle>(CursorHandle{QCursor(ShapeFor(id))});
+    return slot.get();
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    HCURSOR previous = CurrentCursor();
+    CurrentCursor() = cursor;
+    if (cursor && CursorWidget()) CursorWidget()->setCursor(cursor->cursor);
+    return previous;
+}
+
+BOOL GetCursorPos(POINT* point) {
+    if (!point) return FALSE;
+    QPoint p = QCursor::pos();
+    point->x = p.x(), point->y = p.y();
+    return TRUE;
+}

@@ -1,0 +1,86 @@
+// What the platform's own sources share about its Qt-side objects.
+#pragma once
+
+#include "CDC.h"
+#include "CMenu.h"
+#include "CWnd.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+inline QString ToQ(const CString& s) {
+    return QString(reinterpret_cast<const QChar*>(s.Text().data()), qsizetype(s.Text().size()));
+}
+inline CString FromQ(const QString& s) {
+    return CString(std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size())));
+}
+inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+inline COLORREF FromQRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
+
+QFont ToQFont(const CFont& font);
+const CFont& DefaultFont();
+
+struct BitmapData {
+    QImage image;
+};
+
+struct WindowImpl {
+    CWnd* owner = nullptr;
+    QPointer<QWidget> widget;
+    QImage buffer; // views: what the screen shows
+    QRegion dirty; // views: what OnDraw must paint again
+    std::map<UINT, QTimer*> timers;
+    CString title;
+    std::unique_ptr<MenuImpl> menu;
+
+    // Paints the dirty part of the buffer through the owner's OnPaint.
+    void PaintDirty();
+    void EnsureBuffer(int width, int height);
+};
+
+struct MenuImpl {
+    QWidget* widget = nullptr; // a QMenuBar or a QMenu
+    std::map<QWidget*, std::unique_ptr<MenuImpl>> submenus;
+    CMenu facade{this};
+
+    QList<QAction*> Actions() const;
+    // The entry by command id (searched through the submenus) or by position.
+    QAction* Find(UINT item, UINT flags, MenuImpl** owner = nullptr);
+    MenuImpl* Sub(QWidget* menu);
+};
+
+struct CDC::Impl {
+    QImage* target = nullptr;  // a window's buffer, or the selected bitmap's picture
+    bool memory = false;       // a memory context draws on its selected bitmap
+    CBitmap* bitmap = nullptr; // selected bitmap of a memory context
+    CPen* pen = nullptr;
+    CBrush* brush = nullptr;
+    CFont* font = nullptr;
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    QPoint position;
+    std::optional<QRegion> clip;
+
+    QImage* Surface() const;
+};
+
+namespace platform::detail {
+// Binds a context to a window's buffer (clip: the part being repainted).
+void AttachToBuffer(CDC& dc, QImage* buffer, const std::optional<QRegion>& clip);
+// Key code of a Qt key event, 0 when the program has no code for it.
+UINT VirtualKey(int qtKey, bool keypad);
+// The widget that shows cursors set with SetCursor.
+void SetCursorWidget(QWidget* widget);
+} // namespace platform::detail

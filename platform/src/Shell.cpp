@@ -1,0 +1,19 @@
+#include "Shell.h"
+
+#include "UiScript.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+int ShellExecute(CWnd*, const CString& verb, const CString& file, const CString&, const CString&, int) {
+    if (verb.CompareNoCase(u"open") != 0 || file.IsEmpty()) return 2;
+    if (const auto& script = platform::GetShellScript()) {
+        script(file);
+        return 33;
+    }
+    QString text = QString::fromStdString(file.ToUtf8());
+    QUrl url = QFileInfo(text).isAbsolute() ? QUrl::fromLocalFile(text) : QUrl(text, QUrl::StrictMode);
+    if (!url.isValid()) return 2;
+    return QDesktopServices::openUrl(url) ? 33 : 2;
+}

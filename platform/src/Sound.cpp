@@ -1,0 +1,95 @@
+#include "Sound.h"
+
+#include "Paths.h"
+#include "Trace.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+// One output device for the whole run, opened on the first sound. Every wave is converted
+// to the device's format and queued; a new sound replaces whatever is still queued.
+class AudioOut {
+public:
+    static AudioOut& Instance() {
+        static AudioOut out;
+        return out;
+    }
+
+    bool Available() const { return m_device != 0; }
+
+    void Play(const std::vector<Uint8>& samples, bool wait) {
+        SDL_ClearQueuedAudio(m_device);
+        SDL_QueueAudio(m_device, samples.data(), Uint32(samples.size()));
+        SDL_PauseAudioDevice(m_device, 0);
+        if (!wait) return;
+        while (SDL_GetQueuedAudioSize(m_device) > 0) SDL_Delay(5);
+        // Let the device's own buffer run out as well.
+        SDL_Delay(Uint32(1000 * m_spec.samples / (m_spec.freq > 0 ? m_spec.freq : 44100)));
+    }
+
+    bool Convert(const CString& path, std::vector<Uint8>& out) const {
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (!SDL_LoadWAV(path.ToUtf8().c_str(), &spec, &buffer, &length)) return false;
+        SDL_AudioCVT cvt;
+        int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, m_spec.format, m_spec.channels,
+                                      m_spec.freq);
+        if (built < 0) {
+            SDL_FreeWAV(buffer);
+            return false;
+        }
+        std::vector<Uint8> data(std::size_t(length) * std::size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+        std::memcpy(data.data(), buffer, length);
+        SDL_FreeWAV(buffer);
+        if (built > 0) {
+            cvt.buf = data.data();
+            cvt.len = int(length);
+            if (SDL_ConvertAudio(&cvt) != 0) return false;
+            data.resize(std::size_t(cvt.len_cvt));
+        } else {
+            data.resize(length);
+        }
+        out.swap(data);
+        return true;
+    }
+
+private:
+    AudioOut() {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        if (driver && std::strcmp(driver, "dummy") == 0) return; // no device: silent and immediate
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            TRACE("Sound: %s", SDL_GetError());
+            return;
+        }
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &m_spec, 0);
+        if (m_device == 0) TRACE("Sound: %s", SDL_GetError());
+    }
+    ~AudioOut() {
+        if (m_device) SDL_CloseAudioDevice(m_device);
+    }
+
+    SDL_AudioDeviceID m_device = 0;
+    SDL_AudioSpec m_spec{};
+};
+} // namespace
+
+bool PlaySound(const CString& path, void*, DWORD flags) {
+    AudioOut& out = AudioOut::Instance();
+    if (path.IsEmpty()) return true;
+    CString file = platform::DataPath(path);
+    if (!platform::FileReadable(file)) return false;
+    if (!out.Available()) return true;
+    std::vector<Uint8> samples;
+    if (!out.Convert(file, samples)) return false;
+    out.Play(samples, (flags & SND_ASYNC) == 0);
+    return true;
+}

@@ -1,0 +1,25 @@
+#include "UiScript.h"
+
+namespace {
+platform::DialogScript& DialogScriptSlot() {
+    static platform::DialogScript script;
+    return script;
+}
+platform::MessageBoxScript& MessageBoxScriptSlot() {
+    static platform::MessageBoxScript script;
+    return script;
+}
+platform::ShellScript& ShellScriptSlot() {
+    static platform::ShellScript script;
+    return script;
+}
+} // namespace
+
+namespace platform {
+void SetDialogScript(DialogScript script) { DialogScriptSlot() = std::move(script); }
+void SetMessageBoxScript(MessageBoxScript script) { MessageBoxScriptSlot() = std::move(script); }
+void SetShellScript(ShellScript script) { ShellScriptSlot() = std::move(script); }
+const DialogScript& GetDialogScript() { return DialogScriptSlot(); }
+const MessageBoxScript& GetMessageBoxScript() { return MessageBoxScriptSlot(); }
+const ShellScript& GetShellScript() { return ShellScriptSlot(); }
+} // namespace platform

@@ -1,0 +1,384 @@
+#include "CFrameWnd.h"
+#include "CMenu.h"
+#include "CCmdUI.h"
+#include "CView.h"
+#include "CWinApp.h"
+#include "Internal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+// Periods below this run at it: what a "1 ms" timer really delivered on the desktop the
+// games were designed for, and the card flight moves a fixed number of pixels per tick.
+constexpr UINT kTimerFloorMs = 16;
+
+namespace {
+UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    UINT flags = 0;
+    if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+    if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+    return flags;
+}
+
+CPoint ToPoint(const QPointF& p) { return CPoint(int(p.x()), int(p.y())); }
+
+// The view's widget: shows the back buffer and hands input to the view.
+class ViewWidget : public QWidget {
+public:
+    ViewWidget(CWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        WindowImpl* w = m_owner->Impl();
+        w->PaintDirty();
+        QPainter p(this);
+        p.drawImage(event->rect().topLeft(), w->buffer, event->rect());
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        platform::detail::SetCursorWidget(this);
+        UINT flags = MouseFlags(e->buttons(), e->modifiers());
+        if (e->button() == Qt::LeftButton) m_owner->OnLButtonDown(flags, ToPoint(e->position()));
+        else if (e->button() == Qt::RightButton) m_owner->OnRButtonDown(flags, ToPoint(e->position()));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton)
+            m_owner->OnLButtonUp(MouseFlags(e->buttons(), e->modifiers()), ToPoint(e->position()));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton)
+            m_owner->OnLButtonDblClk(MouseFlags(e->buttons(), e->modifiers()), ToPoint(e->position()));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        platform::detail::SetCursorWidget(this);
+        if (!m_owner->OnSetCursor(m_owner, 1, 0x200)) unsetCursor();
+        m_owner->OnMouseMove(MouseFlags(e->buttons(), e->modifiers()), ToPoint(e->position()));
+    }
+    void enterEvent(QEnterEvent*) override {
+        platform::detail::SetCursorWidget(this);
+        if (!m_owner->OnSetCursor(m_owner, 1, 0x200)) unsetCursor();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        UINT key = platform::detail::VirtualKey(e->key(), e->modifiers() & Qt::KeypadModifier);
+        if (key) m_owner->OnKeyDown(key, 1, e->isAutoRepeat() ? 0x4000 : 0);
+        else QWidget::keyPressEvent(e);
+    }
+    bool focusNextPrevChild(bool) override { return false; } // Tab reaches the view as a key
+
+private:
+    CWnd* m_owner;
+};
+
+// The frame's window; closing it destroys the view first, as the program expects.
+class FrameWidget : public QMainWindow {
+public:
+    explicit FrameWidget(CFrameWnd* owner) : m_owner(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        m_owner->DestroyWindow();
+        e->accept();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (CView* view = m_owner->GetActiveView()) {
+            UINT key = platform::detail::VirtualKey(e->key(), e->modifiers() & Qt::KeypadModifier);
+            if (key) {
+                view->OnKeyDown(key, 1, e->isAutoRepeat() ? 0x4000 : 0);
+                return;
+            }
+        }
+        QMainWindow::keyPressEvent(e);
+    }
+
+private:
+    CFrameWnd* m_owner;
+};
+
+CWnd*& MainWindow() {
+    static CWnd* main = nullptr;
+    return main;
+}
+} // namespace
+
+namespace platform::detail {
+UINT VirtualKey(int key, bool keypad) {
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return VK_F1 + UINT(key - Qt::Key_F1);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return keypad ? VK_NUMPAD0 + UINT(key - Qt::Key_0) : UINT(key);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return UINT(key);
+    switch (key) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+} // namespace platform::detail
+
+void WindowImpl::EnsureBuffer(int width, int height) {
+    if (buffer.width() == width && buffer.height() == height) return;
+    QImage fresh(width, height, QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    QPainter(&fresh).drawImage(0, 0, buffer);
+    buffer = fresh;
+    dirty = QRegion(buffer.rect());
+}
+
+void WindowImpl::PaintDirty() {
+    if (dirty.isEmpty() || buffer.isNull()) return;
+    QRegion region = dirty & QRegion(buffer.rect());
+    dirty = QRegion(); // painting may invalidate again
+    CDC dc;
+    platform::detail::AttachToBuffer(dc, &buffer, region);
+    owner->OnPaint(&dc);
+}
+
+CWnd::CWnd() : m_impl(std::make_unique<WindowImpl>()) { m_impl->owner = this; }
+
+CWnd::~CWnd() {
+    for (auto& [id, timer] : m_impl->timers) delete timer;
+    if (MainWindow() == this) MainWindow() = nullptr;
+    if (m_impl->widget && !m_impl->widget->parent()) delete m_impl->widget.data();
+}
+
+const void* CWnd::GetSafeHwnd() const { return m_impl->widget ? m_impl->widget.data() : nullptr; }
+
+void CWnd::SetWindowText(const CString& text) {
+    m_impl->title = text;
+    if (m_impl->widget) m_impl->widget->setWindowTitle(ToQ(text));
+}
+
+CString CWnd::GetWindowText() const { return m_impl->title; }
+
+void CWnd::Invalidate(BOOL) {
+    if (m_impl->buffer.isNull()) return;
+    m_impl->dirty = QRegion(m_impl->buffer.rect());
+    if (m_impl->widget) m_impl->widget->update();
+}
+
+void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
+    if (!rect) return Invalidate(erase);
+    if (m_impl->buffer.isNull()) return;
+    QRect r(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+    m_impl->dirty += r.normalized();
+    if (m_impl->widget) m_impl->widget->update(r);
+}
+
+void CWnd::UpdateWindow() {
+    bool had = !m_impl->dirty.isEmpty();
+    m_impl->PaintDirty();
+    if (had && m_impl->widget) m_impl->widget->update();
+}
+
+void CWnd::GetClientRect(RECT* rect) const {
+    if (!rect) return;
+    QSize size = m_impl->widget ? m_impl->widget->size() : m_impl->buffer.size();
+    *rect = CRect(0, 0, size.width(), size.height());
+}
+
+void CWnd::GetWindowRect(RECT* rect) const {
+    if (!rect || !m_impl->widget) return;
+    QRect g = m_impl->widget->frameGeometry();
+    *rect = CRect(g.left(), g.top(), g.right() + 1, g.bottom() + 1);
+}
+
+void CWnd::ClientToScreen(POINT* point) const {
+    if (!point || !m_impl->widget) return;
+    QPoint p = m_impl->widget->mapToGlobal(QPoint(point->x, point->y));
+    point->x = p.x(), point->y = p.y();
+}
+
+void CWnd::ScreenToClient(POINT* point) const {
+    if (!point || !m_impl->widget) return;
+    QPoint p = m_impl->widget->mapFromGlobal(QPoint(point->x, point->y));
+    point->x = p.x(), point->y = p.y();
+}
+
+BOOL CWnd::ShowWindow(int show) {
+    if (!m_impl->widget) return FALSE;
+    BOOL was = m_impl->widget->isVisible();
+    if (show == SW_HIDE) m_impl->widget->hide();
+    else if (show == SW_MINIMIZE) m_impl->widget->showMinimized();
+    else m_impl->widget->show();
+    return was;
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_impl->widget && m_impl->widget->isVisible(); }
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+    if (!m_impl->widget) return FALSE;
+    BOOL wasDisabled = !m_impl->widget->isEnabled();
+    m_impl->widget->setEnabled(enable);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_impl->widget && m_impl->widget->isEnabled(); }
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
+    if (!m_impl->widget) return;
+    m_impl->widget->move(x, y);
+    m_impl->widget->resize(width, height);
+}
+
+void CWnd::CenterWindow() {
+    if (!m_impl->widget) return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    QRect frame = m_impl->widget->frameGeometry();
+    m_impl->widget->move(area.center() - frame.center() + m_impl->widget->pos());
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!m_impl->widget) return FALSE;
+    OnDestroy();
+    for (auto& [id, timer] : m_impl->timers) delete timer;
+    m_impl->timers.clear();
+    QWidget* widget = m_impl->widget.data();
+    m_impl->widget = nullptr;
+    widget->hide();
+    widget->deleteLater();
+    return TRUE;
+}
+
+void CWnd::SetFocus() {
+    if (m_impl->widget) m_impl->widget->setFocus();
+}
+
+UINT CWnd::SetTimer(UINT id, UINT milliseconds, void*) {
+    QTimer*& timer = m_impl->timers[id];
+    if (!timer) {
+        timer = new QTimer();
+        QObject::connect(timer, &QTimer::timeout, [this, id] { OnTimer(id); });
+    }
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->start(int(std::max(milliseconds, kTimerFloorMs)));
+    return id;
+}
+
+BOOL CWnd::KillTimer(UINT id) {
+    auto it = m_impl->timers.find(id);
+    if (it == m_impl->timers.end()) return FALSE;
+    delete it->second;
+    m_impl->timers.erase(it);
+    return TRUE;
+}
+
+bool CWnd::HasTimer(UINT id) const { return m_impl->timers.count(id) != 0; }
+
+int CWnd::TimerPeriod(UINT id) const {
+    auto it = m_impl->timers.find(id);
+    return it == m_impl->timers.end() ? 0 : it->second->interval();
+}
+
+CMenu* CWnd::GetMenu() const { return m_impl->menu ? &m_impl->menu->facade : nullptr; }
+
+void CWnd::DrawMenuBar() {
+    if (m_impl->menu && m_impl->menu->widget) m_impl->menu->widget->update();
+}
+
+bool CWnd::OnCommand(UINT) { return false; }
+bool CWnd::OnUpdateCommand(CCmdUI*) { return false; }
+int CWnd::OnCreate(CREATESTRUCT*) { return 0; }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return FALSE; }
+
+CWnd* AfxGetMainWnd() { return MainWindow(); }
+
+CView::CView() = default;
+CView::~CView() = default;
+
+BOOL CView::Create(CWnd* frame, int width, int height) {
+    QWidget* parent = frame ? frame->Impl()->widget.data() : nullptr;
+    auto* widget = new ViewWidget(this, parent);
+    widget->setFixedSize(width, height);
+    m_impl->widget = widget;
+    m_impl->EnsureBuffer(width, height);
+    m_parent = frame;
+    if (auto* main = qobject_cast<QMainWindow*>(parent)) main->setCentralWidget(widget);
+    platform::detail::SetCursorWidget(widget);
+    CREATESTRUCT cs{0, 0, 0, width, height};
+    if (OnCreate(&cs) == -1) return FALSE;
+    widget->setFocus();
+    return TRUE;
+}
+
+CFrameWnd::CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() = default;
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | FWS_ADDTOTITLE;
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT resourceId) {
+    CREATESTRUCT cs;
+    if (!PreCreateWindow(cs)) return FALSE;
+    m_style = cs.style;
+    auto* widget = new FrameWidget(this);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (m_style & WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (m_style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (m_style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (m_style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    widget->setWindowFlags(flags);
+    m_impl->widget = widget;
+    if (const MenuTemplate* menu = FindMenuTemplate(resourceId)) {
+        m_impl->menu = std::make_unique<MenuImpl>();
+        m_impl->menu->widget = widget->menuBar();
+        extern void BuildMenuBar(CFrameWnd* frame, MenuImpl* bar, const MenuTemplate& menu);
+        BuildMenuBar(this, m_impl->menu.get(), *menu);
+    }
+    if (!m_impl->title.IsEmpty()) widget->setWindowTitle(ToQ(m_impl->title));
+    if (!MainWindow()) MainWindow() = this;
+    return TRUE;
+}
+
+void CFrameWnd::SetActiveView(CView* view) {
+    m_view = view;
+    if (view && view->Impl()->widget && m_impl->widget) m_impl->widget->setFocusProxy(view->Impl()->widget);
+}
+
+void CFrameWnd::SetClientSize(int width, int height) {
+    auto* frame = qobject_cast<QMainWindow*>(m_impl->widget.data());
+    if (!frame) return;
+    if (m_view && m_view->Impl()->widget) {
+        m_view->Impl()->widget->setFixedSize(width, height);
+        m_view->Impl()->EnsureBuffer(width, height);
+    }
+    frame->adjustSize();
+    int menuHeight = frame->menuBar() ? frame->menuBar()->sizeHint().height() : 0;
+    QSize size(width, height + menuHeight);
+    if (m_style & WS_THICKFRAME) {
+        frame->setMinimumSize(0, 0);
+        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        frame->resize(size);
+    } else {
+        frame->setFixedSize(size); // no sizing border: the user cannot resize
+    }
+}
+
+bool CFrameWnd::OnCommand(UINT id) { return m_view && m_view->OnCommand(id); }
+
+bool CFrameWnd::OnUpdateCommand(CCmdUI* ui) { return m_view && m_view->OnUpdateCommand(ui); }
