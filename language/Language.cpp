@@ -71,8 +71,7 @@ const std::string& HtmlFolderUrl() {
                 out += kHex[c & 15];
             }
         }
-        if (out.back() != '/')
-            out += '/';
+        if (out.back() != '/') out += '/';
         return out;
     }();
     return url;
@@ -85,22 +84,19 @@ int LanguageSlot(std::string_view key) {
         return 0;
     int n = 0;
     for (char c : key.substr(kPrefix.size())) {
-        if (c < '0' || c > '9')
-            return 0;
+        if (c < '0' || c > '9') return 0;
         n = n * 10 + (c - '0');
     }
-    if (key[kPrefix.size()] == '0' || n > kLanguageSlots)
-        return 0;
+    if (key[kPrefix.size()] == '0' || n > kLanguageSlots) return 0;
     return n;
 }
 
-}  // namespace
+} // namespace
 
 // Rewrites *text into the language named by language. Only English is offered,
 // whatever language is asked for.
 extern "C" __attribute__((visibility("default"))) void LanguagegetText(CString* text, CString /*language*/) {
-    if (!text)
-        return;
+    if (!text) return;
     const std::string key = text->ToUtf8();
 
     if (const int slot = LanguageSlot(key); slot != 0) {
