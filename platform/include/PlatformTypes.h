@@ -49,8 +49,8 @@ struct RECT {
 
 class CPoint : public POINT {
 public:
-    CPoint() = default;
-    CPoint(int x0, int y0) { x = x0, y = y0; }
+    constexpr CPoint() = default;
+    constexpr CPoint(int x0, int y0) : POINT{x0, y0} {}
     CPoint(const POINT& p) : POINT(p) {}
     CPoint operator+(const CPoint& o) const { return {x + o.x, y + o.y}; }
     CPoint operator-(const CPoint& o) const { return {x - o.x, y - o.y}; }
@@ -59,8 +59,8 @@ public:
 
 class CSize : public SIZE {
 public:
-    CSize() = default;
-    CSize(int w, int h) { cx = w, cy = h; }
+    constexpr CSize() = default;
+    constexpr CSize(int w, int h) : SIZE{w, h} {}
     bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
 };
 

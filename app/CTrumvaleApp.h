@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CWinApp.h"
+
+class CTrumvaleApp : public CWinApp {
+public:
+    CTrumvaleApp() : CWinApp(nullptr) {}
+    BOOL InitInstance() override;
+};

@@ -1,0 +1,76 @@
+// The one window in which the table is drawn, and the one place where mouse, keyboard,
+// paint and timer events arrive. Events go to the active game, named by m_igra.
+#pragma once
+
+#include "CView.h"
+#include "Main.h"
+
+class CTrumvaleView : public CView {
+public:
+    CTrumvaleView();
+    ~CTrumvaleView() override;
+
+    // Timer ids and their periods.
+    static constexpr UINT kTimerFast = 1;      // 1 ms: network drain, menu translation, animation
+    static constexpr UINT kTimerBidding = 2;   // "Speed[2]" × 100 ms
+    static constexpr UINT kTimerTurn = 3;      // "Speed[3]" × 100 ms
+    static constexpr UINT kTimerTrickEnd = 4;  // "Speed[4]" × 100 ms
+    static constexpr UINT kTimerMarquee = 5;   // 330 ms
+    static constexpr UINT kTimerCountdown = 7; // 1000 ms
+
+    int OnCreate(CREATESTRUCT* cs) override;
+    void OnDestroy() override;
+    void OnTimer(UINT id) override;
+    void OnDraw(CDC* dc) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) override;
+
+    bool OnCommand(UINT id) override;
+    bool OnUpdateCommand(CCmdUI* ui) override;
+
+    void Timer1();
+    void Timer2();
+    void Timer3();
+    void Timer4();
+    void Timer5();
+    void Timer7();
+
+    // Language texts and commands.
+    void TranslateMenu();
+    void OnHelp();
+    void OnLanguage(int n);
+    void OnUpdateLanguage(int n, CCmdUI* ui);
+    // Rebuilds the window caption for the active game.
+    void UpdateTitle();
+
+    // Web pages.
+    void OnWebSite();
+    void OnAuthor();
+    void OnAboutGame();
+    void OnRules();
+    void OnForum();
+    void OnInstructions();
+    void OnTournaments();
+
+    void OnSelectGame();
+    void OnOpenCards();
+    void OnScoring();
+
+    // The Main whose title the marquee moves: the active game's, or the view's own.
+    Main& TitleOwner();
+
+    Main m_main;
+    CString m_igra;
+    int m_sendResult = 0;
+    bool m_ready = false;
+    bool m_socketCreated = false;
+    int m_index = 0;
+
+private:
+    void OpenPage(const CString& address);
+};

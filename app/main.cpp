@@ -1,0 +1,5 @@
+#include "CTrumvaleApp.h"
+
+CTrumvaleApp theApp;
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

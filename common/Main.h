@@ -1,0 +1,143 @@
+// The common base of every game, and the shell's own holder of settings, colours, cursors
+// and the title (the view's m_main).
+#pragma once
+
+#include "Platform.h"
+#include "cSound.h"
+
+#include <array>
+
+class Main {
+public:
+    Main();
+    virtual ~Main();
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    // --- Settings and set-up
+    void InitMain();     // the view's own Main only
+    void LoadSettings(); // every Main, and again at each game's start
+
+    // --- Table drawing and card flight
+    void CreateFixedBrushes();
+    void CreateBrushes();
+    void RecreateBrushes();
+    void DrawTable(CDC* dc);
+    void RestoreCorners(CDC* dc, int x, int y, const COLORREF colours[12]);
+    void ReadCorners(CDC* dc, int x, int y, COLORREF colours[12]);
+    void DrawStrelka(CDC* dc, int seat);
+    void StartCardMove(POINT from, POINT to, int slot);
+    void MoveCard();
+
+    // --- Title, marquee and small services
+    void SetTitleBar(const CString& title, const CString& marquee);
+    void ScrollTitle();
+    static CString GetBidName(int code);
+    int RandNumber(int n);
+    int RandKoiZapochva(int n);
+    static CString GetVersion();
+    static CString GetVersionNumber();
+    static CString IntToString(int value);
+
+    // --- Move queue and ignore list
+    void WriteMessage(const CString& message);
+    CString ReadMessage();
+    bool CheckMessage() const;
+    void ClearMessages();
+    void LoadIgnoreList();
+    bool IsIgnored(const CString& name) const;
+
+    // --- Language texts
+    static CString GetLanguage();
+    static void SetLanguage(const CString& name);
+    static CString GetDefaultLanguage();
+    static CString LanguageText(const CString& text);
+
+    // --- Sound sets of the current language
+    bool HaveStereoSounds() const;
+    int GetVoices() const;
+
+    // The number of names the ignore list holds and consults.
+    static constexpr int kIgnoreCapacity = 1000;
+    static constexpr int kQueueCapacity = 100;
+
+    // Fields, in the order of the design.
+    std::array<int, 3> R{};
+    std::array<int, 3> G{};
+    std::array<int, 3> B{};
+    CString Title;
+    CString Title2;
+    HCURSOR CursorNormal = nullptr;
+    HCURSOR CursorPlay = nullptr;
+    HCURSOR CursorNo = nullptr;
+    HCURSOR CursorWait = nullptr;
+    HCURSOR CursorCurrent = nullptr;
+    int Zvuk = 0;
+    int TargetX = 0, TargetY = 0;
+    std::array<CString, kQueueCapacity> Messages;
+    std::array<CString, kIgnoreCapacity> Ignore;
+    BYTE IgnoreLoaded = 0;
+    std::array<BYTE, 4> Gotovnost{};
+    int BrIgrachi = 0;
+    int MoveSlot = 0;
+    BYTE MoveFlag = 0;
+    std::array<int, 56> Karti{}; // slots 1..52 (0 the deck); the largest game uses up to 55
+    BYTE IsServer = 0;
+    CBitmap BmpGrab;
+    std::array<CBitmap, 56> BmpLice;
+    std::array<CBitmap*, 57> KartiBmp{};
+    std::array<POINT, 57> KartiXY{};
+    std::array<POINT, 57> ClickXY{};
+    std::array<POINT, 5> MasaXY{}; // per seat 1..4: where its card lands on the table
+    std::array<POINT, 11> StrelkaXY{};
+    int CardWidth = 0;
+    int CardHeight = 0;
+    CBrush BrushFrame, BrushShadow;
+    CPen PenShadow;
+    std::array<POINT, 11> RazdavachXY{};
+    CBrush BrushBackground, BrushTable, BrushWhite, BrushGrey70, BrushGrey90, BrushGrey80, BrushBlue;
+    CPen PenGrey70, PenGrey90, PenGrey80, PenBlack, PenFrame;
+    int StrelkaKam = 0;
+    std::array<BYTE, 3> BezVziatka{};
+    int Stereo = 0;
+    BYTE PauseAllowed = 0;
+    int DeckDepth = 0;
+    int Naddavane = 0;
+    BYTE AutomaticRelease = 0;
+    std::array<POINT, 11> BalonXY{};
+    int KoiRazdava = 0;
+    int KoiPuskaParvi = 0;
+    int KoiENaRed = 0;
+    float MoveX = 0, MoveY = 0;
+    int Vreme = 0;
+    int VremeStart = 0;
+    int AnimationSpeed = 0;
+    float StepX = 0, StepY = 0;
+    int Rekontra = 0;
+    int Kontra = 0;
+    int OpenCards = 0;
+    int Faza = 0;
+    std::array<POINT, 11> NameXY{};
+    BYTE Online = 0;
+    BYTE Local = 0;
+    BYTE FirstDealing = 0;
+    BYTE SecondDealing = 0;
+    std::array<CString, 11> Name;
+    std::array<std::array<BYTE, 9>, 5> Obiavil{};
+    int BrVziatki = 0;
+    std::array<int, 11> AiMode{}; // per seat: the computer player's leading plan
+    std::array<std::array<BYTE, 5>, 5> Signal{};
+    std::array<std::array<BYTE, 5>, 5> SuitMark{};
+    std::array<std::array<BYTE, 5>, 5> Niama{};
+    int TretiPuska = 0, ChetvartiPuska = 0, ParviPuska = 0, VtoriPuska = 0;
+    std::array<int, 5> MasaKarta{}; // per seat 1..4: the card it put on the table in this trick
+    std::array<BYTE, 5> OnlineIgrach{}; // per seat 2..4: a remote person sits there
+    cSound Sound;
+    std::array<int, 5> Glas{};
+    std::array<int, 17> KoiVzema{};
+    std::array<int, 57> IzigraniKarti{};
+    std::array<POINT, 72> TablePoints{};
+};
+
+// The decimal text of an integer, for classes that hold no Main.
+CString IntToString(int value);
