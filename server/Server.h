@@ -1,0 +1,107 @@
+#pragma once
+
+#include "AuthPool.h"
+#include "Clock.h"
+#include "Logger.h"
+#include "RateWindow.h"
+#include "ServerConfig.h"
+#include "Session.h"
+#include "WireMessage.h"
+
+#include <asio.hpp>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+class Table;
+
+// The game server: accepts connections, checks accounts through the auth workers, keeps the lobby
+// and the tables. Everything here runs on the one network thread.
+class Server {
+public:
+    Server(ServerConfig config, Logger& log);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Opens the database, starts the workers and listens; false with a reason on failure.
+    bool start(std::string& error);
+    void run();                    // until stop()
+    void stop();                   // from any thread
+    std::uint16_t port() const { return port_; }
+
+    const ServerConfig& config() const { return config_; }
+    Logger& log() { return log_; }
+    std::mt19937_64& rng() { return rng_; }
+
+    // Called by sessions.
+    void handle(Session& s, const WireMessage& m);
+    void framingError(Session& s, std::string_view head);
+    void abuse(Session& s, const char* what);
+    void connectionLost(Session& s);
+    void outputOverflow(Session& s);
+    void removeSession(std::uint64_t id);
+
+    // Called by tables.
+    void sendLobby(const std::string& msg);
+    void detach(Session& s);
+    void drop(Session& s, const WireMessage& m, const char* why);
+
+private:
+    struct IpState {
+        int connections = 0;
+        int fresh = 0; // sessions in state New
+        RateWindow connects;
+        RateWindow failedLogins;
+        RateWindow registrations;
+    };
+
+    void accept();
+    void sweep();
+    void onAccepted(asio::ip::tcp::socket socket);
+
+    void onLogin(Session& s, const WireMessage& m);
+    void onRegister(Session& s, const WireMessage& m);
+    void onPasswordChange(Session& s, const WireMessage& m);
+    void onEnterLobby(Session& s);
+    void onCreate(Session& s, const WireMessage& m);
+    void onJoin(Session& s, const WireMessage& m);
+    void onChat(Session& s, const WireMessage& m);
+    void loginAccepted(Session& s, const std::string& name);
+    void loginRefused(Session& s);
+    void registered(Session& s, char result);
+    void refuseCreate(Session& s);
+
+    // Processes a departure, then closes the connection (after an optional last message).
+    void disconnect(Session& s, const char* lastMessage, const char* why);
+    void departure(Session& s);
+    void leaveNew(Session& s);
+    void broadcastCount();
+    void endTable(Table& t);
+    IpState& ipState(const std::string& ip);
+
+    ServerConfig config_;
+    Logger& log_;
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_;
+    asio::steady_timer sweepTimer_;
+    std::uint16_t port_ = 0;
+    std::unique_ptr<AuthPool> auth_;
+    std::mt19937_64 rng_;
+    std::string dummyHash_; // verified against for unknown names, so they take as long
+
+    std::uint64_t nextSessionId_ = 1;
+    std::uint64_t nextJob_ = 1;
+    std::uint64_t nextTable_ = 1;
+    std::unordered_map<std::uint64_t, std::shared_ptr<Session>> sessions_;
+    std::unordered_map<std::string, Session*> accounts_;
+    std::unordered_set<Session*> lobby_;
+    std::map<std::uint64_t, std::unique_ptr<Table>> tables_; // oldest first
+    std::unordered_map<std::string, Table*> tablesByHost_;
+    std::unordered_map<std::string, IpState> ips_;
+    int liveConnections_ = 0;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Clock.h"
+#include "GameType.h"
+#include "OutputQueue.h"
+#include "RateWindow.h"
+#include "TokenBucket.h"
+
+#include <asio.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Server;
+class Table;
+
+enum class SessionState { New, LoggedIn, Lobby, AtTable, Detached, Closing };
+enum class Role { None, Host, Pending, Seated, Requester, Accepted };
+
+// One client connection: its socket, input and output buffers, and where it stands (logged in,
+// in the lobby, at a table). All of it lives on the network thread.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(Server& server, asio::ip::tcp::socket socket, std::uint64_t id, std::string ip);
+
+    void start();
+    // Queues one whole message. Nothing is queued once the close has begun.
+    void send(std::string msg);
+    // Graceful close: flush, FIN, read until EOF, close. The departure must already be processed.
+    void close();
+    // Drops queued output first: the peer is not reading.
+    void closeDiscardingOutput();
+    // Resumes parsing held input after an account check finished.
+    void resume();
+    // Enforces the close deadlines.
+    void tick(Clock::time_point now);
+
+    bool closing() const { return closing_; }
+    std::uint64_t id() const { return id_; }
+    const std::string& ip() const { return ip_; }
+    GameType gameContext() const;
+    bool loggedIn() const { return !account.empty(); }
+
+    // Protocol state, kept by the server and the tables.
+    SessionState state = SessionState::New;
+    bool authPending = false;
+    std::uint64_t authJob = 0;
+    std::string account; // set from the accepted login
+    Table* table = nullptr;
+    Role role = Role::None;
+    int seat = 0;
+    GameType lastGame = GameType::Belote4;
+    Clock::time_point acceptedAt{};
+    Clock::time_point lastMessageAt{};
+    Clock::time_point answeredAt{};
+    bool answered = false; // a B or M answer was sent while New
+    int loginRefusals = 0;
+    int dealt = 0;        // cards sent to this seated client since its last first-player message
+    bool silentDeparture = false; // a replaced session: the new login announces the count
+    bool departed = false;
+    bool counted = false;         // in the per-address connection count
+    bool fresh = false;           // in the per-address count of connections not yet logged in
+
+    TokenBucket messages;
+    TokenBucket bytes;
+    RateWindow chat;
+    RateWindow creates;
+    RateWindow joins;
+    RateWindow drops;
+    RateWindow passwordChanges;
+
+private:
+    void doRead();
+    void onRead(const asio::error_code& ec, std::size_t n);
+    void processInput();
+    void doWrite();
+    void shutdownWrite();
+    void finish();
+
+    Server& server_;
+    asio::ip::tcp::socket socket_;
+    std::uint64_t id_;
+    std::string ip_;
+    std::array<char, 2048> readBuf_{};
+    std::string input_;
+    std::size_t inputPos_ = 0;
+    OutputQueue out_;
+    std::string inflight_;
+    bool writing_ = false;
+    bool closing_ = false;
+    bool shutdownSent_ = false;
+    bool eof_ = false;
+    bool finished_ = false;
+    Clock::time_point deadline_{};
+};

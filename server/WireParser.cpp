@@ -1,0 +1,93 @@
+#include "WireParser.h"
+
+int WireParser::fieldCount(std::string_view head, GameType context)
+{
+    if (head.size() == 1) {
+        switch (head[0]) {
+        case 'A': return 7;
+        case 'I': return 8;
+        case 'S': return 3;
+        case 'T':
+        case 'B':
+        case 'O':
+        case 'P':
+        case 'F':
+        case 'C':
+        case 'G':
+        case 'D':
+        case 'M':
+        case 'K':
+        case 'L':
+        case 'R': return 1;
+        default: return -1;
+        }
+    }
+    if (head.size() != 2 || head[0] != '$') return -1;
+    const char l = head[1];
+    if (context == GameType::Schnapsen) {
+        switch (l) {
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd':
+        case 'k':
+        case 'l':
+        case 's':
+        case 'v':
+        case 'x': return 1;
+        case 'n': return 2;
+        case 'u': return 3;
+        default: return -1;
+        }
+    }
+    switch (l) {
+    case 'n':
+    case 'q':
+    case 's':
+    case 'w': return 2;
+    case 'u': return 3;
+    case 't': return 4;
+    default: return (l >= 'a' && l <= 'x') ? 1 : -1;
+    }
+}
+
+WireParser::Status WireParser::parse(std::string_view in, GameType context, WireMessage& out,
+                                     std::size_t& consumed)
+{
+    if (in.empty()) return Status::NeedMore;
+    if (controlByte(static_cast<unsigned char>(in[0]))) return Status::FramingError;
+    std::size_t headLen = 1;
+    if (in[0] == '$') {
+        if (in.size() < 2) return Status::NeedMore;
+        if (controlByte(static_cast<unsigned char>(in[1]))) return Status::FramingError;
+        headLen = 2;
+    }
+    const std::string_view head = in.substr(0, headLen);
+    const int n = fieldCount(head, context);
+    if (n < 0) return Status::FramingError;
+
+    const std::size_t limit = std::min(in.size(), kMaxMessage);
+    int bars = 0;
+    std::size_t end = 0;
+    for (std::size_t i = headLen; i < limit; ++i) {
+        const auto c = static_cast<unsigned char>(in[i]);
+        if (controlByte(c)) return Status::FramingError;
+        if (c == '|' && ++bars == n) {
+            end = i + 1;
+            break;
+        }
+    }
+    if (end == 0) return in.size() >= kMaxMessage ? Status::FramingError : Status::NeedMore;
+
+    out.head.assign(head);
+    out.fields.clear();
+    std::size_t start = headLen;
+    for (std::size_t i = headLen; i < end; ++i) {
+        if (in[i] == '|') {
+            out.fields.emplace_back(in.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    consumed = end;
+    return Status::Message;
+}

@@ -1,0 +1,139 @@
+// trumvale-server: the game server for online play (accounts, lobby and in-game relay).
+
+#include "Logger.h"
+#include "Server.h"
+#include "ServerConfig.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+void usage()
+{
+    std::printf("usage: trumvale-server [--port N] [--bind ADDRESS] [--db FILE] [--log FILE] [--debug]\n"
+                "                       [--workers N] [--marquee TEXT] [--limit NAME=VALUE]...\n"
+                "Limits: %s\n",
+                ServerConfig::limitNames());
+}
+
+// The accounts file lives beside the program unless --db names another.
+std::string defaultDbPath(const char* argv0)
+{
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0, ec);
+    return (exe.parent_path() / "trumvale-accounts.db").string();
+}
+
+bool validMarquee(const std::string& text)
+{
+    if (text.size() > 300) return false;
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F || c == '|') return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    ServerConfig config;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", arg.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--port") {
+            const long p = std::strtol(value().c_str(), nullptr, 10);
+            if (p < 0 || p > 65535) {
+                std::fprintf(stderr, "bad port\n");
+                return 2;
+            }
+            config.port = static_cast<std::uint16_t>(p);
+        } else if (arg == "--bind") {
+            config.bind = value();
+        } else if (arg == "--db") {
+            config.dbPath = value();
+        } else if (arg == "--log") {
+            config.logPath = value();
+        } else if (arg == "--debug") {
+            config.debug = true;
+        } else if (arg == "--workers") {
+            if (!config.setLimit("auth_workers", value())) {
+                std::fprintf(stderr, "--workers takes 1 to 4\n");
+                return 2;
+            }
+        } else if (arg == "--marquee") {
+            config.marquee = value();
+            if (!validMarquee(config.marquee)) {
+                std::fprintf(stderr, "bad marquee text\n");
+                return 2;
+            }
+        } else if (arg == "--limit") {
+            const std::string v = value();
+            const auto eq = v.find('=');
+            if (eq == std::string::npos || !config.setLimit(v.substr(0, eq), v.substr(eq + 1))) {
+                std::fprintf(stderr, "bad limit %s\n", v.c_str());
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            usage();
+            return 0;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+    if (config.dbPath.empty()) config.dbPath = defaultDbPath(argv[0]);
+
+    // Cheaper password hashing for the test suite only: "OPS:MEMORY_BYTES".
+    if (const char* cost = std::getenv("TRUMVALE_SERVER_TEST_ARGON2")) {
+        unsigned long long ops = 0, mem = 0;
+        if (std::sscanf(cost, "%llu:%llu", &ops, &mem) == 2) {
+            config.hashOps = ops;
+            config.hashMemBytes = mem;
+        }
+    }
+
+    Logger log;
+    log.open(config.logPath);
+    log.setDebug(config.debug);
+
+    Server server(config, log);
+    std::string error;
+    if (!server.start(error)) {
+        log.warn("cannot start: " + error);
+        return 1;
+    }
+
+    // SIGINT and SIGTERM stop the loop; a watcher thread turns the signal into a stop request.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread watcher([&] {
+        int sig = 0;
+        sigwait(&signals, &sig);
+        if (sig != 0) server.stop();
+    });
+    server.run();
+    log.info("stopped");
+    // Wake the watcher if the loop ended for another reason.
+    kill(getpid(), SIGTERM);
+    watcher.join();
+    return 0;
+}
