@@ -7,9 +7,9 @@
 namespace platform {
 // The tree's root (the folder above bin/). TRUMVALE_ROOT overrides it.
 CString ProgramRoot();
-// Folder of the plug-ins and the language library.
+// Folder of the plug-ins and the language library (TRUMVALE_PLUGIN_DIR overrides it).
 CString PluginDir();
-// Folder of the program's data (sounds, html pages).
+// Folder of the program's data: sounds, html pages (TRUMVALE_DATA_DIR overrides it).
 CString DataDir();
 // Turns a data path written with backslashes ("Sound\\0.wav") into an absolute path
 // under the data folder; absolute paths are returned unchanged.

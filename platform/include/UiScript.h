@@ -13,10 +13,14 @@ namespace platform {
 using DialogScript = std::function<int(CDialog& dialog)>;
 using MessageBoxScript = std::function<int(const CString& text, UINT type)>;
 using ShellScript = std::function<void(const CString& address)>;
+// Receives every sound that would play (path as given, flags) instead of playing it.
+using SoundScript = std::function<void(const CString& path, DWORD flags)>;
 
 void SetDialogScript(DialogScript script);
 void SetMessageBoxScript(MessageBoxScript script);
 void SetShellScript(ShellScript script);
+void SetSoundScript(SoundScript script);
+const SoundScript& GetSoundScript();
 const DialogScript& GetDialogScript();
 const MessageBoxScript& GetMessageBoxScript();
 const ShellScript& GetShellScript();

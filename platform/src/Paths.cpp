@@ -28,9 +28,15 @@ CString ProgramRoot() {
     return C(root);
 }
 
-CString PluginDir() { return ProgramRoot() + "/lib/trumvale"; }
+CString PluginDir() {
+    if (const char* dir = std::getenv("TRUMVALE_PLUGIN_DIR"); dir && *dir) return CString(dir);
+    return ProgramRoot() + "/lib/trumvale";
+}
 
-CString DataDir() { return ProgramRoot() + "/share/trumvale"; }
+CString DataDir() {
+    if (const char* dir = std::getenv("TRUMVALE_DATA_DIR"); dir && *dir) return CString(dir);
+    return ProgramRoot() + "/share/trumvale";
+}
 
 CString DataPath(const CString& relative) {
     CString path = relative;

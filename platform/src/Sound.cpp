@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "Trace.h"
+#include "UiScript.h"
 
 #include <SDL.h>
 
@@ -83,10 +84,14 @@ private:
 } // namespace
 
 bool PlaySound(const CString& path, void*, DWORD flags) {
-    AudioOut& out = AudioOut::Instance();
     if (path.IsEmpty()) return true;
     CString file = platform::DataPath(path);
     if (!platform::FileReadable(file)) return false;
+    if (const auto& script = platform::GetSoundScript()) {
+        script(path, flags);
+        return true;
+    }
+    AudioOut& out = AudioOut::Instance();
     if (!out.Available()) return true;
     std::vector<Uint8> samples;
     if (!out.Convert(file, samples)) return false;

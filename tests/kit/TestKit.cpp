@@ -1,0 +1,83 @@
+#include "TestKit.h"
+
+#include "Profile.h"
+#include "Snapshot.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kit {
+namespace {
+std::string MakeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "trumvale-test-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) : std::string();
+}
+} // namespace
+
+TempProfile::TempProfile() : m_dir(MakeTempDir()), m_path(m_dir + "/KR.ini") {
+    setenv("TRUMVALE_PROFILE", m_path.c_str(), 1);
+    platform::ReloadProfile();
+}
+
+TempProfile::~TempProfile() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+    platform::ReloadProfile();
+}
+
+std::string TempProfile::Text() const {
+    std::ifstream in(m_path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void TempProfile::Write(const std::string& text) const {
+    std::ofstream(m_path) << text;
+    platform::ReloadProfile();
+}
+
+ScriptedUi::ScriptedUi() {
+    platform::SetMessageBoxScript([this](const CString& text, UINT) {
+        messageBoxes.push_back(text);
+        return messageBoxAnswer;
+    });
+    platform::SetDialogScript([this](CDialog& dialog) { return dialogScript ? dialogScript(dialog) : IDCANCEL; });
+    platform::SetShellScript([this](const CString& address) { openedAddresses.push_back(address); });
+    platform::SetSoundScript([this](const CString& path, DWORD flags) { sounds.emplace_back(path, flags); });
+}
+
+ScriptedUi::~ScriptedUi() {
+    platform::SetMessageBoxScript(nullptr);
+    platform::SetDialogScript(nullptr);
+    platform::SetShellScript(nullptr);
+    platform::SetSoundScript(nullptr);
+}
+
+TempDir::TempDir() : m_path(MakeTempDir()) {}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+void TempDir::Touch(const std::string& relative, const std::string& content) const {
+    std::filesystem::path file = std::filesystem::path(m_path) / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << content;
+}
+
+std::string SaveBuffer(CWnd* window, const std::string& name) {
+    const char* dir = std::getenv("TRUMVALE_TEST_OUTPUT");
+    std::string folder = dir && *dir ? dir : TRUMVALE_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(folder);
+    std::string path = folder + "/" + name + ".png";
+    return platform::SaveWindowImage(window, path.c_str()) ? path : std::string();
+}
+} // namespace kit

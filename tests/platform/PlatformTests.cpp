@@ -1,0 +1,165 @@
+#include "Platform.h"
+#include "TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+// --- Profile
+
+TEST(Profile, DefaultsWriteThroughAndKeysIgnoreCase) {
+    kit::TempProfile profile;
+    EXPECT_EQ(platform::GetProfileInt("Options", "Speed[1]", 40), 40);
+    EXPECT_EQ(platform::GetProfileString("Options", "language", "English"), CString("English"));
+    EXPECT_FALSE(platform::HasProfileValue("Options", "ekran"));
+
+    ASSERT_TRUE(platform::WriteProfileInt("Options", "Speed[1]", 55));
+    ASSERT_TRUE(platform::WriteProfileString("Options", "Name[1]", "Ана;x"));
+    EXPECT_NE(profile.Text().find("Speed[1]=55"), std::string::npos) << "a write reaches the disk at once";
+
+    platform::ReloadProfile();
+    EXPECT_EQ(platform::GetProfileInt("options", "speed[1]", 0), 55);
+    EXPECT_EQ(platform::GetProfileString("Options", "Name[1]"), CString("Ана;x"));
+    EXPECT_EQ(platform::GetProfileInt("Options", "Name[1]", 7), 0) << "text that is not a number reads as 0";
+}
+
+TEST(Profile, KeepsLinesItDoesNotUnderstandAndOddValues) {
+    kit::TempProfile profile;
+    profile.Write("garbage line\n[Other]\nkey=1\n[Options]\nzvuk[0]=0\n");
+    EXPECT_EQ(platform::GetProfileInt("Options", "zvuk[0]", 1), 0);
+    platform::WriteProfileString("Options", "title2", "two\nlines\\");
+    platform::ReloadProfile();
+    EXPECT_EQ(platform::GetProfileString("Options", "title2"), CString("two\nlines\\"));
+    std::string text = profile.Text();
+    EXPECT_NE(text.find("garbage line"), std::string::npos);
+    EXPECT_NE(text.find("[Other]\nkey=1"), std::string::npos);
+}
+
+TEST(Profile, UnreadableFileGivesDefaultsAndIsNeverOverwritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root can read any file";
+    kit::TempProfile profile;
+    profile.Write("[Options]\nzvuk[0]=0\n");
+    std::filesystem::permissions(profile.Path(), std::filesystem::perms::none);
+    platform::ReloadProfile();
+    EXPECT_EQ(platform::GetProfileInt("Options", "zvuk[0]", 1), 1);
+    EXPECT_FALSE(platform::WriteProfileInt("Options", "zvuk[0]", 1));
+    std::filesystem::permissions(profile.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(profile.Text(), "[Options]\nzvuk[0]=0\n");
+}
+
+// --- Drawing
+
+class Canvas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(nullptr, 40, 30);
+        dc.SelectObject(&bitmap);
+        CBrush black(RGB(0, 0, 0));
+        CRect all(0, 0, 40, 30);
+        dc.FillRect(&all, &black);
+    }
+    CDC dc;
+    CBitmap bitmap;
+};
+
+TEST_F(Canvas, SelectionReturnsThePreviousObjectAndDefaultsAreGdiLike) {
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* original = dc.SelectObject(&red);
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(original->Color(), RGB(0, 0, 0));
+    EXPECT_EQ(dc.SelectObject(original), &red);
+    EXPECT_EQ(dc.GetCurrentBrush()->Color(), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetBkMode(), OPAQUE);
+    EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+}
+
+TEST_F(Canvas, PolygonFillsWithBrushAndOutlinesWithPenWithoutBlending) {
+    CBrush blue(RGB(0, 0, 255));
+    CPen white(PS_SOLID, 1, RGB(255, 255, 255));
+    dc.SelectObject(&blue);
+    dc.SelectObject(&white);
+    POINT square[] = {{-5, -5}, {20, -5}, {20, 20}, {-5, 20}}; // negative coordinates are fine
+    dc.Polygon(square, 4);
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(0, 0, 255));
+    EXPECT_EQ(dc.GetPixel(20, 10), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(25, 10), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(40, 0), CLR_INVALID);
+}
+
+TEST_F(Canvas, LineLeavesOutItsLastPixel) {
+    CPen white(PS_SOLID, 1, RGB(255, 255, 255));
+    dc.SelectObject(&white);
+    dc.MoveTo(2, 3);
+    dc.LineTo(10, 3);
+    EXPECT_EQ(dc.GetPixel(2, 3), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(9, 3), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(10, 3), RGB(0, 0, 0));
+}
+
+TEST_F(Canvas, BitBltCopiesAndInvertsBitwise) {
+    CDC source;
+    source.CreateCompatibleDC(nullptr);
+    CBitmap picture;
+    picture.CreateCompatibleBitmap(nullptr, 4, 4);
+    source.SelectObject(&picture);
+    source.FillSolidRect(0, 0, 4, 4, RGB(0x0F, 0xF0, 0x33));
+    dc.FillSolidRect(0, 0, 40, 30, RGB(0xFF, 0x0F, 0x11));
+    dc.BitBlt(1, 1, 4, 4, &source, 0, 0, SRCCOPY);
+    EXPECT_EQ(dc.GetPixel(1, 1), RGB(0x0F, 0xF0, 0x33));
+    dc.BitBlt(1, 1, 4, 4, &source, 0, 0, SRCINVERT);
+    EXPECT_EQ(dc.GetPixel(2, 2), RGB(0, 0, 0));
+    dc.BitBlt(10, 10, 4, 4, &source, 0, 0, SRCINVERT);
+    EXPECT_EQ(dc.GetPixel(10, 10), RGB(0xFF ^ 0x0F, 0x0F ^ 0xF0, 0x11 ^ 0x33));
+}
+
+// --- Timers, plug-in names, host name, strings
+
+TEST(Window, TimerPeriodsHaveA16MillisecondFloor) {
+    struct Probe : CWnd {};
+    Probe window;
+    window.SetTimer(1, 1);
+    window.SetTimer(5, 330);
+    EXPECT_EQ(window.TimerPeriod(1), 16);
+    EXPECT_EQ(window.TimerPeriod(5), 330);
+    EXPECT_TRUE(window.KillTimer(1));
+    EXPECT_FALSE(window.HasTimer(1));
+}
+
+TEST(Module, OnlyOwnPluginNamesLoad) {
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"cards_1", true},   {"back_6.dll", true}, {"language", true},   {"language.dll", true},
+        {"cards_0", false},  {"back_", false},     {"../cards_1", false}, {"/tmp/cards_1", false},
+        {"cards_1.so", false}, {"libc", false},    {"cards_1; rm", false}, {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::IsPluginName(c.name), c.accepted) << c.name;
+    EXPECT_EQ(LoadLibrary("../../etc/passwd"), nullptr);
+    EXPECT_EQ(GetProcAddress(nullptr, "LanguagegetText"), nullptr);
+    EXPECT_FALSE(FreeLibrary(nullptr));
+}
+
+TEST(HostName, WholeNameIsReadThenCut) {
+    char buffer[256] = {};
+    ASSERT_EQ(gethostname(buffer, sizeof buffer - 1), 0);
+    CString full = CString::FromUtf8(buffer);
+    EXPECT_EQ(platform::HostName(255), full);
+    EXPECT_EQ(platform::HostName(3), full.Left(3));
+    EXPECT_LE(platform::HostName(10).GetLength(), 10);
+}
+
+TEST(String, CountsCharactersAndReadsNumbersLikeAtoi) {
+    CString s = "Белот 4";
+    EXPECT_EQ(s.GetLength(), 7);
+    EXPECT_EQ(s.Left(5), CString("Белот"));
+    EXPECT_EQ(s.Mid(6), CString("4"));
+    EXPECT_EQ(s.Find(u' '), 5);
+    EXPECT_EQ(CString("  -42abc").ToInt(), -42);
+    EXPECT_EQ(CString("x").ToInt(), 0);
+    EXPECT_EQ(CString("99999999999").ToInt(), 2147483647);
+}
