@@ -1,0 +1,62 @@
+// Start-up to the first painted table, and one full repaint of the table.
+#include "CMainFrame.h"
+#include "CTrumvaleDoc.h"
+#include "CTrumvaleView.h"
+#include "Resources.h"
+#include "WindowSize.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+struct Shell {
+    Shell() {
+        docTemplate.reset(CSingleDocTemplate::Make<CTrumvaleDoc, CMainFrame, CTrumvaleView>(res::IDR_MAINFRAME));
+        frame = static_cast<CMainFrame*>(docTemplate->OpenDocumentFile());
+        view = static_cast<CTrumvaleView*>(frame->GetActiveView());
+        CSize client = window_size::ClientOf(window_size::kLargeOuter);
+        frame->SetClientSize(client.cx, client.cy);
+    }
+    ~Shell() {
+        delete view;
+        delete frame;
+    }
+    std::unique_ptr<CSingleDocTemplate> docTemplate;
+    CMainFrame* frame = nullptr;
+    CTrumvaleView* view = nullptr;
+};
+
+void StartupToFirstTable(benchmark::State& state) {
+    for (auto _ : state) {
+        Shell shell;
+        shell.view->UpdateWindow();
+        benchmark::DoNotOptimize(shell.view);
+    }
+}
+BENCHMARK(StartupToFirstTable)->Unit(benchmark::kMillisecond);
+
+void PaintFullTable(benchmark::State& state) {
+    Shell shell;
+    for (auto _ : state) {
+        shell.view->Invalidate();
+        shell.view->UpdateWindow();
+    }
+}
+BENCHMARK(PaintFullTable)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!getenv("TRUMVALE_PROFILE")) setenv("TRUMVALE_PROFILE", "/dev/null", 1);
+    QApplication app(argc, argv);
+    res::RegisterResources();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
