@@ -22,6 +22,8 @@ public:
 
     bool OnCommand(UINT id) override;
     bool OnUpdateCommand(CCmdUI* ui) override;
+    // Destroying the frame destroys its view first.
+    void OnDestroy() override;
 
 private:
     CView* m_view = nullptr;

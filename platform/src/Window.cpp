@@ -381,4 +381,9 @@ void CFrameWnd::SetClientSize(int width, int height) {
 
 bool CFrameWnd::OnCommand(UINT id) { return m_view && m_view->OnCommand(id); }
 
+void CFrameWnd::OnDestroy() {
+    if (m_view) m_view->DestroyWindow();
+    CWnd::OnDestroy();
+}
+
 bool CFrameWnd::OnUpdateCommand(CCmdUI* ui) { return m_view && m_view->OnUpdateCommand(ui); }

@@ -151,6 +151,32 @@ TEST(View, PaintsTheEmptyTable) {
     EXPECT_EQ(dc.GetPixel(950, 300), RGB(110, 100, 14));
 }
 
+namespace {
+struct DestroyProbe : CTrumvaleView {
+    void OnDestroy() override {
+        destroyed = true;
+        CTrumvaleView::OnDestroy();
+    }
+    static inline bool destroyed = false;
+};
+} // namespace
+
+TEST(Frame, ClosingTheWindowDestroysTheViewFirst) {
+    kit::TempProfile profile;
+    using Probe = DestroyProbe;
+    res::RegisterResources();
+    std::unique_ptr<CSingleDocTemplate> docTemplate(
+        CSingleDocTemplate::Make<CTrumvaleDoc, CMainFrame, Probe>(res::IDR_MAINFRAME));
+    CFrameWnd* frame = docTemplate->OpenDocumentFile();
+    CView* view = frame->GetActiveView();
+    ASSERT_TRUE(frame->DestroyWindow());
+    EXPECT_TRUE(Probe::destroyed);
+    EXPECT_FALSE(view->HasTimer(1)) << "no tick reaches a destroyed view";
+    EXPECT_EQ(view->GetSafeHwnd(), nullptr);
+    delete view;
+    delete frame;
+}
+
 TEST(FrameDeathTest, ExitEndsAtOnceWithStatusZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     kit::TempProfile profile;
