@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <unistd.h>
 
 // --- Profile
@@ -37,15 +38,16 @@ TEST(Profile, KeepsLinesItDoesNotUnderstandAndOddValues) {
 }
 
 TEST(Profile, UnreadableFileGivesDefaultsAndIsNeverOverwritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can read any file";
-    kit::TempProfile profile;
-    profile.Write("[Options]\nzvuk[0]=0\n");
-    std::filesystem::permissions(profile.Path(), std::filesystem::perms::none);
+    kit::TempDir dir;
+    dir.Touch("KR.ini/keep", "x"); // a folder where the file should be: unreadable, even for root
+    std::string path = dir.Path() + "/KR.ini";
+    setenv("TRUMVALE_PROFILE", path.c_str(), 1);
     platform::ReloadProfile();
     EXPECT_EQ(platform::GetProfileInt("Options", "zvuk[0]", 1), 1);
-    EXPECT_FALSE(platform::WriteProfileInt("Options", "zvuk[0]", 1));
-    std::filesystem::permissions(profile.Path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(profile.Text(), "[Options]\nzvuk[0]=0\n");
+    EXPECT_FALSE(platform::WriteProfileInt("Options", "zvuk[0]", 0));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(std::filesystem::exists(path + "/keep"));
+    kit::TempProfile restore;
 }
 
 // --- Drawing
