@@ -348,7 +348,7 @@ void Windows(QPainter& p, int design) {
             for (int col = 0; col * cell < kPanel.width(); ++col) {
                 const QRectF r(kPanel.left() + col * cell, kPanel.top() + row * cell, cell, cell);
                 p.setPen(QPen(QColor(10, 55, 25), 0.7));
-                p.setBrush(QColor(60, 150, 80));
+                p.setBrush((row + col) % 2 ? QColor(70, 165, 90) : QColor(40, 125, 65));
                 if ((row + col) % 2)
                     for (int k = 0; k < 2; ++k)
                         p.drawRect(QRectF(r.left() + 0.5, r.top() + 0.5 + k * cell / 2, cell - 1, cell / 2 - 1));
@@ -394,16 +394,16 @@ void Windows(QPainter& p, int design) {
     }
     case 4: { // Solitaire2: blue scales.
         p.fillRect(kPanel, QColor(20, 60, 150));
-        const double r = 6;
-        for (int row = 0; row < 20; ++row)
+        const double r = 5.5;
+        for (int row = 0; row < 19; ++row)
             for (int col = -1; col < 8; ++col) {
-                const QPointF c(kPanel.left() + col * 2 * r + (row % 2) * r, kPanel.top() + row * r * 0.8 - 2);
-                QRadialGradient g(c + QPointF(0, -2), r);
+                const QPointF c(kPanel.left() + col * 2 * r + (row % 2) * r, kPanel.top() - r + row * r);
+                QRadialGradient g(c + QPointF(0, r * 0.6), r * 1.2);
                 g.setColorAt(0, QColor(150, 200, 255));
-                g.setColorAt(1, QColor(30, 80, 170));
-                p.setPen(QPen(QColor(10, 30, 90), 0.7));
+                g.setColorAt(1, QColor(25, 70, 165));
+                p.setPen(QPen(QColor(10, 30, 90), 0.8));
                 p.setBrush(g);
-                p.drawChord(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 180 * 16, 180 * 16);
+                p.drawEllipse(c, r, r);
             }
         break;
     }
@@ -491,18 +491,21 @@ void Erotic(QPainter& p, int design) {
     case 5: // A big heart holding a rose, on purple.
         p.fillRect(kPanel, QColor(80, 20, 90));
         Fill(p, Heart(kCentre + QPointF(0, 2), 58), red);
-        Rose(p, kCentre + QPointF(0, -1), 10, QColor(250, 200, 210), false);
+        Rose(p, kCentre + QPointF(0, -1), 10, QColor(255, 140, 175), false);
         break;
-    case 6: // A rose vine around a heart.
+    case 6: { // A wreath of roses around a heart.
         p.fillRect(kPanel, QColor(255, 240, 245));
-        p.setPen(QPen(QColor(40, 120, 50), 1.5));
+        p.setPen(QPen(QColor(40, 120, 50), 1.6));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(kPanel.adjusted(5, 5, -5, -5), 4, 4);
-        for (QPointF c : {QPointF(9, 9), QPointF(62, 9), QPointF(9, 87), QPointF(62, 87), QPointF(35.5, 9),
-                          QPointF(35.5, 87), QPointF(9, 48), QPointF(62, 48)})
-            Rose(p, c, 4, red, false);
-        Fill(p, Heart(kCentre + QPointF(0, 3), 30), red);
+        p.drawEllipse(kCentre, 23, 32);
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * 2 * M_PI / 10;
+            Rose(p, kCentre + QPointF(23 * std::cos(a), 32 * std::sin(a)), 5, k % 2 ? red : QColor(235, 90, 130),
+                 false);
+        }
+        Fill(p, Heart(kCentre + QPointF(0, 3), 28), red);
         break;
+    }
     case 7: // Golden hearts on black.
         p.fillRect(kPanel, QColor(20, 15, 20));
         for (int row = 0; row < 6; ++row)
@@ -542,9 +545,9 @@ void Cars(QPainter& p, int design) {
     };
     static const std::array<Look, 8> looks{{
         {QColor(25, 35, 70), QColor(200, 205, 215), QColor(235, 235, 240), false, 0},
-        {QColor(225, 215, 185), QColor(20, 80, 45), QColor(20, 80, 45), false, 0},
-        {QColor(30, 30, 30), QColor(250, 200, 20), QColor(250, 200, 20), true, 30},
-        {QColor(120, 190, 40), QColor(120, 190, 40), QColor(20, 20, 20), true, -30},
+        {QColor(120, 25, 35), QColor(20, 100, 55), QColor(240, 230, 200), false, 0},
+        {QColor(30, 30, 30), QColor(250, 200, 20), QColor(200, 160, 20), true, 30},
+        {QColor(120, 190, 40), QColor(25, 25, 25), QColor(250, 250, 250), true, -30},
         {QColor(245, 240, 235), QColor(250, 130, 20), QColor(30, 70, 160), false, 0},
         {QColor(250, 250, 250), QColor(235, 235, 240), QColor(0, 0, 0), false, 90},
         {QColor(240, 240, 240), QColor(210, 25, 30), QColor(210, 25, 30), false, 0},
@@ -554,13 +557,13 @@ void Cars(QPainter& p, int design) {
     p.fillRect(kPanel, look.ground);
     switch (design) {
     case 4: // Chequered band behind.
-        Checkers(p, QRectF(kPanel.left(), 36, kPanel.width(), 14), 3.5, Qt::white, QColor(20, 20, 20));
+        Checkers(p, QRectF(kPanel.left(), 18, kPanel.width(), 14), 3.5, Qt::white, QColor(20, 20, 20));
         RacingStripes(p, look.stripeAngle, look.stripe, 5, 6);
         break;
     case 6: { // Three coloured stripes across.
         const std::array<QColor, 3> colours{QColor(0, 110, 200), QColor(40, 20, 120), QColor(220, 20, 40)};
         for (int i = 0; i < 3; ++i) p.fillRect(QRectF(kPanel.left(), 18 + i * 5, kPanel.width(), 4), colours[std::size_t(i)]);
-        for (int i = 0; i < 3; ++i) p.fillRect(QRectF(kPanel.left(), 70 + i * 5, kPanel.width(), 4), colours[std::size_t(i)]);
+        for (int i = 0; i < 3; ++i) p.fillRect(QRectF(kPanel.left(), 34 + i * 5, kPanel.width(), 4), colours[std::size_t(i)]);
         break;
     }
     case 7: { // A number roundel.
@@ -579,16 +582,18 @@ void Cars(QPainter& p, int design) {
         RacingStripes(p, 0, QColor(230, 40, 40), 4, 4);
         break;
     default:
-        RacingStripes(p, look.stripeAngle, design == 2 ? QColor(240, 230, 200) : look.stripe.darker(design == 1 ? 100 : 130),
-                      5, 5);
+        RacingStripes(p, look.stripeAngle, look.stripe, 5, 5);
         break;
     }
     // The road and the car.
-    p.fillRect(QRectF(kPanel.left(), 74, kPanel.width(), 18), QColor(60, 60, 65));
-    p.setPen(QPen(QColor(240, 240, 240), 1, Qt::DashLine));
-    p.drawLine(QPointF(kPanel.left(), 85), QPointF(kPanel.right(), 85));
+    p.fillRect(QRectF(kPanel.left(), 72, kPanel.width(), 20), QColor(60, 60, 65));
+    p.setPen(QPen(QColor(240, 240, 240), 1.2, Qt::CustomDashLine));
+    QPen dashes = p.pen();
+    dashes.setDashPattern({3, 3});
+    p.setPen(dashes);
+    p.drawLine(QPointF(kPanel.left(), 86), QPointF(kPanel.right(), 86));
     p.setPen(Qt::NoPen);
-    Car(p, QPointF(35.5, 77), 56, look.body, look.wedge);
+    Car(p, QPointF(35.5, 78), 60, look.body, look.wedge);
 }
 
 // --- Stars: a starfield family ---------------------------------------------------------------
