@@ -23,7 +23,9 @@ Server::Server(ServerConfig config, Logger& log)
 Server::~Server()
 {
     if (auth_) auth_->stop();
-    for (auto& [id, s] : sessions_) s->closeDiscardingOutput();
+    std::vector<std::shared_ptr<Session>> all;
+    for (auto& [id, s] : sessions_) all.push_back(s);
+    for (auto& s : all) s->closeDiscardingOutput();
     tables_.clear();
     sessions_.clear();
 }
