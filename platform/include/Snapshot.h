@@ -5,6 +5,6 @@
 class CWnd;
 
 namespace platform {
-// Writes the window's back buffer to a PNG file.
+// Writes the window's back buffer (a dialog: its look) to a PNG file.
 bool SaveWindowImage(CWnd* window, const CString& path);
 } // namespace platform

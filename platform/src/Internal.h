@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ struct WindowImpl {
     std::map<UINT, QTimer*> timers;
     CString title;
     std::unique_ptr<MenuImpl> menu;
+    // Controls show their text their own way (button label, edit contents, group title).
+    std::function<void(const CString&)> setText;
+    std::function<CString()> getText;
 
     // Paints the dirty part of the buffer through the owner's OnPaint.
     void PaintDirty();

@@ -167,10 +167,11 @@ const void* CWnd::GetSafeHwnd() const { return m_impl->widget ? m_impl->widget.d
 
 void CWnd::SetWindowText(const CString& text) {
     m_impl->title = text;
-    if (m_impl->widget) m_impl->widget->setWindowTitle(ToQ(text));
+    if (m_impl->setText) m_impl->setText(text);
+    else if (m_impl->widget) m_impl->widget->setWindowTitle(ToQ(text));
 }
 
-CString CWnd::GetWindowText() const { return m_impl->title; }
+CString CWnd::GetWindowText() const { return m_impl->getText ? m_impl->getText() : m_impl->title; }
 
 void CWnd::Invalidate(BOOL) {
     if (m_impl->buffer.isNull()) return;

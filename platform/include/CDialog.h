@@ -1,0 +1,95 @@
+// Modal and modeless dialogs built from a DialogTemplate. A dialog object creates no
+// widgets before DoModal or Create; a modal one can be shown again and again and keeps
+// its members between showings.
+#pragma once
+
+#include "CString.h"
+#include "CWnd.h"
+#include "DialogTemplate.h"
+
+#include <map>
+#include <memory>
+
+class CDataExchange;
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog in a nested loop (timers and sockets keep firing); returns IDOK,
+    // IDCANCEL or what EndDialog was given.
+    virtual int DoModal();
+    // A modeless dialog, hidden until ShowWindow unless visible is true.
+    BOOL Create(CWnd* parent = nullptr, bool visible = false);
+    void EndDialog(int result);
+    bool IsModalRunning() const { return m_running; }
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
+    // TRUE reads the controls into the members and validates them; FALSE writes the
+    // members into the controls.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    // Button clicks arrive here by id; the default handles IDOK and IDCANCEL.
+    bool OnCommand(UINT id) override;
+    // A combo or list box's selection, or an edit's text, changed through the user.
+    virtual void OnSelChange(int id) { (void)id; }
+    virtual void OnEditChange(int id) { (void)id; }
+    virtual void OnDblClk(int id) { (void)id; }
+
+    // The control with this id, as its own class (CButton, CEdit, CComboBox, CListBox,
+    // CStatic, CSpinButtonCtrl); null when the dialog has no widgets or no such control.
+    CWnd* GetDlgItem(int id) const;
+    void SetDlgItemText(int id, const CString& text);
+    CString GetDlgItemText(int id) const;
+    void SetDlgItemInt(int id, int value);
+    int GetDlgItemInt(int id) const;
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+    int GetCheckedRadioButton(int firstId, int lastId) const;
+    // Presses a button as the user would (tests and scripts).
+    void ClickButton(int id);
+
+    const DialogTemplate& Template() const { return m_template; }
+
+protected:
+    // Creates the widgets from the template (once per showing).
+    void CreateControls(bool modal);
+    void DestroyControls();
+
+    DialogTemplate m_template;
+    std::map<int, std::unique_ptr<CWnd>> m_controls;
+    bool m_running = false;
+    int m_result = IDCANCEL;
+};
+
+// Moves values between a dialog's controls and its members.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, BOOL save) : m_pDlgWnd(dialog), m_bSaveAndValidate(save) {}
+    // Stops a validation: UpdateData then returns FALSE (the control keeps the focus).
+    void Fail();
+
+    CDialog* m_pDlgWnd;
+    BOOL m_bSaveAndValidate;
+    bool m_failed = false;
+    int m_lastId = 0;
+};
+
+class CButton;
+void DDX_Text(CDataExchange* dx, int id, CString& value);
+void DDX_Text(CDataExchange* dx, int id, int& value);
+void DDX_Check(CDataExchange* dx, int id, int& value);
+// Index of the checked button of the radio group that starts at id (-1: none).
+void DDX_Radio(CDataExchange* dx, int id, int& value);
+void DDX_CBIndex(CDataExchange* dx, int id, int& index);
+void DDX_CBString(CDataExchange* dx, int id, CString& value);
+void DDX_LBIndex(CDataExchange* dx, int id, int& index);
+void DDX_Control(CDataExchange* dx, int id, CWnd& control);
+// Validations: on failure a message box names the rule and the exchange fails.
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue);
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);

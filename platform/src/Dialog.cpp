@@ -1,0 +1,658 @@
+#include "CDialog.h"
+#include "Controls.h"
+#include "Internal.h"
+#include "MessageBox.h"
+#include "UiScript.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+DialogUnits DialogUnits::For(const char*, int pointSize) {
+    // The 8-point templates: an average character 6 pixels wide and 13 high at 96 dpi;
+    // a unit is a quarter of the width and an eighth of the height.
+    double scale = pointSize > 0 ? pointSize / 8.0 : 1.0;
+    return {1.5 * scale, 1.625 * scale};
+}
+
+namespace {
+// Template fonts stand in with their metric twins; 8 points are 11 pixels at 96 dpi.
+QFont DialogFont(const DialogTemplate& t) {
+    QFont font(ToQ(CFont::MapFace(CString(t.font))));
+    font.setPixelSize(std::max(1, int(std::lround(t.pointSize * 96.0 / 72.0))));
+    return font;
+}
+
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(CDialog* owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
+    void Finish(int result) {
+        m_finishing = true;
+        done(result);
+        m_finishing = false;
+    }
+
+protected:
+    void reject() override {
+        if (m_finishing) return QDialog::reject();
+        m_owner->OnCancel(); // Escape and the close button
+    }
+    void done(int result) override {
+        if (m_finishing) QDialog::done(result);
+        else if (result == QDialog::Rejected) m_owner->OnCancel();
+    }
+
+private:
+    CDialog* m_owner;
+    bool m_finishing = false;
+};
+
+// The up-down control: two small arrow buttons that step the edit placed before it.
+class UpDownWidget : public QWidget {
+public:
+    explicit UpDownWidget(QWidget* parent) : QWidget(parent) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        for (int step : {1, -1}) {
+            auto* button = new QToolButton(this);
+            button->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+            button->setAutoRepeat(true);
+            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            button->setFocusPolicy(Qt::NoFocus);
+            layout->addWidget(button);
+            connect(button, &QToolButton::clicked, [this, step] { Step(step); });
+        }
+    }
+    void SetRange(int lower, int upper) { m_lower = lower, m_upper = upper; }
+    int Pos() const {
+        if (!buddy) return m_lower;
+        bool ok = false;
+        int v = buddy->text().trimmed().toInt(&ok);
+        return ok ? std::clamp(v, std::min(m_lower, m_upper), std::max(m_lower, m_upper)) : m_lower;
+    }
+    int SetPos(int pos) {
+        int old = Pos();
+        if (buddy) buddy->setText(QString::number(std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper))));
+        return old;
+    }
+    void Step(int step) { SetPos(Pos() + (m_upper >= m_lower ? step : -step)); }
+
+    QPointer<QLineEdit> buddy;
+
+private:
+    int m_lower = 0, m_upper = 100;
+};
+
+template <class T> T* As(const CWnd* control) {
+    return control && control->Impl()->widget ? qobject_cast<T*>(control->Impl()->widget.data()) : nullptr;
+}
+} // namespace
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : m_template(dialogTemplate) {
+    m_parent = parent;
+}
+
+CDialog::~CDialog() { DestroyControls(); }
+
+void CDialog::CreateControls(bool modal) {
+    DestroyControls();
+    QWidget* parentWidget = nullptr;
+    if (m_parent && m_parent->Impl()->widget) parentWidget = m_parent->Impl()->widget->window();
+    else if (CWnd* main = AfxGetMainWnd(); main && main->Impl()->widget) parentWidget = main->Impl()->widget;
+    auto* dialog = new DialogWidget(this, parentWidget);
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    dialog->setFont(DialogFont(m_template));
+    DialogUnits du = DialogUnits::For(m_template.font, m_template.pointSize);
+    dialog->setFixedSize(int(std::lround(m_template.cx * du.x)), int(std::lround(m_template.cy * du.y)));
+    dialog->setWindowTitle(QString::fromUtf8(m_template.caption));
+    m_impl->widget = dialog;
+    m_impl->title = CString(m_template.caption);
+    m_impl->setText = nullptr;
+    m_impl->getText = nullptr;
+
+    QButtonGroup* radioGroup = nullptr;
+    QLineEdit* lastEdit = nullptr;
+    std::vector<QWidget*> groupBoxes;
+    int anonymous = -1000;
+    for (const DialogItem& item : m_template.items) {
+        QRect geometry(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
+                       int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y)));
+        const int id = item.id;
+        const QString text = QString::fromUtf8(item.text);
+        std::unique_ptr<CWnd> control;
+        QWidget* widget = nullptr;
+        if (item.kind != DialogControl::RadioButton) radioGroup = nullptr;
+        switch (item.kind) {
+        case DialogControl::PushButton:
+        case DialogControl::DefPushButton: {
+            auto* button = new QPushButton(text, dialog);
+            button->setAutoDefault(false);
+            button->setDefault(item.kind == DialogControl::DefPushButton);
+            QObject::connect(button, &QPushButton::clicked, [this, id] { OnCommand(UINT(id)); });
+            control = std::make_unique<CButton>();
+            widget = button;
+            break;
+        }
+        case DialogControl::RadioButton: {
+            auto* radio = new QRadioButton(text, dialog);
+            if (!radioGroup || (item.style & WS_GROUP)) {
+                radioGroup = new QButtonGroup(dialog);
+                radioGroup->setExclusive(true);
+            }
+            radioGroup->addButton(radio);
+            QObject::connect(radio, &QRadioButton::clicked, [this, id] { OnCommand(UINT(id)); });
+            control = std::make_unique<CButton>();
+            widget = radio;
+            break;
+        }
+        case DialogControl::CheckBox: {
+            auto* check = new QCheckBox(text, dialog);
+            QObject::connect(check, &QCheckBox::clicked, [this, id] { OnCommand(UINT(id)); });
+            control = std::make_unique<CButton>();
+            widget = check;
+            break;
+        }
+        case DialogControl::Static: {
+            auto* label = new QLabel(text, dialog);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(geometry.height() > 2 * QFontMetrics(dialog->font()).height());
+            label->setAlignment((item.style & SS_CENTER)  ? Qt::AlignHCenter | Qt::AlignTop
+                                : (item.style & SS_RIGHT) ? Qt::AlignRight | Qt::AlignTop
+                                                          : Qt::AlignLeft | Qt::AlignTop);
+            control = std::make_unique<CStatic>();
+            widget = label;
+            break;
+        }
+        case DialogControl::GroupBox: {
+            auto* group = new QGroupBox(text, dialog);
+            control = std::make_unique<CButton>();
+            widget = group;
+            groupBoxes.push_back(group);
+            break;
+        }
+        case DialogControl::Edit: {
+            if (item.style & ES_MULTILINE) {
+                auto* edit = new QPlainTextEdit(dialog);
+                edit->setPlainText(text);
+                edit->setReadOnly(item.style & ES_READONLY);
+                QObject::connect(edit, &QPlainTextEdit::textChanged, [this, id] { OnEditChange(id); });
+                widget = edit;
+            } else {
+                auto* edit = new QLineEdit(text, dialog);
+                edit->setReadOnly(item.style & ES_READONLY);
+                if (item.style & ES_CENTER) edit->setAlignment(Qt::AlignCenter);
+                if (item.style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
+                if (!(item.style & WS_BORDER) && (item.style & ES_READONLY)) edit->setFrame(false);
+                QObject::connect(edit, &QLineEdit::textEdited, [this, id] { OnEditChange(id); });
+                lastEdit = edit;
+                widget = edit;
+            }
+            control = std::make_unique<CEdit>();
+            break;
+        }
+        case DialogControl::ComboBox: {
+            auto* combo = new QComboBox(dialog);
+            QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this, id] { OnSelChange(id); });
+            control = std::make_unique<CComboBox>();
+            widget = combo;
+            geometry.setHeight(std::min(geometry.height(), combo->sizeHint().height()));
+            break;
+        }
+        case DialogControl::ListBox: {
+            auto* list = new QListWidget(dialog);
+            if (item.style & LBS_SORT) list->setSortingEnabled(true);
+            QObject::connect(list, &QListWidget::itemSelectionChanged, [this, id] { OnSelChange(id); });
+            QObject::connect(list, &QListWidget::itemDoubleClicked, [this, id] { OnDblClk(id); });
+            control = std::make_unique<CListBox>();
+            widget = list;
+            break;
+        }
+        case DialogControl::UpDown: {
+            auto* upDown = new UpDownWidget(dialog);
+            upDown->buddy = lastEdit;
+            control = std::make_unique<CSpinButtonCtrl>();
+            widget = upDown;
+            break;
+        }
+        case DialogControl::Icon: {
+            auto* label = new QLabel(dialog);
+            control = std::make_unique<CStatic>();
+            widget = label;
+            break;
+        }
+        case DialogControl::Frame: {
+            auto* frame = new QFrame(dialog);
+            frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            control = std::make_unique<CStatic>();
+            widget = frame;
+            break;
+        }
+        }
+        widget->setGeometry(geometry);
+        widget->setEnabled(!(item.style & WS_DISABLED));
+        widget->setVisible(!(item.style & WS_HIDDEN));
+        control->Impl()->widget = widget;
+        control->SetParent(this);
+        // Text as each kind shows it.
+        WindowImpl* impl = control->Impl();
+        if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+            impl->setText = [b](const CString& t) { b->setText(ToQ(t)); };
+            impl->getText = [b] { return FromQ(b->text()); };
+        } else if (auto* l = qobject_cast<QLabel*>(widget)) {
+            impl->setText = [l](const CString& t) { l->setText(ToQ(t)); };
+            impl->getText = [l] { return FromQ(l->text()); };
+        } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+            impl->setText = [e](const CString& t) { e->setText(ToQ(t)); };
+            impl->getText = [e] { return FromQ(e->text()); };
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
+            impl->setText = [m](const CString& t) { m->setPlainText(ToQ(t)); };
+            impl->getText = [m] { return FromQ(m->toPlainText()); };
+        } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
+            impl->setText = [g](const CString& t) { g->setTitle(ToQ(t)); };
+            impl->getText = [g] { return FromQ(g->title()); };
+        } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
+            impl->getText = [c] { return FromQ(c->currentText()); };
+            impl->setText = [c](const CString& t) {
+                int i = c->findText(ToQ(t));
+                if (i >= 0) c->setCurrentIndex(i);
+            };
+        }
+        m_controls[id > 0 ? id : anonymous--] = std::move(control);
+    }
+    // Group boxes lie under the controls they frame.
+    for (QWidget* group : groupBoxes) group->lower();
+}
+
+void CDialog::DestroyControls() {
+    m_controls.clear();
+    if (m_impl->widget) {
+        QWidget* widget = m_impl->widget.data();
+        m_impl->widget = nullptr;
+        widget->hide();
+        delete widget;
+    }
+}
+
+int CDialog::DoModal() {
+    CreateControls(true);
+    m_result = IDCANCEL;
+    m_running = true;
+    bool scripted = bool(platform::GetDialogScript());
+    OnInitDialog();
+    auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
+    if (m_running) {
+        if (scripted) {
+            int answer = platform::GetDialogScript()(*this);
+            if (m_running) m_result = answer; // the script answered without ending the dialog
+        } else if (dialog) {
+            dialog->exec();
+        }
+    }
+    m_running = false;
+    DestroyControls();
+    return m_result;
+}
+
+BOOL CDialog::Create(CWnd* parent, bool visible) {
+    if (parent) m_parent = parent;
+    CreateControls(false);
+    OnInitDialog();
+    if (visible && m_impl->widget) m_impl->widget->show();
+    return TRUE;
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    bool wasRunning = m_running;
+    m_running = false;
+    auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
+    if (!dialog) return;
+    if (wasRunning && dialog->isVisible()) dialog->Finish(result);
+    else if (!wasRunning) dialog->hide(); // a modeless dialog just goes out of sight
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool CDialog::OnCommand(UINT id) {
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    if (!m_impl->widget) return FALSE;
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.m_failed;
+}
+
+CWnd* CDialog::GetDlgItem(int id) const {
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second.get();
+}
+
+void CDialog::SetDlgItemText(int id, const CString& text) {
+    if (CWnd* c = GetDlgItem(id)) c->SetWindowText(text);
+}
+
+CString CDialog::GetDlgItemText(int id) const {
+    CWnd* c = GetDlgItem(id);
+    return c ? c->GetWindowText() : CString();
+}
+
+void CDialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, CString(std::to_string(value))); }
+
+int CDialog::GetDlgItemInt(int id) const { return GetDlgItemText(id).ToInt(); }
+
+void CDialog::CheckDlgButton(int id, UINT check) {
+    if (auto* b = As<QAbstractButton>(GetDlgItem(id))) b->setChecked(check != 0);
+}
+
+UINT CDialog::IsDlgButtonChecked(int id) const {
+    auto* b = As<QAbstractButton>(GetDlgItem(id));
+    return b && b->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CDialog::CheckRadioButton(int firstId, int lastId, int checkId) {
+    for (int id = firstId; id <= lastId; ++id) {
+        auto* b = As<QAbstractButton>(GetDlgItem(id));
+        if (!b) continue;
+        if (QButtonGroup* g = b->group(); g && id != checkId && b->isChecked()) {
+            g->setExclusive(false);
+            b->setChecked(false);
+            g->setExclusive(true);
+        } else {
+            b->setChecked(id == checkId);
+        }
+    }
+}
+
+int CDialog::GetCheckedRadioButton(int firstId, int lastId) const {
+    for (int id = firstId; id <= lastId; ++id)
+        if (IsDlgButtonChecked(id)) return id;
+    return 0;
+}
+
+void CDialog::ClickButton(int id) {
+    auto* b = As<QAbstractButton>(GetDlgItem(id));
+    if (b && b->isEnabled()) b->click();
+}
+
+void CDataExchange::Fail() { m_failed = true; }
+
+namespace {
+// The template item of a control, and the radio group that starts at it.
+std::vector<int> RadioGroup(CDialog* dialog, int firstId) {
+    std::vector<int> ids;
+    const auto& items = dialog->Template().items;
+    bool inGroup = false;
+    for (const DialogItem& item : items) {
+        if (!inGroup) {
+            inGroup = item.id == firstId;
+            if (inGroup) ids.push_back(item.id);
+            continue;
+        }
+        if (item.kind != DialogControl::RadioButton || (item.style & WS_GROUP)) break;
+        ids.push_back(item.id);
+    }
+    return ids;
+}
+} // namespace
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+    if (dx->m_failed) return; // the exchange stops at the first failure
+    dx->m_lastId = id;
+    if (dx->m_bSaveAndValidate) value = dx->m_pDlgWnd->GetDlgItemText(id);
+    else dx->m_pDlgWnd->SetDlgItemText(id, value);
+}
+
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+    if (dx->m_failed) return; // the exchange stops at the first failure
+    dx->m_lastId = id;
+    if (!dx->m_bSaveAndValidate) return dx->m_pDlgWnd->SetDlgItemText(id, CString(std::to_string(value)));
+    bool ok = false;
+    int v = ToQ(dx->m_pDlgWnd->GetDlgItemText(id)).trimmed().toInt(&ok);
+    if (!ok) {
+        AfxMessageBox("Please enter an integer.", MB_OK | MB_ICONWARNING);
+        dx->Fail();
+        return;
+    }
+    value = v;
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+    if (dx->m_failed) return; // the exchange stops at the first failure
+    dx->m_lastId = id;
+    if (dx->m_bSaveAndValidate) value = int(dx->m_pDlgWnd->IsDlgButtonChecked(id));
+    else dx->m_pDlgWnd->CheckDlgButton(id, UINT(value != 0));
+}
+
+void DDX_Radio(CDataExchange* dx, int id, int& value) {
+    if (dx->m_failed) return; // the exchange stops at the first failure
+    dx->m_lastId = id;
+    std::vector<int> ids = RadioGroup(dx->m_pDlgWnd, id);
+    if (dx->m_bSaveAndValidate) {
+        value = -1;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (dx->m_pDlgWnd->IsDlgButtonChecked(ids[i])) value = int(i);
+        return;
+    }
+    if (ids.empty()) return;
+    dx->m_pDlgWnd->CheckRadioButton(ids.front(), ids.back(),
+                                    value >= 0 && value < int(ids.size()) ? ids[std::size_t(value)] : -1);
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
+    if (dx->m_failed) return; // the exchange stops at the first failure
+    dx->m_lastId = id;
+    auto* combo = static_cast<CComboBox*>(dx->m_pDlgWnd->GetDlgItem(id));
+    if (!combo) return;
+    if (dx->m_bSaveAndValidate) index = combo->GetCurSel();
+    else combo->SetCurSel(index);
+}
+
+void DDX_CBString(CDataExchange* dx, int id, CString& value) { DDX_Text(dx, id, value); }
+
+void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
+    if (dx->m_failed) return; // the exchange stops at the first failure
+    dx->m_lastId = id;
+    auto* list = static_cast<CListBox*>(dx->m_pDlgWnd->GetDlgItem(id));
+    if (!list) return;
+    if (dx->m_bSaveAndValidate) index = list->GetCurSel();
+    else list->SetCurSel(index);
+}
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+    // The member stands for the dialog's control from now on.
+    CWnd* source = dx->m_pDlgWnd->GetDlgItem(id);
+    if (!source) return;
+    control.Impl()->widget = source->Impl()->widget;
+    control.Impl()->setText = source->Impl()->setText;
+    control.Impl()->getText = source->Impl()->getText;
+}
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
+    if (dx->m_failed) return; // the exchange stops at the first failure
+    if (!dx->m_bSaveAndValidate || (value >= minValue && value <= maxValue)) return;
+    AfxMessageBox(CString("Please enter an integer between " + std::to_string(minValue) + " and " +
+                          std::to_string(maxValue) + "."),
+                  MB_OK | MB_ICONWARNING);
+    dx->Fail();
+}
+
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
+    if (dx->m_failed) return; // the exchange stops at the first failure
+    if (!dx->m_bSaveAndValidate) {
+        if (auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->GetDlgItem(dx->m_lastId))) edit->SetLimitText(maxChars);
+        return;
+    }
+    if (value.GetLength() <= maxChars) return;
+    AfxMessageBox(CString("Enter no more than " + std::to_string(maxChars) + " characters."),
+                  MB_OK | MB_ICONWARNING);
+    dx->Fail();
+}
+
+// --- Controls
+
+void CButton::SetCheck(int check) {
+    if (auto* b = As<QAbstractButton>(this)) b->setChecked(check != 0);
+}
+
+int CButton::GetCheck() const {
+    auto* b = As<QAbstractButton>(this);
+    return b && b->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CEdit::SetLimitText(int maxChars) {
+    if (auto* e = As<QLineEdit>(this)) e->setMaxLength(maxChars > 0 ? maxChars : 32767);
+}
+
+void CEdit::SetReadOnly(BOOL readOnly) {
+    if (auto* e = As<QLineEdit>(this)) e->setReadOnly(readOnly);
+    if (auto* m = As<QPlainTextEdit>(this)) m->setReadOnly(readOnly);
+}
+
+void CEdit::SetSel(int start, int end) {
+    if (auto* e = As<QLineEdit>(this)) {
+        if (start < 0) e->deselect();
+        else e->setSelection(start, (end < 0 ? int(e->text().size()) : end) - start);
+    }
+    if (auto* m = As<QPlainTextEdit>(this)) {
+        QTextCursor cursor = m->textCursor();
+        cursor.setPosition(std::max(start, 0));
+        cursor.setPosition(end < 0 ? int(m->toPlainText().size()) : end, QTextCursor::KeepAnchor);
+        m->setTextCursor(cursor);
+    }
+}
+
+void CEdit::ReplaceSel(const CString& text) {
+    if (auto* e = As<QLineEdit>(this)) e->insert(ToQ(text));
+    if (auto* m = As<QPlainTextEdit>(this)) m->insertPlainText(ToQ(text));
+}
+
+int CComboBox::AddString(const CString& text) {
+    auto* c = As<QComboBox>(this);
+    if (!c) return CB_ERR;
+    c->addItem(ToQ(text));
+    return c->count() - 1;
+}
+
+int CComboBox::GetCount() const {
+    auto* c = As<QComboBox>(this);
+    return c ? c->count() : 0;
+}
+
+int CComboBox::GetCurSel() const {
+    auto* c = As<QComboBox>(this);
+    return c && c->currentIndex() >= 0 ? c->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int index) {
+    auto* c = As<QComboBox>(this);
+    if (!c) return CB_ERR;
+    c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+    return c->currentIndex() >= 0 ? c->currentIndex() : CB_ERR;
+}
+
+void CComboBox::GetLBText(int index, CString& text) const {
+    auto* c = As<QComboBox>(this);
+    text = c && index >= 0 && index < c->count() ? FromQ(c->itemText(index)) : CString();
+}
+
+void CComboBox::ResetContent() {
+    if (auto* c = As<QComboBox>(this)) c->clear();
+}
+
+int CListBox::AddString(const CString& text) {
+    auto* l = As<QListWidget>(this);
+    if (!l) return LB_ERR;
+    auto* item = new QListWidgetItem(ToQ(text));
+    l->addItem(item);
+    return l->row(item);
+}
+
+int CListBox::DeleteString(int index) {
+    auto* l = As<QListWidget>(this);
+    if (!l || index < 0 || index >= l->count()) return LB_ERR;
+    delete l->takeItem(index);
+    return l->count();
+}
+
+int CListBox::GetCount() const {
+    auto* l = As<QListWidget>(this);
+    return l ? l->count() : 0;
+}
+
+int CListBox::GetCurSel() const {
+    auto* l = As<QListWidget>(this);
+    return l && l->currentRow() >= 0 && l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : LB_ERR;
+}
+
+int CListBox::SetCurSel(int index) {
+    auto* l = As<QListWidget>(this);
+    if (!l) return LB_ERR;
+    if (index < 0 || index >= l->count()) {
+        l->clearSelection();
+        l->setCurrentRow(-1);
+        return LB_ERR;
+    }
+    l->setCurrentRow(index);
+    return index;
+}
+
+void CListBox::GetText(int index, CString& text) const {
+    auto* l = As<QListWidget>(this);
+    text = l && index >= 0 && index < l->count() ? FromQ(l->item(index)->text()) : CString();
+}
+
+void CListBox::ResetContent() {
+    if (auto* l = As<QListWidget>(this)) l->clear();
+}
+
+void CSpinButtonCtrl::SetRange(int lower, int upper) {
+    if (auto* u = dynamic_cast<UpDownWidget*>(Impl()->widget.data())) u->SetRange(lower, upper);
+}
+
+int CSpinButtonCtrl::SetPos(int position) {
+    auto* u = dynamic_cast<UpDownWidget*>(Impl()->widget.data());
+    return u ? u->SetPos(position) : 0;
+}
+
+int CSpinButtonCtrl::GetPos() const {
+    auto* u = dynamic_cast<UpDownWidget*>(Impl()->widget.data());
+    return u ? u->Pos() : 0;
+}

@@ -1,0 +1,164 @@
+#include "Platform.h"
+#include "TestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+enum { kFirst = 1001, kSecond, kThird, kCheck = 1010, kName = 1020, kNumber, kSpin, kCombo = 1030, kList };
+
+DialogTemplate SampleTemplate() {
+    return {"Sample",
+            160,
+            120,
+            "MS Sans Serif",
+            8,
+            {
+                {-1, DialogControl::GroupBox, 0, "Choice", 5, 2, 70, 52},
+                {kFirst, DialogControl::RadioButton, WS_GROUP, "First", 10, 12, 60, 10},
+                {kSecond, DialogControl::RadioButton, 0, "Second", 10, 24, 60, 10},
+                {kThird, DialogControl::RadioButton, 0, "Third", 10, 36, 60, 10},
+                {kCheck, DialogControl::CheckBox, WS_GROUP, "Sound", 80, 12, 60, 10},
+                {kName, DialogControl::Edit, WS_BORDER, "", 80, 26, 70, 12},
+                {kNumber, DialogControl::Edit, WS_BORDER | ES_CENTER, "", 80, 42, 30, 12},
+                {kSpin, DialogControl::UpDown, 0, "", 111, 42, 10, 12},
+                {kCombo, DialogControl::ComboBox, 0, "", 5, 60, 70, 60},
+                {kList, DialogControl::ListBox, WS_BORDER, "", 80, 60, 70, 34},
+                {IDOK, DialogControl::DefPushButton, 0, "OK", 50, 100, 50, 14},
+                {IDCANCEL, DialogControl::PushButton, 0, "Cancel", 105, 100, 50, 14},
+            }};
+}
+
+class SampleDialog : public CDialog {
+public:
+    SampleDialog() : CDialog(SampleTemplate()) {}
+
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        auto* combo = static_cast<CComboBox*>(GetDlgItem(kCombo));
+        for (const char* s : {"Clubs", "Hearts"}) combo->AddString(s);
+        combo->SetCurSel(m_suit);
+        auto* list = static_cast<CListBox*>(GetDlgItem(kList));
+        list->AddString("ann");
+        list->AddString("bob");
+        static_cast<CSpinButtonCtrl*>(GetDlgItem(kSpin))->SetRange(5, 100);
+        GetDlgItem(kThird)->EnableWindow(FALSE);
+        initialised = true;
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Radio(dx, kFirst, m_choice);
+        DDX_Check(dx, kCheck, m_sound);
+        DDX_Text(dx, kName, m_name);
+        DDV_MaxChars(dx, m_name, 10);
+        DDX_Text(dx, kNumber, m_speed);
+        DDV_MinMaxInt(dx, m_speed, 5, 100);
+        DDX_CBIndex(dx, kCombo, m_suit);
+    }
+    bool OnCommand(UINT id) override {
+        if (id == kSecond) secondClicks++;
+        return CDialog::OnCommand(id);
+    }
+
+    int m_choice = 0, m_sound = 1, m_speed = 40, m_suit = 1;
+    CString m_name = "Ivan";
+    bool initialised = false;
+    int secondClicks = 0;
+};
+} // namespace
+
+TEST(Dialog, NoWidgetsBeforeItIsShownAndMembersSurviveShowings) {
+    kit::ScriptedUi ui;
+    SampleDialog dialog;
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(kName), nullptr);
+    ui.dialogScript = [](CDialog& d) {
+        auto& s = static_cast<SampleDialog&>(d);
+        EXPECT_TRUE(s.initialised);
+        EXPECT_EQ(d.GetDlgItemText(kName), CString("Ivan")) << "members reach the controls";
+        EXPECT_EQ(d.GetDlgItemText(kNumber), CString("40"));
+        EXPECT_EQ(d.GetCheckedRadioButton(kFirst, kThird), kFirst);
+        EXPECT_FALSE(d.GetDlgItem(kThird)->IsWindowEnabled());
+        d.ClickButton(kThird); // disabled: nothing happens
+        d.ClickButton(kSecond);
+        d.ClickButton(kCheck);
+        d.SetDlgItemText(kName, "Maria");
+        static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin))->SetPos(500); // clamped to its range
+        d.ClickButton(IDOK);
+        return IDCANCEL; // ignored: the dialog already ended
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_choice, 1);
+    EXPECT_EQ(dialog.m_sound, 0);
+    EXPECT_EQ(dialog.m_name, CString("Maria"));
+    EXPECT_EQ(dialog.m_speed, 100);
+    EXPECT_EQ(dialog.secondClicks, 1);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr) << "widgets go with the showing";
+
+    ui.dialogScript = [](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(kName), CString("Maria"));
+        return IDCANCEL;
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(Dialog, FailedValidationKeepsTheDialogOpen) {
+    kit::ScriptedUi ui;
+    SampleDialog dialog;
+    ui.dialogScript = [](CDialog& d) {
+        d.SetDlgItemText(kNumber, "3");
+        d.ClickButton(IDOK);
+        EXPECT_TRUE(static_cast<SampleDialog&>(d).IsModalRunning());
+        d.SetDlgItemText(kNumber, "abc");
+        d.ClickButton(IDOK);
+        EXPECT_TRUE(static_cast<SampleDialog&>(d).IsModalRunning());
+        d.SetDlgItemText(kName, "a name that is too long");
+        EXPECT_EQ(d.GetDlgItemText(kName), CString("a name tha")) << "the edit holds at most 10";
+        return IDCANCEL;
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_EQ(ui.messageBoxes[0], CString("Please enter an integer between 5 and 100."));
+    EXPECT_EQ(ui.messageBoxes[1], CString("Please enter an integer."));
+    EXPECT_EQ(dialog.m_speed, 3) << "members up to the failing field are read";
+}
+
+TEST(Dialog, LayoutInDialogUnitsAndLook) {
+    kit::ScriptedUi ui;
+    SampleDialog dialog;
+    ui.dialogScript = [](CDialog& d) {
+        RECT r;
+        d.GetClientRect(&r);
+        EXPECT_EQ(r.right, 240); // 160 units × 1.5
+        EXPECT_EQ(r.bottom, 195); // 120 units × 1.625
+        CWnd* ok = d.GetDlgItem(IDOK);
+        RECT b;
+        ok->GetClientRect(&b);
+        EXPECT_EQ(b.right, 75);
+        EXPECT_EQ(b.bottom, 23);
+        return IDOK;
+    };
+    dialog.DoModal();
+}
+
+// The real nested loop: a timer keeps firing while the dialog runs, and ends it.
+TEST(Dialog, ModalLoopKeepsTimersRunning) {
+    SampleDialog dialog;
+    struct Ticker : CWnd {
+        void OnTimer(UINT) override {
+            if (++ticks == 3 && dialog->IsModalRunning()) {
+                dialog->GetDlgItem(kName)->SetWindowText("Petar");
+                snapshot = kit::SaveBuffer(dialog, "sample-dialog");
+                dialog->ClickButton(IDOK);
+            }
+        }
+        SampleDialog* dialog = nullptr;
+        int ticks = 0;
+        std::string snapshot;
+    } ticker;
+    ticker.dialog = &dialog;
+    ticker.SetTimer(1, 1);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_GE(ticker.ticks, 3);
+    EXPECT_EQ(dialog.m_name, CString("Petar"));
+    EXPECT_FALSE(ticker.snapshot.empty());
+}
