@@ -199,8 +199,11 @@ TEST_F(BadInputTest, AuthQueueFullGivesTheBusyAnswer)
     begin();
     std::vector<std::unique_ptr<Client>> c;
     for (int i = 1; i <= 3; ++i) c.push_back(connect());
-    for (int i = 1; i <= 3; ++i)
-        c[i - 1]->send("Aplayer" + std::to_string(i) + "|pw_" + std::to_string(i) + "|419|English|0|0|1|");
+    auto loginLine = [](int i) { return "Aplayer" + std::to_string(i) + "|pw_" + std::to_string(i) + "|419|English|0|0|1|"; };
+    c[0]->send(loginLine(1));
+    std::this_thread::sleep_for(100ms); // the worker takes the first job; the next waits in the queue
+    c[1]->send(loginLine(2));
+    c[2]->send(loginLine(3));
     int accepted = 0, refused = 0;
     for (auto& client : c) {
         const std::string got = client->read(2, 10000);

@@ -140,7 +140,7 @@ TEST_F(BeloteTest, BiddingPlayAnnouncementsReadinessAndLeaving)
     for (const Step& step : bidding) {
         p[step.from]->send(step.sent);
         for (int i = 1; i <= 4; ++i) {
-            const int who = (step.from + i - 1) % 4 + 1; // the sender first: its input is handled
+            const int who = (step.from + i - 2) % 4 + 1; // the sender first: its input is handled
             EXPECT_EQ(p[who]->flush(), step.got[who]) << "player" << step.from << " sent " << step.sent;
         }
     }
