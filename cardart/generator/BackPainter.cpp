@@ -304,19 +304,24 @@ void Default(QPainter& p, int design) {
         p.setPen(QPen(QColor(25, 25, 25), 1));
         p.setBrush(QColor(250, 240, 215));
         p.drawEllipse(kCentre, 16, 16);
-        QPainterPath cap;
-        const QPointF c = kCentre + QPointF(0, 5);
-        cap.moveTo(c + QPointF(-10, 0));
-        cap.cubicTo(c + QPointF(-12, -8), c + QPointF(-14, -12), c + QPointF(-9, -14));
-        cap.cubicTo(c + QPointF(-5, -8), c + QPointF(-3, -10), c + QPointF(0, -15));
-        cap.cubicTo(c + QPointF(3, -10), c + QPointF(5, -8), c + QPointF(9, -14));
-        cap.cubicTo(c + QPointF(14, -12), c + QPointF(12, -8), c + QPointF(10, 0));
-        cap.closeSubpath();
-        p.setBrush(red);
-        p.drawPath(cap);
+        // Three floppy points: the side ones droop outwards, each ends in a bell.
+        const QPointF c = kCentre + QPointF(0, 6);
+        // A point runs from `from` over `over` to its tip, and back under `under` to `to`.
+        auto flap = [&](QPointF from, QPointF over, QPointF tip, QPointF under, QPointF to, const QColor& colour) {
+            QPainterPath path;
+            path.moveTo(c + from);
+            path.quadTo(c + over, c + tip);
+            path.quadTo(c + under, c + to);
+            path.closeSubpath();
+            p.setBrush(colour);
+            p.drawPath(path);
+        };
+        flap(QPointF(-1, 0), QPointF(-6, -17), QPointF(-14, -2), QPointF(-11, -7), QPointF(-10, 0), QColor(25, 25, 25));
+        flap(QPointF(1, 0), QPointF(6, -17), QPointF(14, -2), QPointF(11, -7), QPointF(10, 0), QColor(25, 25, 25));
+        flap(QPointF(-6, 0), QPointF(-4, -12), QPointF(0, -17), QPointF(4, -12), QPointF(6, 0), red);
         p.setBrush(gold);
-        p.drawRect(QRectF(c + QPointF(-11, 0), QSizeF(22, 3.5)));
-        for (QPointF bell : {QPointF(-9, -14), QPointF(0, -15), QPointF(9, -14)})
+        p.drawRoundedRect(QRectF(c + QPointF(-11, -0.5), QSizeF(22, 4)), 1, 1);
+        for (QPointF bell : {QPointF(-14, -2), QPointF(0, -17), QPointF(14, -2)})
             p.drawEllipse(c + bell, 2, 2);
     }
 }
