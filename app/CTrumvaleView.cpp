@@ -87,6 +87,5 @@ BOOL CTrumvaleView::OnSetCursor(CWnd*, UINT, UINT) {
     return TRUE;
 }
 
-void CTrumvaleView::OnSelectGame() {}
 void CTrumvaleView::OnOpenCards() {}
 void CTrumvaleView::OnScoring() {}

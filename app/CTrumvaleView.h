@@ -3,6 +3,8 @@
 #pragma once
 
 #include "CView.h"
+#include "IgraBelotDlg.h"
+#include "IzborNaIgra.h"
 #include "Main.h"
 
 class CTrumvaleView : public CView {
@@ -66,11 +68,21 @@ public:
 
     Main m_main;
     CString m_igra;
+    IzborNaIgra m_izbor;
+    IgraBelotDlg m_igraBelot;
     int m_sendResult = 0;
     bool m_ready = false;
     bool m_socketCreated = false;
     int m_index = 0;
 
+    // Hands the active game's object over for deletion once none of its handlers or dialogs
+    // runs any more, and makes no game active.
+    void EndActiveGame();
+    // The online client's way in (with no game active).
+    void ConnectToServer();
+
 private:
     void OpenPage(const CString& address);
+    // Adds one to a start counter of the profile.
+    static void CountStart(const char* key);
 };

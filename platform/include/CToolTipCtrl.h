@@ -1,0 +1,26 @@
+// Tooltips for a dialog's controls, or for rectangles of a window.
+#pragma once
+
+#include "CString.h"
+#include "CWnd.h"
+
+#include <memory>
+
+class CToolTipCtrl : public CWnd {
+public:
+    CToolTipCtrl();
+    ~CToolTipCtrl() override;
+
+    BOOL Create(CWnd* parent, DWORD style = 0);
+    // The whole window shows the text.
+    BOOL AddTool(CWnd* window, const CString& text);
+    // The rectangle (client coordinates of the window) shows the text as tool `id`.
+    BOOL AddTool(CWnd* window, const CString& text, const RECT& area, UINT id);
+    int GetToolCount() const;
+    // The text shown at a point of a window (client coordinates), empty when none.
+    CString TextAt(CWnd* window, POINT point) const;
+
+private:
+    struct Tools;
+    std::unique_ptr<Tools> m_tools;
+};
