@@ -20,7 +20,8 @@ void LoadAllFaces(benchmark::State& state, const char* set) {
         }
         std::size_t i = 0;
         for (unsigned suit = 1; suit <= 4; ++suit)
-            for (unsigned rank = 2; rank <= 14; ++rank) library.GetBitmap(&faces[i++], suit * 100 + rank);
+            for (unsigned rank = 2; rank <= 14; ++rank)
+                library.GetBitmap(&faces[i++], suit * 100 + rank);
         benchmark::DoNotOptimize(faces);
     }
 }

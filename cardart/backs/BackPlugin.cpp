@@ -29,4 +29,6 @@ CARDART_EXPORT void BacksgetCardsName(CString* name, int design) {
     if (name && design >= 1 && design <= kGroup.count) *name = kGroup.designs[std::size_t(design - 1)];
 }
 
-CARDART_EXPORT int BacksgetQuantity() { return kGroup.count; }
+CARDART_EXPORT int BacksgetQuantity() {
+    return kGroup.count;
+}

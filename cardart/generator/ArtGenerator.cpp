@@ -89,8 +89,7 @@ int Faces(const QString& folder, const QString& out) {
             const QString path = QDir(folder).filePath(QString::number(id) + ".png");
             const QImage face = Visible(QImage(path));
             if (face.isNull()) return Fail("cannot read " + path);
-            if (face.width() != kWidth || face.height() != kHeight)
-                return Fail(path + " is not 71 x 96");
+            if (face.width() != kWidth || face.height() != kHeight) return Fail(path + " is not 71 x 96");
             pictures[id] = EncodePng(Opaque(face));
         }
     }
@@ -98,7 +97,8 @@ int Faces(const QString& folder, const QString& out) {
 }
 
 int Backs(int group, const QString& out) {
-    if (group < 1 || group > int(cardart::kBackGroups.size())) return Fail("no back group " + QString::number(group));
+    if (group < 1 || group > int(cardart::kBackGroups.size()))
+        return Fail("no back group " + QString::number(group));
     Pictures pictures;
     const int count = cardart::kBackGroups[std::size_t(group - 1)].count;
     for (int design = 1; design <= count; ++design)

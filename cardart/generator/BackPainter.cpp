@@ -22,7 +22,7 @@ const QPointF kCentre = kPanel.center();
 
 // A small fixed-seed generator, so that every build draws the same pictures.
 class Scatter {
-public:
+  public:
     explicit Scatter(std::uint32_t seed) : m_state(seed * 2654435761u + 1) {}
     double Next() {
         m_state ^= m_state << 13;
@@ -32,7 +32,7 @@ public:
     }
     double Range(double low, double high) { return low + (high - low) * Next(); }
 
-private:
+  private:
     std::uint32_t m_state;
 };
 
@@ -135,8 +135,7 @@ void Rose(QPainter& p, QPointF c, double r, const QColor& petal, bool leaves = t
 }
 
 // A strip of film: dark band, sprocket holes along both edges, pale frames between.
-void FilmStrip(QPainter& p, QPointF from, QPointF to, double width, const QColor& film,
-               const QColor& frame) {
+void FilmStrip(QPainter& p, QPointF from, QPointF to, double width, const QColor& film, const QColor& frame) {
     const QLineF axis(from, to);
     p.save();
     p.translate(from);
@@ -179,7 +178,8 @@ void Clapper(QPainter& p, QPointF c, double size, const QColor& slate, const QCo
         p.setBrush(stripe);
         for (double x = -stickHeight; x < w; x += stickHeight * 1.6) {
             QPolygonF band{QPointF(x, 0), QPointF(x + stickHeight * 0.8, 0),
-                           QPointF(x + stickHeight * 1.6, -stickHeight), QPointF(x + stickHeight * 0.8, -stickHeight)};
+                           QPointF(x + stickHeight * 1.6, -stickHeight),
+                           QPointF(x + stickHeight * 0.8, -stickHeight)};
             p.drawPolygon(band);
         }
         p.restore();
@@ -272,8 +272,10 @@ void Default(QPainter& p, int design) {
         p.fillRect(kPanel, QColor(24, 52, 140));
         p.setPen(QPen(QColor(120, 160, 235), 0.8));
         for (double d = -100; d < 100; d += 6) {
-            p.drawLine(QPointF(kPanel.left() + d, kPanel.top()), QPointF(kPanel.left() + d + 100, kPanel.top() + 100));
-            p.drawLine(QPointF(kPanel.right() - d, kPanel.top()), QPointF(kPanel.right() - d - 100, kPanel.top() + 100));
+            p.drawLine(QPointF(kPanel.left() + d, kPanel.top()),
+                       QPointF(kPanel.left() + d + 100, kPanel.top() + 100));
+            p.drawLine(QPointF(kPanel.right() - d, kPanel.top()),
+                       QPointF(kPanel.right() - d - 100, kPanel.top() + 100));
         }
         p.setPen(QPen(QColor(210, 225, 255), 1.2));
         p.setBrush(Qt::NoBrush);
@@ -307,7 +309,8 @@ void Default(QPainter& p, int design) {
         // Three floppy points: the side ones droop outwards, each ends in a bell.
         const QPointF c = kCentre + QPointF(0, 6);
         // A point runs from `from` over `over` to its tip, and back under `under` to `to`.
-        auto flap = [&](QPointF from, QPointF over, QPointF tip, QPointF under, QPointF to, const QColor& colour) {
+        auto flap = [&](QPointF from, QPointF over, QPointF tip, QPointF under, QPointF to,
+                        const QColor& colour) {
             QPainterPath path;
             path.moveTo(c + from);
             path.quadTo(c + over, c + tip);
@@ -316,8 +319,10 @@ void Default(QPainter& p, int design) {
             p.setBrush(colour);
             p.drawPath(path);
         };
-        flap(QPointF(-1, 0), QPointF(-6, -17), QPointF(-14, -2), QPointF(-11, -7), QPointF(-10, 0), QColor(25, 25, 25));
-        flap(QPointF(1, 0), QPointF(6, -17), QPointF(14, -2), QPointF(11, -7), QPointF(10, 0), QColor(25, 25, 25));
+        flap(QPointF(-1, 0), QPointF(-6, -17), QPointF(-14, -2), QPointF(-11, -7), QPointF(-10, 0),
+             QColor(25, 25, 25));
+        flap(QPointF(1, 0), QPointF(6, -17), QPointF(14, -2), QPointF(11, -7), QPointF(10, 0),
+             QColor(25, 25, 25));
         flap(QPointF(-6, 0), QPointF(-4, -12), QPointF(0, -17), QPointF(4, -12), QPointF(6, 0), red);
         p.setBrush(gold);
         p.drawRoundedRect(QRectF(c + QPointF(-11, -0.5), QSizeF(22, 4)), 1, 1);
@@ -356,10 +361,12 @@ void Windows(QPainter& p, int design) {
                 p.setBrush((row + col) % 2 ? QColor(70, 165, 90) : QColor(40, 125, 65));
                 if ((row + col) % 2)
                     for (int k = 0; k < 2; ++k)
-                        p.drawRect(QRectF(r.left() + 0.5, r.top() + 0.5 + k * cell / 2, cell - 1, cell / 2 - 1));
+                        p.drawRect(
+                            QRectF(r.left() + 0.5, r.top() + 0.5 + k * cell / 2, cell - 1, cell / 2 - 1));
                 else
                     for (int k = 0; k < 2; ++k)
-                        p.drawRect(QRectF(r.left() + 0.5 + k * cell / 2, r.top() + 0.5, cell / 2 - 1, cell - 1));
+                        p.drawRect(
+                            QRectF(r.left() + 0.5 + k * cell / 2, r.top() + 0.5, cell / 2 - 1, cell - 1));
             }
         break;
     }
@@ -375,7 +382,8 @@ void Windows(QPainter& p, int design) {
         for (double x = kPanel.left(); x < kPanel.right(); x += 10.5)
             wall.addRect(QRectF(x, top - 6, 6, 6));
         wall.addRect(QRectF(22, 24, 27, 20));
-        for (double x = 22; x < 49; x += 9.5) wall.addRect(QRectF(x, 19, 5.5, 5));
+        for (double x = 22; x < 49; x += 9.5)
+            wall.addRect(QRectF(x, 19, 5.5, 5));
         wall.setFillRule(Qt::WindingFill);
         p.fillPath(wall.simplified(), stone);
         p.save();
@@ -417,13 +425,22 @@ void Windows(QPainter& p, int design) {
         int k = 0;
         for (int row = 0; row < 7; ++row)
             for (int col = 0; col < 5; ++col, ++k) {
-                const QPointF c(kPanel.left() + 6.3 + col * 12.6 + (row % 2) * 0, kPanel.top() + 6.3 + row * 12.6);
+                const QPointF c(kPanel.left() + 6.3 + col * 12.6 + (row % 2) * 0,
+                                kPanel.top() + 6.3 + row * 12.6);
                 const double s = 9;
                 switch ((row + col) % 4) {
-                case 0: Fill(p, Spade(c, s), QColor(20, 20, 20)); break;
-                case 1: Fill(p, Heart(c + QPointF(0, 0.8), s * 1.1), QColor(210, 30, 40)); break;
-                case 2: Fill(p, Club(c, s), QColor(20, 20, 20)); break;
-                default: Fill(p, Diamond(c, s), QColor(210, 30, 40)); break;
+                case 0:
+                    Fill(p, Spade(c, s), QColor(20, 20, 20));
+                    break;
+                case 1:
+                    Fill(p, Heart(c + QPointF(0, 0.8), s * 1.1), QColor(210, 30, 40));
+                    break;
+                case 2:
+                    Fill(p, Club(c, s), QColor(20, 20, 20));
+                    break;
+                default:
+                    Fill(p, Diamond(c, s), QColor(210, 30, 40));
+                    break;
                 }
             }
         break;
@@ -464,7 +481,10 @@ void Erotic(QPainter& p, int design) {
         p.fillRect(kPanel, pink);
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 6; ++col)
-                Fill(p, Heart(QPointF(kPanel.left() + 5.5 + col * 10.5 + (row % 2) * 5.25 - 2.6, kPanel.top() + 6 + row * 11), 9),
+                Fill(p,
+                     Heart(QPointF(kPanel.left() + 5.5 + col * 10.5 + (row % 2) * 5.25 - 2.6,
+                                   kPanel.top() + 6 + row * 11),
+                           9),
                      (row + col) % 2 ? red : QColor(230, 80, 110));
         break;
     case 2: // One rose on wine red, a border of small hearts.
@@ -505,8 +525,8 @@ void Erotic(QPainter& p, int design) {
         p.drawEllipse(kCentre, 23, 32);
         for (int k = 0; k < 10; ++k) {
             const double a = k * 2 * M_PI / 10;
-            Rose(p, kCentre + QPointF(23 * std::cos(a), 32 * std::sin(a)), 5, k % 2 ? red : QColor(235, 90, 130),
-                 false);
+            Rose(p, kCentre + QPointF(23 * std::cos(a), 32 * std::sin(a)), 5,
+                 k % 2 ? red : QColor(235, 90, 130), false);
         }
         Fill(p, Heart(kCentre + QPointF(0, 3), 28), red);
         break;
@@ -515,7 +535,10 @@ void Erotic(QPainter& p, int design) {
         p.fillRect(kPanel, QColor(20, 15, 20));
         for (int row = 0; row < 6; ++row)
             for (int col = 0; col < 4; ++col)
-                Fill(p, Heart(QPointF(kPanel.left() + 8 + col * 15.7 + (row % 2) * 7.8 - 4, kPanel.top() + 8 + row * 15), 11),
+                Fill(p,
+                     Heart(QPointF(kPanel.left() + 8 + col * 15.7 + (row % 2) * 7.8 - 4,
+                                   kPanel.top() + 8 + row * 15),
+                           11),
                      gold);
         Fill(p, Heart(kCentre + QPointF(0, 2), 24), red);
         break;
@@ -524,7 +547,8 @@ void Erotic(QPainter& p, int design) {
         Scatter s(38);
         for (int i = 0; i < 40; ++i) {
             p.save();
-            p.translate(kPanel.left() + s.Range(0, kPanel.width()), kPanel.top() + s.Range(0, kPanel.height()));
+            p.translate(kPanel.left() + s.Range(0, kPanel.width()),
+                        kPanel.top() + s.Range(0, kPanel.height()));
             p.rotate(s.Range(0, 360));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(200 + int(s.Range(0, 50)), 20, 50 + int(s.Range(0, 40))));
@@ -567,8 +591,10 @@ void Cars(QPainter& p, int design) {
         break;
     case 6: { // Three coloured stripes across.
         const std::array<QColor, 3> colours{QColor(0, 110, 200), QColor(40, 20, 120), QColor(220, 20, 40)};
-        for (int i = 0; i < 3; ++i) p.fillRect(QRectF(kPanel.left(), 18 + i * 5, kPanel.width(), 4), colours[std::size_t(i)]);
-        for (int i = 0; i < 3; ++i) p.fillRect(QRectF(kPanel.left(), 34 + i * 5, kPanel.width(), 4), colours[std::size_t(i)]);
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(QRectF(kPanel.left(), 18 + i * 5, kPanel.width(), 4), colours[std::size_t(i)]);
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(QRectF(kPanel.left(), 34 + i * 5, kPanel.width(), 4), colours[std::size_t(i)]);
         break;
     }
     case 7: { // A number roundel.
@@ -607,7 +633,8 @@ void StarField(QPainter& p, std::uint32_t seed, int count, const QColor& tint) {
     Scatter s(seed);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        const QPointF c(kPanel.left() + s.Range(0, kPanel.width()), kPanel.top() + s.Range(0, kPanel.height()));
+        const QPointF c(kPanel.left() + s.Range(0, kPanel.width()),
+                        kPanel.top() + s.Range(0, kPanel.height()));
         const double r = s.Next() < 0.85 ? s.Range(0.3, 0.7) : s.Range(0.8, 1.3);
         QColor colour = s.Next() < 0.3 ? tint : QColor(255, 255, 255);
         colour.setAlphaF(float(s.Range(0.5, 1.0)));
@@ -666,12 +693,15 @@ void Stars(QPainter& p, int design) {
     case 3: { // Big Dipper.
         Gradient(p, QColor(0, 0, 20), QColor(10, 30, 60));
         StarField(p, 31, 60, QColor(255, 240, 200));
-        const std::array<QPointF, 7> dipper{QPointF(14, 20), QPointF(24, 28), QPointF(32, 38), QPointF(40, 50),
-                                            QPointF(40, 66), QPointF(57, 70), QPointF(58, 52)};
+        const std::array<QPointF, 7> dipper{QPointF(14, 20), QPointF(24, 28), QPointF(32, 38),
+                                            QPointF(40, 50), QPointF(40, 66), QPointF(57, 70),
+                                            QPointF(58, 52)};
         p.setPen(QPen(QColor(255, 230, 160, 140), 0.6));
-        for (std::size_t i = 0; i + 1 < dipper.size(); ++i) p.drawLine(dipper[i], dipper[i + 1]);
+        for (std::size_t i = 0; i + 1 < dipper.size(); ++i)
+            p.drawLine(dipper[i], dipper[i + 1]);
         p.drawLine(dipper[6], dipper[3]);
-        for (QPointF c : dipper) BrightStar(p, c, 3.2, QColor(255, 240, 200));
+        for (QPointF c : dipper)
+            BrightStar(p, c, 3.2, QColor(255, 240, 200));
         break;
     }
     case 4: { // Comet with its tail.
@@ -750,7 +780,8 @@ void Stars(QPainter& p, int design) {
                 const double t = i / 220.0 * 3.2;
                 const double r = 2 + t * 9;
                 const double a = t * 1.9 + arm * M_PI;
-                const QPointF c = kCentre + QPointF(r * std::cos(a) + s.Range(-2, 2), 1.3 * r * std::sin(a) + s.Range(-2, 2));
+                const QPointF c = kCentre + QPointF(r * std::cos(a) + s.Range(-2, 2),
+                                                    1.3 * r * std::sin(a) + s.Range(-2, 2));
                 p.setBrush(QColor(200 + int(s.Range(0, 55)), 190 + int(s.Range(0, 50)), 255, 170));
                 p.drawEllipse(c, 0.5, 0.5);
             }
@@ -806,7 +837,8 @@ void Movies(QPainter& p, int design) {
         p.fillRect(kPanel, QColor(30, 110, 60));
         for (int i = 0; i < 6; ++i) {
             const double y = 10 + i * 15;
-            FilmStrip(p, QPointF(i % 2 ? 67 : 4, y), QPointF(i % 2 ? 4 : 67, y + 6), 11, film, QColor(200, 240, 200));
+            FilmStrip(p, QPointF(i % 2 ? 67 : 4, y), QPointF(i % 2 ? 4 : 67, y + 6), 11, film,
+                      QColor(200, 240, 200));
         }
         break;
     }
@@ -819,8 +851,8 @@ void Movies(QPainter& p, int design) {
     case 7: { // Green frames raining on black.
         p.fillRect(kPanel, QColor(5, 12, 5));
         for (int i = 0; i < 5; ++i)
-            FilmStrip(p, QPointF(9 + i * 13.25, 4 - i * 7), QPointF(9 + i * 13.25, 96), 11, QColor(10, 40, 15),
-                      QColor(40, 220, 90));
+            FilmStrip(p, QPointF(9 + i * 13.25, 4 - i * 7), QPointF(9 + i * 13.25, 96), 11,
+                      QColor(10, 40, 15), QColor(40, 220, 90));
         break;
     }
     default: // Sand and stone: a clapper on a strip, adventure colours.
@@ -838,7 +870,8 @@ static_assert(kGroups.size() == cardart::kBackGroups.size());
 } // namespace
 
 QImage BackPainter::Draw(int group, int design) {
-    if (group < 1 || group > int(kGroups.size()) || design < 1 || design > cardart::kBackGroups[std::size_t(group - 1)].count)
+    if (group < 1 || group > int(kGroups.size()) || design < 1 ||
+        design > cardart::kBackGroups[std::size_t(group - 1)].count)
         return {};
     QImage card(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     card.fill(Qt::white);

@@ -5,7 +5,7 @@
 #include <QImage>
 
 class BackPainter {
-public:
+  public:
     // Design 1 to N of back group 1 to 6; a null image for a design the group lacks.
     static QImage Draw(int group, int design);
 };

@@ -43,7 +43,9 @@ CardArtLibrary::CardArtLibrary(const CString& baseName) {
     if (!complete) Close();
 }
 
-CardArtLibrary::~CardArtLibrary() { Close(); }
+CardArtLibrary::~CardArtLibrary() {
+    Close();
+}
 
 void CardArtLibrary::Close() {
     if (m_module) FreeLibrary(m_module);
@@ -66,4 +68,6 @@ void CardArtLibrary::GetDesignName(CString* name, int design) const {
     if (m_getDesignName && name) m_getDesignName(name, design);
 }
 
-int CardArtLibrary::GetQuantity() const { return m_getQuantity ? m_getQuantity() : 0; }
+int CardArtLibrary::GetQuantity() const {
+    return m_getQuantity ? m_getQuantity() : 0;
+}

@@ -12,7 +12,7 @@
 class CBitmap;
 
 class CardArtLibrary {
-public:
+  public:
     enum class Kind { Face, Back };
 
     explicit CardArtLibrary(const CString& baseName);
@@ -39,7 +39,7 @@ public:
     // Back groups: the number of designs N; 0 for a face set or a missing plug-in.
     int GetQuantity() const;
 
-private:
+  private:
     using GetBitmapFn = void (*)(CBitmap*, UINT);
     using GetNameFn = void (*)(CString*);
     using GetDesignNameFn = void (*)(CString*, int);

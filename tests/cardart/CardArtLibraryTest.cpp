@@ -36,12 +36,30 @@ TEST(CardArtLibrary, AcceptsOnlyFaceAndBackNamesUpTo49) {
         bool valid;
     };
     const Case cases[] = {
-        {"cards_1", true},     {"back_1", true},       {"cards_49", true},   {"back_10", true},
-        {"cards_0", false},    {"cards_50", false},    {"back_99", false},   {"cards_01", false},
-        {"back_007", false},   {"cards_", false},      {"back_-1", false},   {"cards_1.dll", false},
-        {"cards_1.so", false}, {"Cards_1", false},     {"cards_1 ", false},  {" back_1", false},
-        {"language", false},   {"cards_1x", false},    {"", false},          {"../trumvale/cards_1", false},
-        {"/tmp/cards_1", false}, {"cards_1/../back_1", false}, {"face_1", false}, {"cards_1\n", false},
+        {"cards_1", true},
+        {"back_1", true},
+        {"cards_49", true},
+        {"back_10", true},
+        {"cards_0", false},
+        {"cards_50", false},
+        {"back_99", false},
+        {"cards_01", false},
+        {"back_007", false},
+        {"cards_", false},
+        {"back_-1", false},
+        {"cards_1.dll", false},
+        {"cards_1.so", false},
+        {"Cards_1", false},
+        {"cards_1 ", false},
+        {" back_1", false},
+        {"language", false},
+        {"cards_1x", false},
+        {"", false},
+        {"../trumvale/cards_1", false},
+        {"/tmp/cards_1", false},
+        {"cards_1/../back_1", false},
+        {"face_1", false},
+        {"cards_1\n", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CardArtLibrary::IsValidName(c.name), c.valid) << '"' << c.name << '"';
@@ -58,12 +76,14 @@ TEST(CardArtLibrary, PathIsInThePluginFolder) {
     EXPECT_FALSE(CardArtLibrary::Exists("language"));
 }
 
-TEST(CardArtLibrary, AbsentPluginIsMissing) { ExpectInert(CardArtLibrary("back_49")); }
+TEST(CardArtLibrary, AbsentPluginIsMissing) {
+    ExpectInert(CardArtLibrary("back_49"));
+}
 
 // A plug-in folder of our own making, with files under plug-in names that are not what
 // their names promise.
 class UnusablePlugins : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const fs::path shipped = fs::path(platform::PluginDir().ToUtf8());
         m_root = fs::temp_directory_path() / ("trumvale-cardart-" + std::to_string(getpid()));
@@ -81,7 +101,7 @@ protected:
         fs::remove_all(m_root);
     }
 
-private:
+  private:
     fs::path m_root;
 };
 

@@ -43,7 +43,9 @@ Taken TakeAll(const ShippedLibrary& shipped) {
     return taken;
 }
 
-const QImage& Pixels(const CBitmap& bitmap) { return bitmap.Data()->image; }
+const QImage& Pixels(const CBitmap& bitmap) {
+    return bitmap.Data()->image;
+}
 
 class ShippedLibraryTest : public testing::TestWithParam<ShippedLibrary> {};
 
@@ -92,8 +94,9 @@ TEST_P(ShippedLibraryTest, AbsentIdsLeaveTheBitmapEmpty) {
     CardArtLibrary library(shipped.baseName);
     ASSERT_TRUE(library.IsOpen());
     const std::vector<unsigned> absent =
-        shipped.face ? std::vector<unsigned>{0, 1, 14, 100, 101, 115, 201, 215, 301, 415, 502, 0xFFFFFFFFu}
-                     : std::vector<unsigned>{0, unsigned(shipped.designs.size() + 1), 9, 102, 414, 0xFFFFFFFFu};
+        shipped.face
+            ? std::vector<unsigned>{0, 1, 14, 100, 101, 115, 201, 215, 301, 415, 502, 0xFFFFFFFFu}
+            : std::vector<unsigned>{0, unsigned(shipped.designs.size() + 1), 9, 102, 414, 0xFFFFFFFFu};
     for (unsigned id : absent) {
         CBitmap bitmap;
         library.GetBitmap(&bitmap, id);
@@ -153,9 +156,11 @@ TEST(BackGroups, DesignsHaveAWhiteBorder) {
             const QImage& image = Pixels(*bitmap);
             int dark = 0;
             for (int y = 4; y < kHeight - 4; ++y)
-                for (int x : {2, kWidth - 3}) dark += image.pixel(x, y) != qRgb(255, 255, 255);
+                for (int x : {2, kWidth - 3})
+                    dark += image.pixel(x, y) != qRgb(255, 255, 255);
             for (int x = 4; x < kWidth - 4; ++x)
-                for (int y : {2, kHeight - 3}) dark += image.pixel(x, y) != qRgb(255, 255, 255);
+                for (int y : {2, kHeight - 3})
+                    dark += image.pixel(x, y) != qRgb(255, 255, 255);
             EXPECT_EQ(dark, 0) << shipped.baseName << " design " << id;
         }
     }
@@ -201,8 +206,8 @@ TEST(Plugins, ExportsByKind) {
         HMODULE module = LoadLibrary(shipped.baseName);
         ASSERT_NE(module, nullptr) << shipped.baseName;
         const auto& own = shipped.face ? faceExports : backExports;
-        for (const char* name : {"CardsgetBitmap", "CardsgetCardsName", "BackgetGroupName", "BacksgetCardsName",
-                                 "BacksgetQuantity"}) {
+        for (const char* name : {"CardsgetBitmap", "CardsgetCardsName", "BackgetGroupName",
+                                 "BacksgetCardsName", "BacksgetQuantity"}) {
             const bool expected = std::find_if(own.begin(), own.end(), [&](const char* n) {
                                       return std::string(n) == name;
                                   }) != own.end();

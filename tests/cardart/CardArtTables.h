@@ -30,8 +30,8 @@ inline const std::array<ShippedLibrary, 8>& ShippedLibraries() {
         {"back_6",
          false,
          "Movies",
-         {"American Pie", "Bad Boys", "Fast and Furios", "Karibsk Pirati", "Lord of The Rings", "Men in Black",
-          "The Matrix", "Tomb Raider"}},
+         {"American Pie", "Bad Boys", "Fast and Furios", "Karibsk Pirati", "Lord of The Rings",
+          "Men in Black", "The Matrix", "Tomb Raider"}},
     }};
     return libraries;
 }
@@ -41,9 +41,11 @@ inline std::vector<unsigned> PictureIds(const ShippedLibrary& library) {
     std::vector<unsigned> ids;
     if (library.face) {
         for (unsigned suit = 1; suit <= 4; ++suit)
-            for (unsigned rank = 2; rank <= 14; ++rank) ids.push_back(suit * 100 + rank);
+            for (unsigned rank = 2; rank <= 14; ++rank)
+                ids.push_back(suit * 100 + rank);
     } else {
-        for (unsigned design = 1; design <= library.designs.size(); ++design) ids.push_back(design);
+        for (unsigned design = 1; design <= library.designs.size(); ++design)
+            ids.push_back(design);
     }
     return ids;
 }

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         for (unsigned id : PictureIds(shipped)) {
             CBitmap bitmap;
             library.GetBitmap(&bitmap, id);
-            if (bitmap.Data()) painter.drawImage(kMargin + column * kCell, kMargin + row * kRow, bitmap.Data()->image);
+            if (bitmap.Data())
+                painter.drawImage(kMargin + column * kCell, kMargin + row * kRow, bitmap.Data()->image);
             if (++column == kColumns) column = 0, ++row;
         }
         if (column) ++row;
