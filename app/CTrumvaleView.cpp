@@ -82,8 +82,7 @@ void CTrumvaleView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 }
 
 BOOL CTrumvaleView::OnSetCursor(CWnd*, UINT, UINT) {
-    ::SetCursor(m_main.CursorNormal);
-    m_main.CursorCurrent = m_main.CursorNormal;
+    UpdateCursor();
     return TRUE;
 }
 

@@ -59,6 +59,9 @@ public:
     void OnInstructions();
     void OnTournaments();
 
+    // Chooses the mouse cursor from what lies under it and sets it.
+    void UpdateCursor();
+
     void OnSelectGame();
     void OnOpenCards();
     void OnScoring();

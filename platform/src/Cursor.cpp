@@ -1,9 +1,13 @@
 #include "Cursor.h"
 
 #include "Internal.h"
+#include "Paths.h"
 
 #include <QCursor>
+#include <QFile>
+#include <QPixmap>
 #include <QPointer>
+#include <QTextStream>
 
 struct CursorHandle {
     QCursor cursor;
@@ -34,10 +38,30 @@ namespace platform::detail {
 void SetCursorWidget(QWidget* widget) { CursorWidget() = widget; }
 } // namespace platform::detail
 
+namespace {
+// The program's own cursor pictures, share/trumvale/cursors/<id>.png with their hot spots.
+QCursor OwnCursor(UINT id) {
+    QString dir = ToQ(platform::DataPath("cursors"));
+    QFile table(dir + "/hotspots.txt");
+    if (table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream in(&table);
+        while (!in.atEnd()) {
+            UINT cursorId = 0;
+            int x = 0, y = 0;
+            in >> cursorId >> x >> y;
+            if (in.status() != QTextStream::Ok) break;
+            QPixmap picture;
+            if (cursorId == id && picture.load(dir + "/" + QString::number(id) + ".png")) return QCursor(picture, x, y);
+        }
+    }
+    return QCursor(ShapeFor(id));
+}
+} // namespace
+
 HCURSOR LoadCursorResource(UINT id) {
     static std::map<UINT, std::unique_ptr<CursorHandle>> cursors;
     auto& slot = cursors[id];
-    if (!slot) slot = std::make_unique<CursorHandle>(CursorHandle{QCursor(ShapeFor(id))});
+    if (!slot) slot = std::make_unique<CursorHandle>(CursorHandle{OwnCursor(id)});
     return slot.get();
 }
 
