@@ -16,18 +16,18 @@ struct Statement {
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
     ~Statement() { sqlite3_finalize(s); }
     explicit operator bool() const { return s != nullptr; }
-    void bind(int i, std::string_view text) { sqlite3_bind_text(s, i, text.data(), int(text.size()), SQLITE_TRANSIENT); }
+    void bind(int i, std::string_view text) {
+        sqlite3_bind_text(s, i, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    }
 };
 
 } // namespace
 
-AccountStore::~AccountStore()
-{
+AccountStore::~AccountStore() {
     if (db_) sqlite3_close(db_);
 }
 
-bool AccountStore::exec(const char* sql, std::string& error)
-{
+bool AccountStore::exec(const char* sql, std::string& error) {
     char* msg = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
         error = msg ? msg : "sqlite error";
@@ -37,8 +37,7 @@ bool AccountStore::exec(const char* sql, std::string& error)
     return true;
 }
 
-bool AccountStore::open(const std::string& path, std::string& error)
-{
+bool AccountStore::open(const std::string& path, std::string& error) {
     // Create the file with owner-only access before SQLite sees it.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -46,7 +45,8 @@ bool AccountStore::open(const std::string& path, std::string& error)
         return false;
     }
     ::close(fd);
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open database";
         return false;
     }
@@ -79,8 +79,7 @@ bool AccountStore::open(const std::string& path, std::string& error)
     return true;
 }
 
-std::optional<std::string> AccountStore::hashOf(std::string_view name)
-{
+std::optional<std::string> AccountStore::hashOf(std::string_view name) {
     Statement st(db_, "SELECT pwhash FROM accounts WHERE name = ?1");
     if (!st) return std::nullopt;
     st.bind(1, name);
@@ -89,16 +88,14 @@ std::optional<std::string> AccountStore::hashOf(std::string_view name)
     return h ? std::optional<std::string>(h) : std::nullopt;
 }
 
-bool AccountStore::nameTaken(std::string_view name)
-{
+bool AccountStore::nameTaken(std::string_view name) {
     Statement st(db_, "SELECT 1 FROM accounts WHERE name_key = ?1");
     if (!st) return true;
     st.bind(1, FieldRules::lower(name));
     return sqlite3_step(st.s) == SQLITE_ROW;
 }
 
-AccountStore::Insert AccountStore::insert(std::string_view name, const std::string& hash)
-{
+AccountStore::Insert AccountStore::insert(std::string_view name, const std::string& hash) {
     Statement st(db_, "INSERT INTO accounts(name, name_key, pwhash, created_at) VALUES(?1, ?2, ?3, ?4)");
     if (!st) return Insert::Error;
     st.bind(1, name);
@@ -111,8 +108,7 @@ AccountStore::Insert AccountStore::insert(std::string_view name, const std::stri
     return Insert::Error;
 }
 
-bool AccountStore::updateHash(std::string_view name, const std::string& hash)
-{
+bool AccountStore::updateHash(std::string_view name, const std::string& hash) {
     Statement st(db_, "UPDATE accounts SET pwhash = ?1 WHERE name = ?2");
     if (!st) return false;
     st.bind(1, hash);

@@ -9,7 +9,7 @@ struct sqlite3;
 // The account database: name, argon2id hash and creation time, nothing else. Every statement is
 // prepared with bound parameters. One object per thread.
 class AccountStore {
-public:
+  public:
     static constexpr int kSchemaVersion = 1;
 
     enum class Insert { Ok, Taken, Error };
@@ -28,7 +28,7 @@ public:
     Insert insert(std::string_view name, const std::string& hash);
     bool updateHash(std::string_view name, const std::string& hash);
 
-private:
+  private:
     bool exec(const char* sql, std::string& error);
 
     sqlite3* db_ = nullptr;

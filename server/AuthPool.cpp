@@ -1,25 +1,25 @@
 #include "AuthPool.h"
 
 AuthPool::AuthPool(std::string dbPath, PasswordHasher hasher, int workers, int queueLimit)
-    : dbPath_(std::move(dbPath)), hasher_(hasher), workers_(workers), queueLimit_(static_cast<std::size_t>(queueLimit))
-{
+    : dbPath_(std::move(dbPath)), hasher_(hasher), workers_(workers),
+      queueLimit_(static_cast<std::size_t>(queueLimit)) {}
+
+AuthPool::~AuthPool() {
+    stop();
 }
 
-AuthPool::~AuthPool() { stop(); }
-
-bool AuthPool::start(std::string& error)
-{
+bool AuthPool::start(std::string& error) {
     for (int i = 0; i < workers_; ++i) {
         auto store = std::make_unique<AccountStore>();
         if (!store->open(dbPath_, error)) return false;
         stores_.push_back(std::move(store));
     }
-    for (auto& store : stores_) threads_.emplace_back([this, s = store.get()] { run(s); });
+    for (auto& store : stores_)
+        threads_.emplace_back([this, s = store.get()] { run(s); });
     return true;
 }
 
-bool AuthPool::submit(Job job)
-{
+bool AuthPool::submit(Job job) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_ || jobs_.size() >= queueLimit_) return false;
@@ -29,8 +29,7 @@ bool AuthPool::submit(Job job)
     return true;
 }
 
-void AuthPool::stop()
-{
+void AuthPool::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -42,8 +41,7 @@ void AuthPool::stop()
     threads_.clear();
 }
 
-void AuthPool::run(AccountStore* store)
-{
+void AuthPool::run(AccountStore* store) {
     for (;;) {
         Job job;
         {

@@ -15,7 +15,7 @@
 // waits on it. Each worker owns its own database connection. The queue is bounded: a full queue
 // refuses the job and the caller gives the "busy" answer.
 class AuthPool {
-public:
+  public:
     using Job = std::function<void(AccountStore&, const PasswordHasher&)>;
 
     AuthPool(std::string dbPath, PasswordHasher hasher, int workers, int queueLimit);
@@ -28,7 +28,7 @@ public:
     bool submit(Job job);
     void stop();
 
-private:
+  private:
     void run(AccountStore* store);
 
     std::string dbPath_;

@@ -1,15 +1,13 @@
 #include "BeloteTracker.h"
 
-void BeloteTracker::firstPlayer(int k)
-{
+void BeloteTracker::firstPlayer(int k) {
     if (phase_ == Phase::Bidding && bids_ == 0 && k == first_) return; // same deal, another seat told
     reset();
     phase_ = Phase::Bidding;
     first_ = bidTurn_ = k;
 }
 
-bool BeloteTracker::bid(int sender, int b, const Owns& hostOwns)
-{
+bool BeloteTracker::bid(int sender, int b, const Owns& hostOwns) {
     if (phase_ != Phase::Bidding) return false;
     const bool owner = hostOwns(bidTurn_) ? sender == 0 : sender == bidTurn_;
     if (!owner) return false;
@@ -48,8 +46,7 @@ bool BeloteTracker::bid(int sender, int b, const Owns& hostOwns)
     return true;
 }
 
-bool BeloteTracker::mayPlay(int sender, const Owns& hostOwns) const
-{
+bool BeloteTracker::mayPlay(int sender, const Owns& hostOwns) const {
     if (sender != 0) return !hostOwns(sender) && !played_[sender];
     int open = 0; // host-owned seats that have not yet played in this trick
     for (int s = 1; s <= 4; ++s)
@@ -57,8 +54,7 @@ bool BeloteTracker::mayPlay(int sender, const Owns& hostOwns) const
     return hostPlayed_ < open;
 }
 
-bool BeloteTracker::card(int sender, const Owns& hostOwns)
-{
+bool BeloteTracker::card(int sender, const Owns& hostOwns) {
     if (phase_ != Phase::Play || cards_ >= 32 || !mayPlay(sender, hostOwns)) return false;
     if (sender == 0)
         ++hostPlayed_;
@@ -72,13 +68,11 @@ bool BeloteTracker::card(int sender, const Owns& hostOwns)
     return true;
 }
 
-bool BeloteTracker::belote(int sender, int trick, const Owns& hostOwns) const
-{
+bool BeloteTracker::belote(int sender, int trick, const Owns& hostOwns) const {
     return phase_ == Phase::Play && trick == cards_ / 4 && mayPlay(sender, hostOwns);
 }
 
-bool BeloteTracker::announce(int sender, int seat, int kind, const Owns& hostOwns)
-{
+bool BeloteTracker::announce(int sender, int seat, int kind, const Owns& hostOwns) {
     if (phase_ != Phase::Play || cards_ >= 4 || !mayPlay(sender, hostOwns)) return false;
     if (kind < 0 || kind > 1 || seat < 1 || seat > 4 || announced_[seat][kind]) return false;
     announced_[seat][kind] = true;

@@ -7,7 +7,7 @@
 // knowing the cards. Seats are in the host's frame (host = 1). A sender is 0 for the host, or the
 // seat of the client. `hostOwns(s)` is true for seat 1 and every computer seat.
 class BeloteTracker {
-public:
+  public:
     enum class Phase { None, Bidding, Play, Over };
     using Owns = std::function<bool(int)>;
 
@@ -21,7 +21,7 @@ public:
     bool belote(int sender, int trick, const Owns& hostOwns) const;
     bool announce(int sender, int seat, int kind, const Owns& hostOwns);
 
-private:
+  private:
     static int team(int seat) { return seat % 2; }
     bool mayPlay(int sender, const Owns& hostOwns) const;
 

@@ -8,7 +8,7 @@
 
 // Byte-class checks for the fields clients send. All text is opaque single-byte cp1251.
 class FieldRules {
-public:
+  public:
     // 0x20-0x7E or 0x80-0xFF except 0x98, length min..max.
     static bool print(std::string_view s, std::size_t min, std::size_t max);
     // [A-Za-z0-9_-]{1,10}: account names and passwords.

@@ -2,13 +2,11 @@
 
 #include <ctime>
 
-Logger::~Logger()
-{
+Logger::~Logger() {
     if (owned_ && file_) std::fclose(file_);
 }
 
-bool Logger::open(const std::string& path)
-{
+bool Logger::open(const std::string& path) {
     if (path.empty()) {
         file_ = stderr;
         return true;
@@ -19,8 +17,7 @@ bool Logger::open(const std::string& path)
     return owned_;
 }
 
-std::string Logger::escape(std::string_view bytes)
-{
+std::string Logger::escape(std::string_view bytes) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(bytes.size());
@@ -36,8 +33,7 @@ std::string Logger::escape(std::string_view bytes)
     return out;
 }
 
-void Logger::write(const char* level, std::string_view text)
-{
+void Logger::write(const char* level, std::string_view text) {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     gmtime_r(&now, &tm);

@@ -8,7 +8,7 @@
 // Line-oriented log. Bytes outside printable ASCII are written as \xNN. Callers never pass a
 // password or the raw bytes of a login, registration or password-change message.
 class Logger {
-public:
+  public:
     Logger() = default;
     ~Logger();
     Logger(const Logger&) = delete;
@@ -21,14 +21,13 @@ public:
 
     void info(std::string_view text) { write("info", text); }
     void warn(std::string_view text) { write("warn", text); }
-    void debug(std::string_view text)
-    {
+    void debug(std::string_view text) {
         if (debug_) write("debug", text);
     }
 
     static std::string escape(std::string_view bytes);
 
-private:
+  private:
     void write(const char* level, std::string_view text);
 
     std::mutex mutex_;

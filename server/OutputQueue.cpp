@@ -1,13 +1,11 @@
 #include "OutputQueue.h"
 
-void OutputQueue::push(std::string msg)
-{
+void OutputQueue::push(std::string msg) {
     bytes_ += msg.size();
     messages_.push_back(std::move(msg));
 }
 
-std::string OutputQueue::takeBatch()
-{
+std::string OutputQueue::takeBatch() {
     std::string batch;
     if (messages_.empty()) return batch;
     batch = std::move(messages_.front());
@@ -20,8 +18,7 @@ std::string OutputQueue::takeBatch()
     return batch;
 }
 
-void OutputQueue::clear()
-{
+void OutputQueue::clear() {
     messages_.clear();
     bytes_ = 0;
 }

@@ -7,7 +7,7 @@
 // Whole messages waiting to be written. A batch handed to the socket holds only whole messages and
 // at most kMaxWrite bytes, so a client that reads as soon as data arrives rarely sees a split message.
 class OutputQueue {
-public:
+  public:
     static constexpr std::size_t kMaxWrite = 1024;
 
     void push(std::string msg);
@@ -17,7 +17,7 @@ public:
     std::size_t bytes() const { return bytes_; }
     void clear();
 
-private:
+  private:
     std::deque<std::string> messages_;
     std::size_t bytes_ = 0;
 };

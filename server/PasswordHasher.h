@@ -7,8 +7,9 @@
 
 // argon2id password hashes in libsodium's self-describing string form.
 class PasswordHasher {
-public:
-    PasswordHasher(std::uint64_t opsLimit, std::uint64_t memLimitBytes) : ops_(opsLimit), mem_(memLimitBytes) {}
+  public:
+    PasswordHasher(std::uint64_t opsLimit, std::uint64_t memLimitBytes)
+        : ops_(opsLimit), mem_(memLimitBytes) {}
 
     // sodium_init(); false when the library cannot be used.
     static bool initialise();
@@ -17,7 +18,7 @@ public:
     static bool verify(const std::string& stored, std::string_view password);
     bool needsRehash(const std::string& stored) const;
 
-private:
+  private:
     std::uint64_t ops_;
     std::uint64_t mem_;
 };

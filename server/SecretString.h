@@ -7,7 +7,7 @@
 
 // A password held only as long as needed; its bytes are wiped when it goes away.
 class SecretString {
-public:
+  public:
     SecretString() = default;
     explicit SecretString(std::string_view s) : value_(s) {}
     SecretString(const SecretString&) = delete;
@@ -16,12 +16,11 @@ public:
     ~SecretString() { wipe(); }
 
     std::string_view view() const { return value_; }
-    void wipe()
-    {
+    void wipe() {
         if (!value_.empty()) sodium_memzero(value_.data(), value_.size());
         value_.clear();
     }
 
-private:
+  private:
     std::string value_;
 };

@@ -11,27 +11,27 @@ namespace {
 
 constexpr std::string_view kTitles[] = {"Belote 4 Players", "Schnapsen (66)", "Backgammon"};
 
-bool emptyField(const WireMessage& m) { return m.fields.size() == 1 && m.fields[0].empty(); }
+bool emptyField(const WireMessage& m) {
+    return m.fields.size() == 1 && m.fields[0].empty();
+}
 
 } // namespace
 
 Server::Server(ServerConfig config, Logger& log)
-    : config_(std::move(config)), log_(log), acceptor_(io_), sweepTimer_(io_), rng_(std::random_device{}())
-{
-}
+    : config_(std::move(config)), log_(log), acceptor_(io_), sweepTimer_(io_), rng_(std::random_device{}()) {}
 
-Server::~Server()
-{
+Server::~Server() {
     if (auth_) auth_->stop();
     std::vector<std::shared_ptr<Session>> all;
-    for (auto& [id, s] : sessions_) all.push_back(s);
-    for (auto& s : all) s->closeDiscardingOutput();
+    for (auto& [id, s] : sessions_)
+        all.push_back(s);
+    for (auto& s : all)
+        s->closeDiscardingOutput();
     tables_.clear();
     sessions_.clear();
 }
 
-bool Server::start(std::string& error)
-{
+bool Server::start(std::string& error) {
     if (!PasswordHasher::initialise()) {
         error = "libsodium cannot be initialised";
         return false;
@@ -41,7 +41,8 @@ bool Server::start(std::string& error)
         if (!store.open(config_.dbPath, error)) return false;
     }
     PasswordHasher hasher(config_.hashOps, config_.hashMemBytes);
-    if (auto dummy = hasher.hash("unknown-account")) dummyHash_ = *dummy;
+    if (auto dummy = hasher.hash("unknown-account"))
+        dummyHash_ = *dummy;
     else {
         error = "password hashing does not work with these parameters";
         return false;
@@ -71,10 +72,11 @@ bool Server::start(std::string& error)
     return true;
 }
 
-void Server::run() { io_.run(); }
+void Server::run() {
+    io_.run();
+}
 
-void Server::stop()
-{
+void Server::stop() {
     asio::post(io_, [this] {
         asio::error_code ec;
         acceptor_.close(ec);
@@ -83,8 +85,7 @@ void Server::stop()
     });
 }
 
-void Server::accept()
-{
+void Server::accept() {
     acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
         if (ec == asio::error::operation_aborted) return;
         if (!ec) onAccepted(std::move(socket));
@@ -92,8 +93,7 @@ void Server::accept()
     });
 }
 
-Server::IpState& Server::ipState(const std::string& ip)
-{
+Server::IpState& Server::ipState(const std::string& ip) {
     auto [it, added] = ips_.try_emplace(ip);
     if (added) {
         it->second.connects.configure(config_.connectsPerIpPerMinute, Millis(60'000));
@@ -103,8 +103,7 @@ Server::IpState& Server::ipState(const std::string& ip)
     return it->second;
 }
 
-void Server::onAccepted(asio::ip::tcp::socket socket)
-{
+void Server::onAccepted(asio::ip::tcp::socket socket) {
     asio::error_code ec;
     const auto remote = socket.remote_endpoint(ec);
     if (ec) return;
@@ -137,15 +136,15 @@ void Server::onAccepted(asio::ip::tcp::socket socket)
     ++liveConnections_;
 }
 
-void Server::sweep()
-{
+void Server::sweep() {
     sweepTimer_.expires_after(Millis(50));
     sweepTimer_.async_wait([this](const asio::error_code& ec) {
         if (ec) return;
         const auto now = Clock::now();
         std::vector<std::shared_ptr<Session>> all;
         all.reserve(sessions_.size());
-        for (auto& [id, s] : sessions_) all.push_back(s);
+        for (auto& [id, s] : sessions_)
+            all.push_back(s);
         for (auto& s : all) {
             if (s->closing()) {
                 s->tick(now);
@@ -167,7 +166,8 @@ void Server::sweep()
             case SessionState::Detached:
                 if (now >= s->lastMessageAt + Millis(config_.detachedIdleMs)) disconnect(*s, nullptr, "idle");
                 break;
-            case SessionState::Closing: break;
+            case SessionState::Closing:
+                break;
             }
         }
         for (auto it = ips_.begin(); it != ips_.end();) {
@@ -184,8 +184,7 @@ void Server::sweep()
 
 // ---- input dispatch ----
 
-void Server::handle(Session& s, const WireMessage& m)
-{
+void Server::handle(Session& s, const WireMessage& m) {
     if (m.inGame()) {
         if (s.state == SessionState::AtTable && s.table)
             s.table->game(s, m);
@@ -195,8 +194,12 @@ void Server::handle(Session& s, const WireMessage& m)
     }
     const bool atTable = s.state == SessionState::AtTable && s.table;
     switch (m.letter()) {
-    case 'D': disconnect(s, nullptr, "leave"); return;
-    case 'M': log_.debug("abandon from " + (s.loggedIn() ? s.account : std::to_string(s.id()))); return;
+    case 'D':
+        disconnect(s, nullptr, "leave");
+        return;
+    case 'M':
+        log_.debug("abandon from " + (s.loggedIn() ? s.account : std::to_string(s.id())));
+        return;
     case 'A':
         if (s.state == SessionState::New) return onLogin(s, m);
         break;
@@ -242,21 +245,18 @@ void Server::handle(Session& s, const WireMessage& m)
     drop(s, m, "not accepted here");
 }
 
-void Server::drop(Session& s, const WireMessage& m, const char* why)
-{
+void Server::drop(Session& s, const WireMessage& m, const char* why) {
     log_.debug("dropped " + m.head + " from " + (s.loggedIn() ? s.account : "#" + std::to_string(s.id())) +
                ": " + why);
     if (!s.drops.tryAdd(Clock::now())) abuse(s, "too many dropped messages");
 }
 
-void Server::framingError(Session& s, std::string_view head)
-{
+void Server::framingError(Session& s, std::string_view head) {
     log_.debug("framing error from #" + std::to_string(s.id()) + " at " + std::string(head));
     disconnect(s, nullptr, "framing error");
 }
 
-void Server::abuse(Session& s, const char* what)
-{
+void Server::abuse(Session& s, const char* what) {
     if (s.closing()) return;
     log_.info(std::string("closing #") + std::to_string(s.id()) + ": " + what);
     // Deferred: this may be called while a table is working on the session.
@@ -266,8 +266,7 @@ void Server::abuse(Session& s, const char* what)
     s.authPending = true; // hold further input until the close
 }
 
-void Server::outputOverflow(Session& s)
-{
+void Server::outputOverflow(Session& s) {
     if (s.closing()) return;
     asio::post(io_, [this, weak = std::weak_ptr<Session>(s.shared_from_this())] {
         auto p = weak.lock();
@@ -278,15 +277,15 @@ void Server::outputOverflow(Session& s)
     });
 }
 
-void Server::connectionLost(Session& s)
-{
+void Server::connectionLost(Session& s) {
     if (!s.closing()) departure(s);
 }
 
-void Server::removeSession(std::uint64_t id) { sessions_.erase(id); }
+void Server::removeSession(std::uint64_t id) {
+    sessions_.erase(id);
+}
 
-void Server::disconnect(Session& s, const char* lastMessage, const char* why)
-{
+void Server::disconnect(Session& s, const char* lastMessage, const char* why) {
     if (s.closing()) return;
     log_.debug("closing #" + std::to_string(s.id()) + ": " + why);
     if (lastMessage) s.send(lastMessage);
@@ -296,8 +295,7 @@ void Server::disconnect(Session& s, const char* lastMessage, const char* why)
 
 // ---- departures ----
 
-void Server::departure(Session& s)
-{
+void Server::departure(Session& s) {
     if (s.departed) return;
     s.departed = true;
     IpState& st = ipState(s.ip());
@@ -326,8 +324,7 @@ void Server::departure(Session& s)
     if (!s.silentDeparture) broadcastCount();
 }
 
-void Server::endTable(Table& t)
-{
+void Server::endTable(Table& t) {
     const std::string host = t.hostName();
     const std::uint64_t seq = t.seq();
     t.hostLeft();
@@ -336,8 +333,7 @@ void Server::endTable(Table& t)
     tables_.erase(seq);
 }
 
-void Server::detach(Session& s)
-{
+void Server::detach(Session& s) {
     if (s.table) s.lastGame = s.table->type();
     s.table = nullptr;
     s.role = Role::None;
@@ -346,17 +342,18 @@ void Server::detach(Session& s)
     s.lastMessageAt = Clock::now();
 }
 
-void Server::sendLobby(const std::string& msg)
-{
-    for (Session* p : lobby_) p->send(msg);
+void Server::sendLobby(const std::string& msg) {
+    for (Session* p : lobby_)
+        p->send(msg);
 }
 
-void Server::broadcastCount() { sendLobby(WireWriter::msg('N', {std::to_string(accounts_.size())})); }
+void Server::broadcastCount() {
+    sendLobby(WireWriter::msg('N', {std::to_string(accounts_.size())}));
+}
 
 // ---- accounts ----
 
-void Server::onLogin(Session& s, const WireMessage& m)
-{
+void Server::onLogin(Session& s, const WireMessage& m) {
     const auto& f = m.fields;
     IpState& st = ipState(s.ip());
     const bool form = FieldRules::print(f[0], 1, 10) && FieldRules::print(f[1], 1, 10) &&
@@ -374,31 +371,31 @@ void Server::onLogin(Session& s, const WireMessage& m)
     auto password = std::make_shared<SecretString>(f[1]);
     const std::string name = f[0];
     std::weak_ptr<Session> weak = s.shared_from_this();
-    const bool queued = auth_->submit([this, weak, job, name, password](AccountStore& store,
-                                                                       const PasswordHasher& hasher) {
-        bool ok = false;
-        if (auto stored = store.hashOf(name)) {
-            ok = PasswordHasher::verify(*stored, password->view());
-            if (ok && hasher.needsRehash(*stored))
-                if (auto fresh = hasher.hash(password->view())) store.updateHash(name, *fresh);
-        } else {
-            // Unknown name: spend the same time as for a real account.
-            PasswordHasher::verify(dummyHash_, password->view());
-        }
-        password->wipe();
-        asio::post(io_, [this, weak, job, name, ok] {
-            auto p = weak.lock();
-            if (!p || p->closing() || p->authJob != job) return;
-            p->authPending = false;
-            if (ok) {
-                loginAccepted(*p, name);
+    const bool queued =
+        auth_->submit([this, weak, job, name, password](AccountStore& store, const PasswordHasher& hasher) {
+            bool ok = false;
+            if (auto stored = store.hashOf(name)) {
+                ok = PasswordHasher::verify(*stored, password->view());
+                if (ok && hasher.needsRehash(*stored))
+                    if (auto fresh = hasher.hash(password->view())) store.updateHash(name, *fresh);
             } else {
-                ipState(p->ip()).failedLogins.tryAdd(Clock::now());
-                loginRefused(*p);
+                // Unknown name: spend the same time as for a real account.
+                PasswordHasher::verify(dummyHash_, password->view());
             }
-            p->resume();
+            password->wipe();
+            asio::post(io_, [this, weak, job, name, ok] {
+                auto p = weak.lock();
+                if (!p || p->closing() || p->authJob != job) return;
+                p->authPending = false;
+                if (ok) {
+                    loginAccepted(*p, name);
+                } else {
+                    ipState(p->ip()).failedLogins.tryAdd(Clock::now());
+                    loginRefused(*p);
+                }
+                p->resume();
+            });
         });
-    });
     if (!queued) {
         log_.info("login refused: auth queue full");
         return loginRefused(s);
@@ -407,16 +404,14 @@ void Server::onLogin(Session& s, const WireMessage& m)
     s.authJob = job;
 }
 
-void Server::loginRefused(Session& s)
-{
+void Server::loginRefused(Session& s) {
     s.send(WireWriter::msg('B'));
     s.answered = true;
     s.answeredAt = Clock::now();
     if (++s.loginRefusals >= config_.loginAttemptsPerConnection) disconnect(s, nullptr, "login attempts");
 }
 
-void Server::loginAccepted(Session& s, const std::string& name)
-{
+void Server::loginAccepted(Session& s, const std::string& name) {
     auto it = accounts_.find(name);
     if (it != accounts_.end() && it->second != &s) {
         // Newest login wins: the older session is ended first.
@@ -438,8 +433,7 @@ void Server::loginAccepted(Session& s, const std::string& name)
     broadcastCount();
 }
 
-void Server::onRegister(Session& s, const WireMessage& m)
-{
+void Server::onRegister(Session& s, const WireMessage& m) {
     const auto& f = m.fields;
     const bool form = FieldRules::print(f[0], 1, 20) && FieldRules::print(f[1], 1, 20) &&
                       FieldRules::print(f[2], 6, 50) && FieldRules::print(f[3], 1, 10) &&
@@ -459,42 +453,46 @@ void Server::onRegister(Session& s, const WireMessage& m)
     const std::uint64_t job = nextJob_++;
     auto password = std::make_shared<SecretString>(f[4]);
     std::weak_ptr<Session> weak = s.shared_from_this();
-    const bool queued = auth_->submit([this, weak, job, name, password](AccountStore& store,
-                                                                       const PasswordHasher& hasher) {
-        char result = '2';
-        if (store.nameTaken(name)) {
-            result = '1';
-        } else if (auto hash = hasher.hash(password->view())) {
-            switch (store.insert(name, *hash)) {
-            case AccountStore::Insert::Ok: result = '0'; break;
-            case AccountStore::Insert::Taken: result = '1'; break;
-            case AccountStore::Insert::Error: result = '2'; break;
+    const bool queued =
+        auth_->submit([this, weak, job, name, password](AccountStore& store, const PasswordHasher& hasher) {
+            char result = '2';
+            if (store.nameTaken(name)) {
+                result = '1';
+            } else if (auto hash = hasher.hash(password->view())) {
+                switch (store.insert(name, *hash)) {
+                case AccountStore::Insert::Ok:
+                    result = '0';
+                    break;
+                case AccountStore::Insert::Taken:
+                    result = '1';
+                    break;
+                case AccountStore::Insert::Error:
+                    result = '2';
+                    break;
+                }
             }
-        }
-        password->wipe();
-        asio::post(io_, [this, weak, job, name, result] {
-            log_.info("registration " + name + ": " + result);
-            auto p = weak.lock();
-            if (!p || p->closing() || p->authJob != job) return;
-            p->authPending = false;
-            registered(*p, result);
-            p->resume();
+            password->wipe();
+            asio::post(io_, [this, weak, job, name, result] {
+                log_.info("registration " + name + ": " + result);
+                auto p = weak.lock();
+                if (!p || p->closing() || p->authJob != job) return;
+                p->authPending = false;
+                registered(*p, result);
+                p->resume();
+            });
         });
-    });
     if (!queued) return registered(s, '2');
     s.authPending = true;
     s.authJob = job;
 }
 
-void Server::registered(Session& s, char result)
-{
+void Server::registered(Session& s, char result) {
     s.send(WireWriter::msg('M', {std::string_view(&result, 1)}));
     s.answered = true;
     s.answeredAt = Clock::now();
 }
 
-void Server::onPasswordChange(Session& s, const WireMessage& m)
-{
+void Server::onPasswordChange(Session& s, const WireMessage& m) {
     const auto& f = m.fields;
     auto notice = [&s](std::string_view text) { s.send(WireWriter::msg('T', {text})); };
     if (f[1].empty()) return notice("Please enter a Password");
@@ -507,26 +505,26 @@ void Server::onPasswordChange(Session& s, const WireMessage& m)
     auto newPassword = std::make_shared<SecretString>(f[1]);
     const std::string name = s.account;
     std::weak_ptr<Session> weak = s.shared_from_this();
-    const bool queued = auth_->submit([this, weak, job, name, oldPassword, newPassword](
-                                          AccountStore& store, const PasswordHasher& hasher) {
-        std::string_view text = "Please try again later";
-        auto stored = store.hashOf(name);
-        if (!stored || !PasswordHasher::verify(*stored, oldPassword->view())) {
-            text = "The old password is not correct";
-        } else if (auto hash = hasher.hash(newPassword->view())) {
-            if (store.updateHash(name, *hash)) text = "The password has been changed";
-        }
-        oldPassword->wipe();
-        newPassword->wipe();
-        asio::post(io_, [this, weak, job, name, text] {
-            log_.info("password change " + name + ": " + std::string(text));
-            auto p = weak.lock();
-            if (!p || p->closing() || p->authJob != job) return;
-            p->authPending = false;
-            p->send(WireWriter::msg('T', {text}));
-            p->resume();
+    const bool queued = auth_->submit(
+        [this, weak, job, name, oldPassword, newPassword](AccountStore& store, const PasswordHasher& hasher) {
+            std::string_view text = "Please try again later";
+            auto stored = store.hashOf(name);
+            if (!stored || !PasswordHasher::verify(*stored, oldPassword->view())) {
+                text = "The old password is not correct";
+            } else if (auto hash = hasher.hash(newPassword->view())) {
+                if (store.updateHash(name, *hash)) text = "The password has been changed";
+            }
+            oldPassword->wipe();
+            newPassword->wipe();
+            asio::post(io_, [this, weak, job, name, text] {
+                log_.info("password change " + name + ": " + std::string(text));
+                auto p = weak.lock();
+                if (!p || p->closing() || p->authJob != job) return;
+                p->authPending = false;
+                p->send(WireWriter::msg('T', {text}));
+                p->resume();
+            });
         });
-    });
     if (!queued) return notice("Please try again later");
     s.authPending = true;
     s.authJob = job;
@@ -534,24 +532,22 @@ void Server::onPasswordChange(Session& s, const WireMessage& m)
 
 // ---- lobby ----
 
-void Server::onEnterLobby(Session& s)
-{
+void Server::onEnterLobby(Session& s) {
     s.state = SessionState::Lobby;
     lobby_.insert(&s);
-    for (auto& [seq, t] : tables_) s.send(t->entry('C'));
+    for (auto& [seq, t] : tables_)
+        s.send(t->entry('C'));
     s.send(WireWriter::msg('N', {std::to_string(accounts_.size())}));
 }
 
-void Server::refuseCreate(Session& s)
-{
+void Server::refuseCreate(Session& s) {
     lobby_.erase(&s);
     s.send(WireWriter::msg('P'));
     s.state = SessionState::Detached;
     s.lastMessageAt = Clock::now();
 }
 
-void Server::onCreate(Session& s, const WireMessage& m)
-{
+void Server::onCreate(Session& s, const WireMessage& m) {
     const std::string& title = m.fields[0];
     const auto known = std::find(std::begin(kTitles), std::end(kTitles), title);
     if (known == std::end(kTitles)) {
@@ -578,8 +574,7 @@ void Server::onCreate(Session& s, const WireMessage& m)
     sendLobby(t->entry('C'));
 }
 
-void Server::onJoin(Session& s, const WireMessage& m)
-{
+void Server::onJoin(Session& s, const WireMessage& m) {
     const std::string& creator = m.fields[0];
     Table* t = nullptr;
     if (FieldRules::print(creator, 1, 10) && s.joins.tryAdd(Clock::now())) {
@@ -592,13 +587,12 @@ void Server::onJoin(Session& s, const WireMessage& m)
     s.send(WireWriter::msg('O'));
 }
 
-void Server::onChat(Session& s, const WireMessage& m)
-{
+void Server::onChat(Session& s, const WireMessage& m) {
     const std::string& field = m.fields[0];
     if (!FieldRules::print(field, 1, 93)) return drop(s, m, "chat field");
     const auto sep = field.find(" : ");
-    const std::string_view text = sep == std::string::npos ? std::string_view(field)
-                                                           : std::string_view(field).substr(sep + 3);
+    const std::string_view text =
+        sep == std::string::npos ? std::string_view(field) : std::string_view(field).substr(sep + 3);
     if (!FieldRules::chatText(text)) return drop(s, m, "chat text");
     if (!s.chat.tryAdd(Clock::now())) return drop(s, m, "chat rate");
     const std::string line = s.account + " : " + std::string(text);

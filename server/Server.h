@@ -22,7 +22,7 @@ class Table;
 // The game server: accepts connections, checks accounts through the auth workers, keeps the lobby
 // and the tables. Everything here runs on the one network thread.
 class Server {
-public:
+  public:
     Server(ServerConfig config, Logger& log);
     ~Server();
     Server(const Server&) = delete;
@@ -30,8 +30,8 @@ public:
 
     // Opens the database, starts the workers and listens; false with a reason on failure.
     bool start(std::string& error);
-    void run();                    // until stop()
-    void stop();                   // from any thread
+    void run();  // until stop()
+    void stop(); // from any thread
     std::uint16_t port() const { return port_; }
 
     const ServerConfig& config() const { return config_; }
@@ -51,7 +51,7 @@ public:
     void detach(Session& s);
     void drop(Session& s, const WireMessage& m, const char* why);
 
-private:
+  private:
     struct IpState {
         int connections = 0;
         int fresh = 0; // sessions in state New

@@ -41,8 +41,7 @@ const Limit kLimits[] = {
     {"max_tables", &ServerConfig::maxTables},
 };
 
-template <typename T> bool parse(std::string_view text, T& out)
-{
+template <typename T> bool parse(std::string_view text, T& out) {
     T v{};
     const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || p != text.data() + text.size() || v < 0) return false;
@@ -52,8 +51,7 @@ template <typename T> bool parse(std::string_view text, T& out)
 
 } // namespace
 
-bool ServerConfig::setLimit(std::string_view name, std::string_view value)
-{
+bool ServerConfig::setLimit(std::string_view name, std::string_view value) {
     for (const Limit& l : kLimits) {
         if (l.name != name) continue;
         bool ok = std::visit([&](auto member) { return parse(value, this->*member); }, l.field);
@@ -63,8 +61,7 @@ bool ServerConfig::setLimit(std::string_view name, std::string_view value)
     return false;
 }
 
-const char* ServerConfig::limitNames()
-{
+const char* ServerConfig::limitNames() {
     return "max_connections max_per_ip max_new_per_ip connects_per_minute first_message_ms "
            "new_after_answer_ms idle_ms detached_idle_ms flush_ms drain_ms login_attempts "
            "failed_logins_per_ip registrations_per_ip password_changes auth_workers auth_queue "

@@ -11,12 +11,9 @@
 #include <sys/socket.h>
 
 Session::Session(Server& server, asio::ip::tcp::socket socket, std::uint64_t id, std::string ip)
-    : server_(server), socket_(std::move(socket)), id_(id), ip_(std::move(ip))
-{
-}
+    : server_(server), socket_(std::move(socket)), id_(id), ip_(std::move(ip)) {}
 
-void Session::start()
-{
+void Session::start() {
     asio::error_code ec;
     socket_.set_option(asio::ip::tcp::no_delay(true), ec);
     socket_.set_option(asio::socket_base::keep_alive(true), ec);
@@ -28,10 +25,11 @@ void Session::start()
     doRead();
 }
 
-GameType Session::gameContext() const { return table ? table->type() : lastGame; }
+GameType Session::gameContext() const {
+    return table ? table->type() : lastGame;
+}
 
-void Session::send(std::string msg)
-{
+void Session::send(std::string msg) {
     if (closing_) return;
     if (static_cast<std::int64_t>(out_.bytes() + msg.size()) > server_.config().outputCap) {
         server_.outputOverflow(*this);
@@ -41,8 +39,7 @@ void Session::send(std::string msg)
     doWrite();
 }
 
-void Session::doWrite()
-{
+void Session::doWrite() {
     if (writing_ || finished_ || out_.empty()) return;
     inflight_ = out_.takeBatch();
     writing_ = true;
@@ -62,8 +59,7 @@ void Session::doWrite()
                       });
 }
 
-void Session::close()
-{
+void Session::close() {
     if (closing_) return;
     closing_ = true;
     state = SessionState::Closing;
@@ -74,14 +70,12 @@ void Session::close()
     if (!writing_ && out_.empty()) shutdownWrite();
 }
 
-void Session::closeDiscardingOutput()
-{
+void Session::closeDiscardingOutput() {
     out_.clear();
     close();
 }
 
-void Session::shutdownWrite()
-{
+void Session::shutdownWrite() {
     if (shutdownSent_ || finished_) return;
     shutdownSent_ = true;
     asio::error_code ec;
@@ -93,8 +87,7 @@ void Session::shutdownWrite()
     deadline_ = Clock::now() + Millis(server_.config().drainMs);
 }
 
-void Session::finish()
-{
+void Session::finish() {
     if (finished_) return;
     finished_ = true;
     closing_ = true;
@@ -104,21 +97,17 @@ void Session::finish()
     server_.removeSession(id_);
 }
 
-void Session::tick(Clock::time_point now)
-{
+void Session::tick(Clock::time_point now) {
     if (closing_ && !finished_ && now >= deadline_) finish();
 }
 
-void Session::doRead()
-{
-    socket_.async_read_some(asio::buffer(readBuf_), [self = shared_from_this()](const asio::error_code& ec,
-                                                                               std::size_t n) {
-        self->onRead(ec, n);
-    });
+void Session::doRead() {
+    socket_.async_read_some(
+        asio::buffer(readBuf_),
+        [self = shared_from_this()](const asio::error_code& ec, std::size_t n) { self->onRead(ec, n); });
 }
 
-void Session::onRead(const asio::error_code& ec, std::size_t n)
-{
+void Session::onRead(const asio::error_code& ec, std::size_t n) {
     if (finished_) return;
     if (ec) {
         eof_ = true;
@@ -146,13 +135,11 @@ void Session::onRead(const asio::error_code& ec, std::size_t n)
     doRead();
 }
 
-void Session::resume()
-{
+void Session::resume() {
     if (!closing_ && !authPending) processInput();
 }
 
-void Session::processInput()
-{
+void Session::processInput() {
     WireMessage msg;
     while (!closing_ && !authPending) {
         std::size_t used = 0;

@@ -22,7 +22,7 @@ enum class Role { None, Host, Pending, Seated, Requester, Accepted };
 // One client connection: its socket, input and output buffers, and where it stands (logged in,
 // in the lobby, at a table). All of it lives on the network thread.
 class Session : public std::enable_shared_from_this<Session> {
-public:
+  public:
     Session(Server& server, asio::ip::tcp::socket socket, std::uint64_t id, std::string ip);
 
     void start();
@@ -57,11 +57,11 @@ public:
     Clock::time_point answeredAt{};
     bool answered = false; // a B or M answer was sent while New
     int loginRefusals = 0;
-    int dealt = 0;        // cards sent to this seated client since its last first-player message
+    int dealt = 0;                // cards sent to this seated client since its last first-player message
     bool silentDeparture = false; // a replaced session: the new login announces the count
     bool departed = false;
-    bool counted = false;         // in the per-address connection count
-    bool fresh = false;           // in the per-address count of connections not yet logged in
+    bool counted = false; // in the per-address connection count
+    bool fresh = false;   // in the per-address count of connections not yet logged in
 
     TokenBucket messages;
     TokenBucket bytes;
@@ -71,7 +71,7 @@ public:
     RateWindow drops;
     RateWindow passwordChanges;
 
-private:
+  private:
     void doRead();
     void onRead(const asio::error_code& ec, std::size_t n);
     void processInput();

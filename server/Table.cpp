@@ -9,39 +9,40 @@
 
 namespace {
 
-std::string digit(int d) { return std::string(1, static_cast<char>('0' + d)); }
+std::string digit(int d) {
+    return std::string(1, static_cast<char>('0' + d));
+}
 
 } // namespace
 
 Table::Table(Server& server, GameType type, Session& host, std::uint64_t seq)
-    : server_(server), type_(type), host_(&host), hostName_(host.account), seq_(seq)
-{
-}
+    : server_(server), type_(type), host_(&host), hostName_(host.account), seq_(seq) {}
 
-std::string Table::entry(char letter) const
-{
+std::string Table::entry(char letter) const {
     const int n = gameSeats(type_);
-    const int h = state_ == State::Running ? 1 + seatedCount()
-                                           : 1 + std::min(static_cast<int>(pending_.size()), n - 1);
+    const int h =
+        state_ == State::Running ? 1 + seatedCount() : 1 + std::min(static_cast<int>(pending_.size()), n - 1);
     const std::string players = digit(h) + "/" + digit(n);
     return WireWriter::msg(letter, {hostName_, gameTitle(type_), players,
                                     state_ == State::Running ? "Play" : "CreateGame", "0"});
 }
 
-void Table::update() { server_.sendLobby(entry('D')); }
+void Table::update() {
+    server_.sendLobby(entry('D'));
+}
 
-void Table::drop(Session& s, const WireMessage& m, const char* why) { server_.drop(s, m, why); }
+void Table::drop(Session& s, const WireMessage& m, const char* why) {
+    server_.drop(s, m, why);
+}
 
-int Table::seatedCount() const
-{
+int Table::seatedCount() const {
     int n = 0;
     for (int s = 2; s <= 4; ++s)
         if (seats_[s] && state_ == State::Running) ++n;
     return n;
 }
 
-std::vector<Session*> Table::members() const
-{
+std::vector<Session*> Table::members() const {
     std::vector<Session*> out(pending_.begin(), pending_.end());
     for (int s = 2; s <= 4; ++s) {
         if (seats_[s] && std::find(out.begin(), out.end(), seats_[s]) == out.end()) out.push_back(seats_[s]);
@@ -51,15 +52,13 @@ std::vector<Session*> Table::members() const
     return out;
 }
 
-void Table::toSeated(const std::string& msg, const Session* except)
-{
+void Table::toSeated(const std::string& msg, const Session* except) {
     if (state_ != State::Running) return;
     for (int s = 2; s <= 4; ++s)
         if (seats_[s] && seats_[s] != except) seats_[s]->send(msg);
 }
 
-void Table::toOthers(Session& from, const std::string& msg)
-{
+void Table::toOthers(Session& from, const std::string& msg) {
     if (&from != host_) host_->send(msg);
     for (Session* p : members())
         if (p != &from) p->send(msg);
@@ -67,8 +66,7 @@ void Table::toOthers(Session& from, const std::string& msg)
 
 // ---- joining and starting ----
 
-bool Table::join(Session& s)
-{
+bool Table::join(Session& s) {
     if (refused_.count(s.account)) return false;
     auto enter = [&](Role role, int seat) {
         s.state = SessionState::AtTable;
@@ -111,8 +109,7 @@ bool Table::join(Session& s)
     return false;
 }
 
-void Table::start(Session& s, const WireMessage& m)
-{
+void Table::start(Session& s, const WireMessage& m) {
     if (&s != host_ || state_ != State::Waiting || type_ == GameType::Backgammon) return drop(s, m, "start");
     if (type_ == GameType::Belote4) {
         state_ = State::Starting;
@@ -131,11 +128,10 @@ void Table::start(Session& s, const WireMessage& m)
     update();
 }
 
-void Table::seat(Session& s, const WireMessage& m)
-{
+void Table::seat(Session& s, const WireMessage& m) {
     const std::string& f = m.fields[0];
-    if (&s != host_ || type_ != GameType::Belote4 || state_ != State::Starting || !FieldRules::print(f, 2, 11) ||
-        f[0] < '2' || f[0] > '4')
+    if (&s != host_ || type_ != GameType::Belote4 || state_ != State::Starting ||
+        !FieldRules::print(f, 2, 11) || f[0] < '2' || f[0] > '4')
         return drop(s, m, "seat");
     const int seat = f[0] - '0';
     const std::string_view name = std::string_view(f).substr(1);
@@ -150,9 +146,9 @@ void Table::seat(Session& s, const WireMessage& m)
     drop(s, m, "no such joiner");
 }
 
-void Table::seatsDone(Session& s, const WireMessage& m)
-{
-    if (&s != host_ || type_ != GameType::Belote4 || state_ != State::Starting) return drop(s, m, "seats done");
+void Table::seatsDone(Session& s, const WireMessage& m) {
+    if (&s != host_ || type_ != GameType::Belote4 || state_ != State::Starting)
+        return drop(s, m, "seats done");
     const auto waiting = pending_;
     pending_.clear();
     state_ = State::Running;
@@ -171,8 +167,7 @@ void Table::seatsDone(Session& s, const WireMessage& m)
 
 // ---- leaving ----
 
-void Table::leave(Session& s)
-{
+void Table::leave(Session& s) {
     const std::string gone = WireWriter::game('g', {s.account});
     switch (s.role) {
     case Role::Pending:
@@ -201,14 +196,14 @@ void Table::leave(Session& s)
         host_->send(gone);
         break;
     case Role::None:
-    case Role::Host: break;
+    case Role::Host:
+        break;
     }
     s.role = Role::None;
     s.seat = 0;
 }
 
-void Table::hostLeft()
-{
+void Table::hostLeft() {
     const std::string farewell =
         type_ == GameType::Backgammon ? WireWriter::game('g', {hostName_}) : WireWriter::msg('P');
     for (Session* p : members()) {
@@ -223,28 +218,28 @@ void Table::hostLeft()
 
 // ---- in-game messages ----
 
-void Table::chat(Session& s, const std::string& line) { toOthers(s, WireWriter::msg('S', {line})); }
+void Table::chat(Session& s, const std::string& line) {
+    toOthers(s, WireWriter::msg('S', {line}));
+}
 
-void Table::ready(Session& s, const WireMessage& m)
-{
+void Table::ready(Session& s, const WireMessage& m) {
     if (state_ != State::Running || s.role != Role::Seated || type_ == GameType::Backgammon)
         return drop(s, m, "ready");
     static constexpr char letters[] = {0, 0, 'h', 'i', 'j'};
     host_->send(WireWriter::game(letters[s.seat]));
 }
 
-void Table::matchBegun(Session& s, const WireMessage& m)
-{
+void Table::matchBegun(Session& s, const WireMessage& m) {
     if (state_ != State::Running || (&s != host_ && s.role != Role::Seated)) return drop(s, m, "match begun");
     server_.log().debug("match begun at " + std::string(gameTitle(type_)) + " by " + s.account);
 }
 
-void Table::game(Session& s, const WireMessage& m)
-{
+void Table::game(Session& s, const WireMessage& m) {
     if (state_ == State::Waiting && &s == host_ && m.letter() == 'x' && type_ != GameType::Backgammon) {
         if (!FieldRules::gameFields(type_, m)) return drop(s, m, "fields");
         const std::string& name = m.fields[0];
-        auto it = std::find_if(pending_.begin(), pending_.end(), [&](Session* p) { return p->account == name; });
+        auto it =
+            std::find_if(pending_.begin(), pending_.end(), [&](Session* p) { return p->account == name; });
         if (it == pending_.end()) return drop(s, m, "refusal of no joiner");
         Session* p = *it;
         pending_.erase(it);
@@ -280,8 +275,7 @@ void Table::game(Session& s, const WireMessage& m)
     }
 }
 
-void Table::answerRequest(int s, bool yes, const WireMessage& m)
-{
+void Table::answerRequest(int s, bool yes, const WireMessage& m) {
     Request& r = requests_[s];
     if (!r.active) return drop(*host_, m, "no request");
     Session* who = r.who;
@@ -301,8 +295,7 @@ void Table::answerRequest(int s, bool yes, const WireMessage& m)
     }
 }
 
-void Table::seatAccepted(int s)
-{
+void Table::seatAccepted(int s) {
     Session* p = accepted_[s];
     accepted_[s] = nullptr;
     seats_[s] = p;
@@ -311,8 +304,7 @@ void Table::seatAccepted(int s)
     update();
 }
 
-void Table::hostBelote(const WireMessage& m)
-{
+void Table::hostBelote(const WireMessage& m) {
     Session& h = *host_;
     const auto& f = m.fields;
     const char l = m.letter();
@@ -362,16 +354,19 @@ void Table::hostBelote(const WireMessage& m)
         return toSeated(WireWriter::game('m', {f[0]}));
     case 'q': {
         const int seat = f[0][0] - '0';
-        if (!hostOwns(seat) || !belote_.announce(0, seat, f[1][0] - '0', owns)) return drop(h, m, "announcement");
+        if (!hostOwns(seat) || !belote_.announce(0, seat, f[1][0] - '0', owns))
+            return drop(h, m, "announcement");
         for (int r = 2; r <= 4; ++r)
             if (seats_[r]) seats_[r]->send(WireWriter::game('n', {f[1], digit(convert(seat, r))}));
         return;
     }
-    case 's': return answerRequest(f[0][0] - '0', f[1] == "1", m);
+    case 's':
+        return answerRequest(f[0][0] - '0', f[1] == "1", m);
     case 't': {
         Session* p = accepted_[f[0][0] - '0'];
         if (!p) return drop(h, m, "names for no joiner");
-        for (int i = 1; i <= 3; ++i) p->send(WireWriter::game('a', {FieldRules::seatName(f[i])}));
+        for (int i = 1; i <= 3; ++i)
+            p->send(WireWriter::game('a', {FieldRules::seatName(f[i])}));
         return;
     }
     case 'u': {
@@ -393,12 +388,12 @@ void Table::hostBelote(const WireMessage& m)
                 seats_[r]->send(WireWriter::game('s', {digit(convert(seat, r)), seats_[seat]->account}));
         return;
     }
-    default: return drop(h, m, "not a host letter");
+    default:
+        return drop(h, m, "not a host letter");
     }
 }
 
-void Table::clientBelote(Session& s, const WireMessage& m)
-{
+void Table::clientBelote(Session& s, const WireMessage& m) {
     const auto& f = m.fields;
     const int p = s.seat;
     auto owns = [this](int seat) { return hostOwns(seat); };
@@ -422,12 +417,12 @@ void Table::clientBelote(Session& s, const WireMessage& m)
         for (int r = 2; r <= 4; ++r)
             if (seats_[r] && r != p) seats_[r]->send(WireWriter::game('n', {f[0], digit(convert(p, r))}));
         return;
-    default: return drop(s, m, "not a client letter");
+    default:
+        return drop(s, m, "not a client letter");
     }
 }
 
-void Table::hostSchnapsen(const WireMessage& m)
-{
+void Table::hostSchnapsen(const WireMessage& m) {
     Session& h = *host_;
     Session* guest = seats_[2];
     const auto& f = m.fields;
@@ -454,7 +449,8 @@ void Table::hostSchnapsen(const WireMessage& m)
     case 'd':
         if (!schnapsen_.close()) return drop(h, m, "closing");
         return guest->send(WireWriter::game('d'));
-    case 's': return answerRequest(2, f[0] == "1", m);
+    case 's':
+        return answerRequest(2, f[0] == "1", m);
     case 'u':
         if (!accepted_[2]) return drop(h, m, "result for no joiner");
         return accepted_[2]->send(WireWriter::game('r', {f[1], f[2]}));
@@ -462,12 +458,12 @@ void Table::hostSchnapsen(const WireMessage& m)
         if (!accepted_[2]) return drop(h, m, "seating no joiner");
         schnapsen_.reset();
         return seatAccepted(2);
-    default: return drop(h, m, "not a host letter");
+    default:
+        return drop(h, m, "not a host letter");
     }
 }
 
-void Table::guestSchnapsen(Session& s, const WireMessage& m)
-{
+void Table::guestSchnapsen(Session& s, const WireMessage& m) {
     switch (m.letter()) {
     case 'l':
         if (!schnapsen_.card(1)) return drop(s, m, "card");
@@ -478,6 +474,7 @@ void Table::guestSchnapsen(Session& s, const WireMessage& m)
     case 'd':
         if (!schnapsen_.close()) return drop(s, m, "closing");
         return host_->send(WireWriter::game('d'));
-    default: return drop(s, m, "not a guest letter");
+    default:
+        return drop(s, m, "not a guest letter");
     }
 }

@@ -18,7 +18,7 @@ class Session;
 // join a running game, and the relay of in-game messages with their seat conversion. Seats are
 // numbered in the host's frame (host = 1).
 class Table {
-public:
+  public:
     enum class State { Waiting, Starting, Running };
 
     Table(Server& server, GameType type, Session& host, std::uint64_t seq);
@@ -45,7 +45,7 @@ public:
     // The host left: every member is told and detached. The server then deletes the table.
     void hostLeft();
 
-private:
+  private:
     struct Request {
         bool active = false;
         Session* who = nullptr; // null once the requester has gone

@@ -1,12 +1,14 @@
 #include "WireParser.h"
 
-int WireParser::fieldCount(std::string_view head, GameType context)
-{
+int WireParser::fieldCount(std::string_view head, GameType context) {
     if (head.size() == 1) {
         switch (head[0]) {
-        case 'A': return 7;
-        case 'I': return 8;
-        case 'S': return 3;
+        case 'A':
+            return 7;
+        case 'I':
+            return 8;
+        case 'S':
+            return 3;
         case 'T':
         case 'B':
         case 'O':
@@ -18,8 +20,10 @@ int WireParser::fieldCount(std::string_view head, GameType context)
         case 'M':
         case 'K':
         case 'L':
-        case 'R': return 1;
-        default: return -1;
+        case 'R':
+            return 1;
+        default:
+            return -1;
         }
     }
     if (head.size() != 2 || head[0] != '$') return -1;
@@ -34,26 +38,33 @@ int WireParser::fieldCount(std::string_view head, GameType context)
         case 'l':
         case 's':
         case 'v':
-        case 'x': return 1;
-        case 'n': return 2;
-        case 'u': return 3;
-        default: return -1;
+        case 'x':
+            return 1;
+        case 'n':
+            return 2;
+        case 'u':
+            return 3;
+        default:
+            return -1;
         }
     }
     switch (l) {
     case 'n':
     case 'q':
     case 's':
-    case 'w': return 2;
-    case 'u': return 3;
-    case 't': return 4;
-    default: return (l >= 'a' && l <= 'x') ? 1 : -1;
+    case 'w':
+        return 2;
+    case 'u':
+        return 3;
+    case 't':
+        return 4;
+    default:
+        return (l >= 'a' && l <= 'x') ? 1 : -1;
     }
 }
 
 WireParser::Status WireParser::parse(std::string_view in, GameType context, WireMessage& out,
-                                     std::size_t& consumed)
-{
+                                     std::size_t& consumed) {
     if (in.empty()) return Status::NeedMore;
     if (controlByte(static_cast<unsigned char>(in[0]))) return Status::FramingError;
     std::size_t headLen = 1;

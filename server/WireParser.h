@@ -10,7 +10,7 @@
 // a fixed number of "|"-terminated fields. There is no way to resynchronise a broken stream, so any
 // error here ends the connection.
 class WireParser {
-public:
+  public:
     static constexpr std::size_t kMaxMessage = 512;
 
     enum class Status { Message, NeedMore, FramingError };

@@ -7,9 +7,8 @@
 // Builds server messages: the letter, a bar, then every field followed by a bar. The bar after the
 // letter keeps an empty first field safe for the client's reader.
 class WireWriter {
-public:
-    static std::string msg(char letter, std::initializer_list<std::string_view> fields = {})
-    {
+  public:
+    static std::string msg(char letter, std::initializer_list<std::string_view> fields = {}) {
         std::string out;
         out.reserve(16);
         out += letter;
@@ -18,8 +17,7 @@ public:
         return out;
     }
 
-    static std::string game(char letter, std::initializer_list<std::string_view> fields = {})
-    {
+    static std::string game(char letter, std::initializer_list<std::string_view> fields = {}) {
         std::string out;
         out.reserve(16);
         out += '$';
@@ -29,9 +27,8 @@ public:
         return out;
     }
 
-private:
-    static void append(std::string& out, std::initializer_list<std::string_view> fields)
-    {
+  private:
+    static void append(std::string& out, std::initializer_list<std::string_view> fields) {
         for (std::string_view f : fields) {
             out += f;
             out += '|';

@@ -16,8 +16,7 @@
 
 namespace {
 
-void usage()
-{
+void usage() {
     std::printf("usage: trumvale-server [--port N] [--bind ADDRESS] [--db FILE] [--log FILE] [--debug]\n"
                 "                       [--workers N] [--marquee TEXT] [--limit NAME=VALUE]...\n"
                 "Limits: %s\n",
@@ -25,16 +24,14 @@ void usage()
 }
 
 // The accounts file lives beside the program unless --db names another.
-std::string defaultDbPath(const char* argv0)
-{
+std::string defaultDbPath(const char* argv0) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0, ec);
     return (exe.parent_path() / "trumvale-accounts.db").string();
 }
 
-bool validMarquee(const std::string& text)
-{
+bool validMarquee(const std::string& text) {
     if (text.size() > 300) return false;
     for (unsigned char c : text)
         if (c < 0x20 || c == 0x7F || c == '|') return false;
@@ -43,8 +40,7 @@ bool validMarquee(const std::string& text)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     ServerConfig config;
     for (int i = 1; i < argc; ++i) {

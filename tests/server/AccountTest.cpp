@@ -8,8 +8,7 @@
 
 class AccountTest : public ServerTest {};
 
-TEST_F(AccountTest, RegistrationAndLogin)
-{
+TEST_F(AccountTest, RegistrationAndLogin) {
     cfg_.hashOps = 2;
     cfg_.hashMemBytes = 64ull << 20; // the production cost, once, to check the stored form
     startServer();
@@ -73,8 +72,7 @@ TEST_F(AccountTest, RegistrationAndLogin)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST_F(AccountTest, NewestLoginReplacesTheOlderSession)
-{
+TEST_F(AccountTest, NewestLoginReplacesTheOlderSession) {
     startServer();
     registerPlayers(3);
     auto observer = lobby("player3");
@@ -97,8 +95,7 @@ TEST_F(AccountTest, NewestLoginReplacesTheOlderSession)
     EXPECT_EQ(observer->flush(), "E|player1|N|3|");
 }
 
-TEST_F(AccountTest, PasswordChange)
-{
+TEST_F(AccountTest, PasswordChange) {
     startServer();
     registerPlayers(1);
     auto p1 = lobby("player1");
@@ -121,11 +118,11 @@ TEST_F(AccountTest, PasswordChange)
     fresh->send("Aplayer1|new_2|419|English|0|0|1|");
     EXPECT_EQ(fresh->read(2), "A|");
     const std::string log = logText();
-    for (const char* secret : {"pw_1", "new_2", "wrong"}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    for (const char* secret : {"pw_1", "new_2", "wrong"})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(AccountTest, PasswordChangesAreRateLimited)
-{
+TEST_F(AccountTest, PasswordChangesAreRateLimited) {
     cfg_.passwordChangesPerMinute = 2;
     startServer();
     registerPlayers(1);
@@ -137,8 +134,7 @@ TEST_F(AccountTest, PasswordChangesAreRateLimited)
     }
 }
 
-TEST_F(AccountTest, AccountsSurviveARestart)
-{
+TEST_F(AccountTest, AccountsSurviveARestart) {
     const std::string db = dir_ + "/accounts.db";
     {
         ServerProcess server(db, dir_ + "/first.log");
@@ -154,8 +150,7 @@ TEST_F(AccountTest, AccountsSurviveARestart)
     EXPECT_EQ(c.read(2), "A|");
 }
 
-TEST_F(AccountTest, KillDuringRegistrationsLosesNoCommittedAccount)
-{
+TEST_F(AccountTest, KillDuringRegistrationsLosesNoCommittedAccount) {
     const std::string db = dir_ + "/accounts.db";
     std::set<std::string> committed;
     {
@@ -163,7 +158,8 @@ TEST_F(AccountTest, KillDuringRegistrationsLosesNoCommittedAccount)
         ASSERT_NE(server.port(), 0);
         // Eight connections register in turn; the server is killed while answers are still due.
         std::vector<std::unique_ptr<Client>> clients;
-        for (int i = 0; i < 8; ++i) clients.push_back(std::make_unique<Client>(server.port()));
+        for (int i = 0; i < 8; ++i)
+            clients.push_back(std::make_unique<Client>(server.port()));
         int next = 0;
         for (int round = 0; round < 6; ++round)
             for (auto& c : clients) {
@@ -171,7 +167,8 @@ TEST_F(AccountTest, KillDuringRegistrationsLosesNoCommittedAccount)
                 c->send("IA|B|ab@cd.ef|" + name + "|pw|0|419|English|");
                 if (c->read(4) == "M|0|") committed.insert(name);
             }
-        for (auto& c : clients) c->send("IA|B|ab@cd.ef|late" + std::to_string(next++) + "|pw|0|419|English|");
+        for (auto& c : clients)
+            c->send("IA|B|ab@cd.ef|late" + std::to_string(next++) + "|pw|0|419|English|");
         server.kill9();
     }
     ASSERT_FALSE(committed.empty());

@@ -7,21 +7,27 @@
 using namespace std::chrono_literals;
 
 class BadInputTest : public ServerTest {
-protected:
-    void begin()
-    {
+  protected:
+    void begin() {
         startServer();
         registerPlayers(3);
     }
 };
 
-TEST_F(BadInputTest, FramingErrorsCloseOnlyTheOffender)
-{
+TEST_F(BadInputTest, FramingErrorsCloseOnlyTheOffender) {
     begin();
     auto watcher = lobby("player1");
     const std::vector<std::string> inputs = {
-        "X|", "a|", "1|", "||", "$z|", "Kplayer2 : a" + std::string(1, '\0') + "b|", "Kplayer2 : a\nb|", "T\x7f|",
-        "K" + std::string(600, 'a'), "\xC0|",
+        "X|",
+        "a|",
+        "1|",
+        "||",
+        "$z|",
+        "Kplayer2 : a" + std::string(1, '\0') + "b|",
+        "Kplayer2 : a\nb|",
+        "T\x7f|",
+        "K" + std::string(600, 'a'),
+        "\xC0|",
     };
     for (const std::string& bad : inputs) {
         auto c = lobby("player2");
@@ -32,8 +38,7 @@ TEST_F(BadInputTest, FramingErrorsCloseOnlyTheOffender)
     }
 }
 
-TEST_F(BadInputTest, InGameMessagesFromOutsideATableAreDropped)
-{
+TEST_F(BadInputTest, InGameMessagesFromOutsideATableAreDropped) {
     begin();
     auto host = lobby("player1");
     host->send("BSchnapsen (66)|");
@@ -57,8 +62,7 @@ TEST_F(BadInputTest, InGameMessagesFromOutsideATableAreDropped)
     EXPECT_EQ(fresh->read(2), "A|");
 }
 
-TEST_F(BadInputTest, PendingJoinerSendsNoGameMessages)
-{
+TEST_F(BadInputTest, PendingJoinerSendsNoGameMessages) {
     begin();
     auto host = lobby("player1");
     host->send("BBelote 4 Players|");
@@ -69,8 +73,7 @@ TEST_F(BadInputTest, PendingJoinerSendsNoGameMessages)
     EXPECT_EQ(host->flush(), "F|player2|");
 }
 
-TEST_F(BadInputTest, FloodsAreCutOff)
-{
+TEST_F(BadInputTest, FloodsAreCutOff) {
     cfg_.messageBurst = 20;
     cfg_.messagesPerSecond = 10;
     begin();
@@ -82,8 +85,7 @@ TEST_F(BadInputTest, FloodsAreCutOff)
     EXPECT_EQ(watcher->flush(), "R|player2 : x|R|player2 : x|R|player2 : x|R|player2 : x|R|player2 : x|N|1|");
 }
 
-TEST_F(BadInputTest, DefaultLimitsLetABeloteStartThrough)
-{
+TEST_F(BadInputTest, DefaultLimitsLetABeloteStartThrough) {
     begin();
     registerAccount("player4");
     auto host = lobby("player1");
@@ -97,18 +99,20 @@ TEST_F(BadInputTest, DefaultLimitsLetABeloteStartThrough)
     }
     host->flush();
     std::string burst = "F|C2player2|C3player3|C4player4|G|";
-    for (char l : {'a', 'd', 'g'}) burst += repeat(std::string("$") + l + "x|", 3);
+    for (char l : {'a', 'd', 'g'})
+        burst += repeat(std::string("$") + l + "x|", 3);
     burst += "$b1|$e4|$h3|";
     for (char l : {'c', 'f', 'i'})
         for (int s = 1; s <= 4; ++s)
-            for (int r = 1; r <= 8; ++r) burst += std::string("$") + l + std::to_string(s) + std::to_string(r) + "|";
+            for (int r = 1; r <= 8; ++r)
+                burst += std::string("$") + l + std::to_string(s) + std::to_string(r) + "|";
     host->send(burst);
     EXPECT_EQ(host->flush(), "");
-    for (int i = 2; i <= 4; ++i) EXPECT_EQ(p[i]->flush().size(), 3 * 5 + 5 + 32 * 6u);
+    for (int i = 2; i <= 4; ++i)
+        EXPECT_EQ(p[i]->flush().size(), 3 * 5 + 5 + 32 * 6u);
 }
 
-TEST_F(BadInputTest, DroppedMessagesHaveALimit)
-{
+TEST_F(BadInputTest, DroppedMessagesHaveALimit) {
     cfg_.dropsPerMinute = 5;
     begin();
     auto c = lobby("player1");
@@ -116,8 +120,7 @@ TEST_F(BadInputTest, DroppedMessagesHaveALimit)
     EXPECT_TRUE(c->closedGracefully());
 }
 
-TEST_F(BadInputTest, ClosesAreGracefulEvenWithUnreadInput)
-{
+TEST_F(BadInputTest, ClosesAreGracefulEvenWithUnreadInput) {
     begin();
     auto a = lobby("player1");
     a->send("D|" + repeat("Kplayer1 : more|", 20));
@@ -127,19 +130,18 @@ TEST_F(BadInputTest, ClosesAreGracefulEvenWithUnreadInput)
     EXPECT_TRUE(b->closedGracefully());
 }
 
-TEST_F(BadInputTest, ConnectionsPerAddress)
-{
+TEST_F(BadInputTest, ConnectionsPerAddress) {
     cfg_.maxPerIp = 8;
     begin();
     std::vector<std::unique_ptr<Client>> held;
-    for (int i = 0; i < 8; ++i) held.push_back(connect());
+    for (int i = 0; i < 8; ++i)
+        held.push_back(connect());
     auto ninth = connect();
     EXPECT_EQ(ninth->read(2), "I|");
     EXPECT_TRUE(ninth->closedGracefully());
 }
 
-TEST_F(BadInputTest, Timeouts)
-{
+TEST_F(BadInputTest, Timeouts) {
     cfg_.firstMessageMs = 300;
     cfg_.idleMs = 400;
     cfg_.detachedIdleMs = 300;
@@ -163,8 +165,7 @@ TEST_F(BadInputTest, Timeouts)
     EXPECT_TRUE(detached->closedGracefully(100));
 }
 
-TEST_F(BadInputTest, AClientThatDoesNotReadIsClosed)
-{
+TEST_F(BadInputTest, AClientThatDoesNotReadIsClosed) {
     cfg_.outputCap = 4096;
     cfg_.messageBurst = 1000;
     cfg_.byteBurst = 1 << 20;
@@ -190,16 +191,18 @@ TEST_F(BadInputTest, AClientThatDoesNotReadIsClosed)
     EXPECT_EQ(watcher->flush(), "N|12|R|player3 : fine|");
 }
 
-TEST_F(BadInputTest, AuthQueueFullGivesTheBusyAnswer)
-{
+TEST_F(BadInputTest, AuthQueueFullGivesTheBusyAnswer) {
     cfg_.hashOps = 3;
     cfg_.hashMemBytes = 64ull << 20; // slow enough that the three logins overlap
     cfg_.authQueue = 1;
     cfg_.authWorkers = 1;
     begin();
     std::vector<std::unique_ptr<Client>> c;
-    for (int i = 1; i <= 3; ++i) c.push_back(connect());
-    auto loginLine = [](int i) { return "Aplayer" + std::to_string(i) + "|pw_" + std::to_string(i) + "|419|English|0|0|1|"; };
+    for (int i = 1; i <= 3; ++i)
+        c.push_back(connect());
+    auto loginLine = [](int i) {
+        return "Aplayer" + std::to_string(i) + "|pw_" + std::to_string(i) + "|419|English|0|0|1|";
+    };
     c[0]->send(loginLine(1));
     std::this_thread::sleep_for(100ms); // the worker takes the first job; the next waits in the queue
     c[1]->send(loginLine(2));

@@ -6,9 +6,8 @@ using namespace std::chrono_literals;
 
 // Four-player Belote: player1 hosts, player2..4 are seated (when asked), player5 watches the lobby.
 class BeloteTest : public ServerTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         ServerTest::SetUp();
         startServer();
         registerPlayers(6);
@@ -19,8 +18,7 @@ protected:
     }
 
     // Seats the given players (in seat order 2, 3, ...) and starts the game.
-    void startWith(int humans)
-    {
+    void startWith(int humans) {
         std::string seats;
         for (int i = 2; i < 2 + humans; ++i) {
             p[i] = lobby("player" + std::to_string(i));
@@ -34,17 +32,16 @@ protected:
         watcher->flush();
     }
 
-    void expectQuiet(std::initializer_list<int> who)
-    {
-        for (int i : who) EXPECT_EQ(p[i]->flush(), "") << "player" << i;
+    void expectQuiet(std::initializer_list<int> who) {
+        for (int i : who)
+            EXPECT_EQ(p[i]->flush(), "") << "player" << i;
     }
 
     std::unique_ptr<Client> watcher;
     std::array<std::unique_ptr<Client>, 7> p;
 };
 
-TEST_F(BeloteTest, SeatingNamesFirstPlayerAndCards)
-{
+TEST_F(BeloteTest, SeatingNamesFirstPlayerAndCards) {
     for (int i = 2; i <= 4; ++i) {
         p[i] = lobby("player" + std::to_string(i));
         p[i]->send("Oplayer1|");
@@ -86,12 +83,12 @@ TEST_F(BeloteTest, SeatingNamesFirstPlayerAndCards)
     EXPECT_EQ(p[3]->flush(), "");
 }
 
-TEST_F(BeloteTest, BiddingPlayAnnouncementsReadinessAndLeaving)
-{
+TEST_F(BeloteTest, BiddingPlayAnnouncementsReadinessAndLeaving) {
     startWith(3);
     p[1]->send("$b4|$e3|$h2|");
     p[1]->flush();
-    for (int i = 2; i <= 4; ++i) p[i]->flush();
+    for (int i = 2; i <= 4; ++i)
+        p[i]->flush();
 
     // Each step: sender, bytes, and what every player receives.
     struct Step {
@@ -152,7 +149,7 @@ TEST_F(BeloteTest, BiddingPlayAnnouncementsReadinessAndLeaving)
     EXPECT_EQ(p[2]->flush(), "$g|player3|");
     EXPECT_EQ(p[4]->flush(), "$g|player3|");
     EXPECT_EQ(watcher->flush(), "D|player1|Belote 4 Players|3/4|Play|0|N|4|");
-    p[1]->send("$k4|$k5|$k6|");  // host's own card and seat 3's, then one too many
+    p[1]->send("$k4|$k5|$k6|"); // host's own card and seat 3's, then one too many
     EXPECT_EQ(p[1]->flush(), "");
     EXPECT_EQ(p[2]->flush(), "$f|4|$f|5|");
     auto joiner = lobby("player5");
@@ -163,9 +160,8 @@ TEST_F(BeloteTest, BiddingPlayAnnouncementsReadinessAndLeaving)
 
 // player1 hosts with player2 at seat 2 and two computer seats, in the play of a deal.
 class RunningBeloteTest : public BeloteTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         BeloteTest::SetUp();
         startWith(1);
         p[1]->send("$b4|$j1|");
@@ -180,8 +176,7 @@ protected:
     }
 };
 
-TEST_F(RunningBeloteTest, JoiningARunningGame)
-{
+TEST_F(RunningBeloteTest, JoiningARunningGame) {
     p[5]->send("Oplayer1|");
     EXPECT_EQ(p[5]->flush(), "");
     EXPECT_EQ(p[1]->flush(), "$p|player5|3|");
@@ -211,8 +206,7 @@ TEST_F(RunningBeloteTest, JoiningARunningGame)
     EXPECT_EQ(p[5]->flush(), "$b|4|");
 }
 
-TEST_F(RunningBeloteTest, JoinRaces)
-{
+TEST_F(RunningBeloteTest, JoinRaces) {
     auto p4 = lobby("player4");
     p[5]->send("Oplayer1|");
     p[5]->flush();
@@ -249,8 +243,7 @@ TEST_F(RunningBeloteTest, JoinRaces)
     EXPECT_EQ(p6->flush(), "C|player1|Belote 4 Players|2/4|Play|0|N|4|");
 }
 
-TEST_F(RunningBeloteTest, HostConnectionResetEndsTheGame)
-{
+TEST_F(RunningBeloteTest, HostConnectionResetEndsTheGame) {
     p[5]->send("Oplayer1|");
     p[5]->flush();
     p[1]->send("$s3|1|");
@@ -265,16 +258,14 @@ TEST_F(RunningBeloteTest, HostConnectionResetEndsTheGame)
     EXPECT_EQ(p[2]->flush(), "");
 }
 
-TEST_F(RunningBeloteTest, DisconnectInTheMiddleOfAMessage)
-{
+TEST_F(RunningBeloteTest, DisconnectInTheMiddleOfAMessage) {
     p[2]->send("$l");
     p[2]->reset();
     EXPECT_EQ(p[1]->read(12), "$g|player2|");
     EXPECT_EQ(p[1]->flush(), "");
 }
 
-TEST_F(RunningBeloteTest, SplitAndJoinedMessages)
-{
+TEST_F(RunningBeloteTest, SplitAndJoinedMessages) {
     p[2]->send("Kplayer2 : h");
     std::this_thread::sleep_for(50ms);
     p[2]->send("i|");
@@ -283,20 +274,19 @@ TEST_F(RunningBeloteTest, SplitAndJoinedMessages)
     EXPECT_EQ(p[1]->flush(), "S|player2 : hi|S|player2 : a|S|player2 : b|");
 }
 
-TEST_F(BeloteTest, EmptySeatNameBecomesAComputerName)
-{
+TEST_F(BeloteTest, EmptySeatNameBecomesAComputerName) {
     startWith(1);
     p[1]->send("$a|$a;x|");
     EXPECT_EQ(p[1]->flush(), "");
     EXPECT_EQ(p[2]->flush(), "$a|Computer2|$a|Computer2|");
 }
 
-TEST_F(BeloteTest, HostAloneIsNotCountedAsDropping)
-{
+TEST_F(BeloteTest, HostAloneIsNotCountedAsDropping) {
     startWith(0);
     // Far more moves than the drop allowance, with nobody to relay them to.
     std::string moves;
-    for (int i = 0; i < 100; ++i) moves += "$j0|$k1|";
+    for (int i = 0; i < 100; ++i)
+        moves += "$j0|$k1|";
     p[1]->send(moves);
     EXPECT_EQ(p[1]->flush(), "");
 }

@@ -1,9 +1,8 @@
 #include "ServerHarness.h"
 
 class LobbyTest : public ServerTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         ServerTest::SetUp();
         startServer();
         registerPlayers(5);
@@ -11,8 +10,7 @@ protected:
     }
 };
 
-TEST_F(LobbyTest, CountListAndChat)
-{
+TEST_F(LobbyTest, CountListAndChat) {
     std::string list;
     auto p1 = lobby("player1", &list);
     EXPECT_EQ(list, "N|1|");
@@ -29,7 +27,8 @@ TEST_F(LobbyTest, CountListAndChat)
     p1->send("Kplayer1 : \xC7\xE4\xF0\xE0\xE2\xE5\xE9|");
     EXPECT_EQ(p1->flush(), "");
     EXPECT_EQ(p2->flush(), "R|player1 : \xC7\xE4\xF0\xE0\xE2\xE5\xE9|");
-    for (const std::string& bad : std::vector<std::string>{"Kplayer2 : a\"b|", "Kplayer2 : \xFB|", "Kplayer2 : \x98|",
+    for (const std::string& bad :
+         std::vector<std::string>{"Kplayer2 : a\"b|", "Kplayer2 : \xFB|", "Kplayer2 : \x98|",
                                   "Kplayer2 : " + std::string(81, 'a') + "|"})
         p2->send(bad);
     EXPECT_EQ(p2->flush(), "");
@@ -42,21 +41,21 @@ TEST_F(LobbyTest, CountListAndChat)
     p4->send("BBelote 4 Players|");
     EXPECT_EQ(p4->flush(), "");
     lobby("player5", &list);
-    EXPECT_EQ(list, "C|player3|Schnapsen (66)|1/2|CreateGame|0|C|player4|Belote 4 Players|1/4|CreateGame|0|N|5|");
+    EXPECT_EQ(list,
+              "C|player3|Schnapsen (66)|1/2|CreateGame|0|C|player4|Belote 4 Players|1/4|CreateGame|0|N|5|");
 }
 
-TEST_F(LobbyTest, ChatIsLimitedToFiveLinesPerWindow)
-{
+TEST_F(LobbyTest, ChatIsLimitedToFiveLinesPerWindow) {
     auto p1 = lobby("player1");
     auto p2 = lobby("player2");
-    for (int i = 0; i < 6; ++i) p2->send("Kplayer2 : line" + std::to_string(i) + "|");
+    for (int i = 0; i < 6; ++i)
+        p2->send("Kplayer2 : line" + std::to_string(i) + "|");
     EXPECT_EQ(p2->flush(), "");
     EXPECT_EQ(p1->flush(), "N|2|R|player2 : line0|R|player2 : line1|R|player2 : line2|R|player2 : line3|"
                            "R|player2 : line4|");
 }
 
-TEST_F(LobbyTest, RefusalThroughTheIgnoreListIsRemembered)
-{
+TEST_F(LobbyTest, RefusalThroughTheIgnoreListIsRemembered) {
     auto watcher = lobby("player5");
     auto host = lobby("player1");
     host->send("BBelote 4 Players|");
@@ -76,8 +75,7 @@ TEST_F(LobbyTest, RefusalThroughTheIgnoreListIsRemembered)
     EXPECT_EQ(host->flush(), "");
 }
 
-TEST_F(LobbyTest, UnseatedJoinersAreToldTheGameBeganWithoutThem)
-{
+TEST_F(LobbyTest, UnseatedJoinersAreToldTheGameBeganWithoutThem) {
     auto watcher = lobby("intruder");
     auto host = lobby("player1");
     host->send("BBelote 4 Players|");
@@ -93,15 +91,15 @@ TEST_F(LobbyTest, UnseatedJoinersAreToldTheGameBeganWithoutThem)
     host->send("F|C2player2|C3player3|C4player4|G|");
     EXPECT_EQ(host->flush(), "");
     EXPECT_EQ(watcher->flush(), "D|player1|Belote 4 Players|4/4|Play|0|");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(joiners[i]->flush(), "");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(joiners[i]->flush(), "");
     EXPECT_EQ(joiners[3]->flush(), "K|");
     joiners[3]->send("$l1|");
     EXPECT_EQ(joiners[3]->flush(), "");
     EXPECT_EQ(host->flush(), "");
 }
 
-TEST_F(LobbyTest, HostLeavingAWaitingRoomEndsTheTable)
-{
+TEST_F(LobbyTest, HostLeavingAWaitingRoomEndsTheTable) {
     auto watcher = lobby("player5");
     auto host = lobby("player1");
     host->send("BSchnapsen (66)|");
@@ -119,8 +117,7 @@ TEST_F(LobbyTest, HostLeavingAWaitingRoomEndsTheTable)
     EXPECT_EQ(p2->flush(), "");
 }
 
-TEST_F(LobbyTest, CreateAndJoinRefusals)
-{
+TEST_F(LobbyTest, CreateAndJoinRefusals) {
     auto p1 = lobby("player1");
     p1->send("BChess|");
     EXPECT_EQ(p1->flush(), "P|");
@@ -130,8 +127,7 @@ TEST_F(LobbyTest, CreateAndJoinRefusals)
     EXPECT_EQ(p1->flush(), "N|1|O|");
 }
 
-TEST_F(LobbyTest, ALongListArrivesWhole)
-{
+TEST_F(LobbyTest, ALongListArrivesWhole) {
     std::vector<std::unique_ptr<Client>> hosts;
     for (int i = 0; i < 150; ++i) {
         const std::string name = "h" + std::to_string(i);
@@ -139,11 +135,13 @@ TEST_F(LobbyTest, ALongListArrivesWhole)
         hosts.push_back(lobby(name));
         hosts.back()->send("BBackgammon|");
     }
-    for (auto& h : hosts) h->flush();
+    for (auto& h : hosts)
+        h->flush();
     std::string list;
     lobby("player1", &list);
     std::string expected;
-    for (int i = 0; i < 150; ++i) expected += "C|h" + std::to_string(i) + "|Backgammon|1/2|CreateGame|0|";
+    for (int i = 0; i < 150; ++i)
+        expected += "C|h" + std::to_string(i) + "|Backgammon|1/2|CreateGame|0|";
     expected += "N|151|";
     EXPECT_EQ(list, expected);
 }

@@ -3,17 +3,15 @@
 #include <set>
 
 class TwoPlayerTest : public ServerTest {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         ServerTest::SetUp();
         startServer();
         registerPlayers(4);
     }
 };
 
-TEST_F(TwoPlayerTest, SchnapsenFromCreationToAPlayedDeal)
-{
+TEST_F(TwoPlayerTest, SchnapsenFromCreationToAPlayedDeal) {
     auto p1 = lobby("player1");
     auto p2 = lobby("player2");
     auto p3 = lobby("player3");
@@ -94,8 +92,7 @@ TEST_F(TwoPlayerTest, SchnapsenFromCreationToAPlayedDeal)
     EXPECT_EQ(p4->flush(), "$b|2|");
 }
 
-TEST_F(TwoPlayerTest, BackgammonMatchesAtTheFirstJoin)
-{
+TEST_F(TwoPlayerTest, BackgammonMatchesAtTheFirstJoin) {
     auto watcher = lobby("player4");
     auto p1 = lobby("player1");
     p1->send("BBackgammon|");

@@ -19,35 +19,33 @@
 
 using namespace std::chrono_literals;
 
-std::string repeat(std::string_view s, int n)
-{
+std::string repeat(std::string_view s, int n) {
     std::string out;
-    for (int i = 0; i < n; ++i) out += s;
+    for (int i = 0; i < n; ++i)
+        out += s;
     return out;
 }
 
 // ---- Client ----
 
-Client::Client(std::uint16_t port, int receiveBuffer)
-{
+Client::Client(std::uint16_t port, int receiveBuffer) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) ADD_FAILURE() << "connect failed";
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        ADD_FAILURE() << "connect failed";
     const int one = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
-Client::~Client()
-{
+Client::~Client() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-void Client::send(std::string_view bytes)
-{
+void Client::send(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (n <= 0) return;
@@ -55,8 +53,7 @@ void Client::send(std::string_view bytes)
     }
 }
 
-bool Client::fill(int timeoutMs)
-{
+bool Client::fill(int timeoutMs) {
     if (eof_ || reset_) return false;
     pollfd p{fd_, POLLIN, 0};
     if (::poll(&p, 1, timeoutMs) <= 0) return false;
@@ -75,11 +72,11 @@ bool Client::fill(int timeoutMs)
     return true;
 }
 
-std::string Client::read(std::size_t n, int timeoutMs)
-{
+std::string Client::read(std::size_t n, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (buf_.size() < n) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || (!fill(static_cast<int>(left.count())) && (eof_ || reset_))) break;
     }
     const std::string out = buf_.substr(0, std::min(n, buf_.size()));
@@ -87,14 +84,14 @@ std::string Client::read(std::size_t n, int timeoutMs)
     return out;
 }
 
-std::string Client::flush()
-{
+std::string Client::flush() {
     static const std::string answer = "T|Please enter a Password|";
     send("S|||");
     const auto deadline = std::chrono::steady_clock::now() + 3s;
     std::size_t at;
     while ((at = buf_.find(answer)) == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || (!fill(static_cast<int>(left.count())) && (eof_ || reset_))) {
             ADD_FAILURE() << "no answer to the probe; received: " << buf_;
             std::string out = std::move(buf_);
@@ -107,11 +104,11 @@ std::string Client::flush()
     return out;
 }
 
-bool Client::closedGracefully(int timeoutMs)
-{
+bool Client::closedGracefully(int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!eof_ && !reset_) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         fill(static_cast<int>(left.count()));
         buf_.clear();
@@ -119,21 +116,22 @@ bool Client::closedGracefully(int timeoutMs)
     return eof_;
 }
 
-std::string Client::readToEnd(int timeoutMs)
-{
+std::string Client::readToEnd(int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!eof_ && !reset_) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
         fill(static_cast<int>(left.count()));
     }
     return std::exchange(buf_, {});
 }
 
-void Client::shutdownWrite() { ::shutdown(fd_, SHUT_WR); }
+void Client::shutdownWrite() {
+    ::shutdown(fd_, SHUT_WR);
+}
 
-void Client::reset()
-{
+void Client::reset() {
     const linger l{1, 0};
     ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &l, sizeof l);
     ::close(fd_);
@@ -142,8 +140,7 @@ void Client::reset()
 
 // ---- ServerTest ----
 
-void ServerTest::SetUp()
-{
+void ServerTest::SetUp() {
     char tmpl[] = "/tmp/trumvale-server-test-XXXXXX";
     dir_ = ::mkdtemp(tmpl);
     cfg_.port = 0;
@@ -161,15 +158,13 @@ void ServerTest::SetUp()
     cfg_.drainMs = 1000;
 }
 
-void ServerTest::TearDown()
-{
+void ServerTest::TearDown() {
     stopServer();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
 
-void ServerTest::startServer()
-{
+void ServerTest::startServer() {
     log_ = std::make_unique<Logger>();
     log_->open(cfg_.logPath);
     log_->setDebug(cfg_.debug);
@@ -179,8 +174,7 @@ void ServerTest::startServer()
     thread_ = std::thread([s = server_.get()] { s->run(); });
 }
 
-void ServerTest::stopServer()
-{
+void ServerTest::stopServer() {
     if (!server_) return;
     server_->stop();
     thread_.join();
@@ -188,38 +182,36 @@ void ServerTest::stopServer()
     log_.reset();
 }
 
-std::unique_ptr<Client> ServerTest::connect() { return std::make_unique<Client>(server_->port()); }
+std::unique_ptr<Client> ServerTest::connect() {
+    return std::make_unique<Client>(server_->port());
+}
 
-std::string ServerTest::passwordOf(const std::string& name)
-{
+std::string ServerTest::passwordOf(const std::string& name) {
     if (name == "intruder") return "pw_6";
     if (name.starts_with("player")) return "pw_" + name.substr(6);
     return "pw_" + name;
 }
 
-void ServerTest::registerAccount(const std::string& name, const std::string& password)
-{
+void ServerTest::registerAccount(const std::string& name, const std::string& password) {
     auto c = connect();
     const std::string pw = password.empty() ? passwordOf(name) : password;
     c->send("IFirst|Last|someone@mail.bg|" + name + "|" + pw + "|0|419|English|");
     ASSERT_EQ(c->read(4), "M|0|") << name;
 }
 
-void ServerTest::registerPlayers(int count)
-{
-    for (int i = 1; i <= count; ++i) registerAccount("player" + std::to_string(i));
+void ServerTest::registerPlayers(int count) {
+    for (int i = 1; i <= count; ++i)
+        registerAccount("player" + std::to_string(i));
 }
 
-std::unique_ptr<Client> ServerTest::login(const std::string& name)
-{
+std::unique_ptr<Client> ServerTest::login(const std::string& name) {
     auto c = connect();
     c->send("A" + name + "|" + passwordOf(name) + "|419|English|0|0|1|");
     EXPECT_EQ(c->read(2), "A|") << name;
     return c;
 }
 
-std::unique_ptr<Client> ServerTest::lobby(const std::string& name, std::string* list)
-{
+std::unique_ptr<Client> ServerTest::lobby(const std::string& name, std::string* list) {
     auto c = login(name);
     c->send("T|");
     const std::string got = c->flush();
@@ -227,8 +219,7 @@ std::unique_ptr<Client> ServerTest::lobby(const std::string& name, std::string* 
     return c;
 }
 
-std::string ServerTest::logText() const
-{
+std::string ServerTest::logText() const {
     std::ifstream in(cfg_.logPath, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -237,8 +228,7 @@ std::string ServerTest::logText() const
 
 // ---- ServerProcess ----
 
-ServerProcess::ServerProcess(const std::string& db, const std::string& logPath)
-{
+ServerProcess::ServerProcess(const std::string& db, const std::string& logPath) {
     std::filesystem::remove(logPath);
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -262,18 +252,18 @@ ServerProcess::ServerProcess(const std::string& db, const std::string& logPath)
     }
 }
 
-ServerProcess::~ServerProcess() { terminate(); }
+ServerProcess::~ServerProcess() {
+    terminate();
+}
 
-void ServerProcess::kill9()
-{
+void ServerProcess::kill9() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
 }
 
-void ServerProcess::terminate()
-{
+void ServerProcess::terminate() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);

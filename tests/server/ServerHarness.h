@@ -13,7 +13,7 @@
 
 // A blocking loopback client that reads with deadlines.
 class Client {
-public:
+  public:
     // A small receive buffer (set before connecting) makes a client that never reads fill up fast.
     explicit Client(std::uint16_t port, int receiveBuffer = 0);
     ~Client();
@@ -37,7 +37,7 @@ public:
     void reset();
     int fd() const { return fd_; }
 
-private:
+  private:
     bool fill(int timeoutMs);
 
     int fd_ = -1;
@@ -49,7 +49,7 @@ private:
 // Starts a server in this process on a free loopback port, with cheap password hashing and
 // per-address limits raised (all test clients come from 127.0.0.1).
 class ServerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -74,14 +74,14 @@ protected:
 
 // Runs the real server program; used where the process itself matters (restart, kill -9).
 class ServerProcess {
-public:
+  public:
     ServerProcess(const std::string& db, const std::string& logPath);
     ~ServerProcess();
     std::uint16_t port() const { return port_; }
     void kill9();
     void terminate();
 
-private:
+  private:
     int pid_ = -1;
     std::uint16_t port_ = 0;
 };

@@ -19,8 +19,7 @@ struct FrameCase {
 
 } // namespace
 
-TEST(WireParser, SplitsMessagesByFixedFieldCounts)
-{
+TEST(WireParser, SplitsMessagesByFixedFieldCounts) {
     using S = WireParser::Status;
     const std::vector<FrameCase> cases = {
         {"Oplayer1|", GameType::Belote4, S::Message, "O", {"player1"}},
@@ -52,7 +51,8 @@ TEST(WireParser, SplitsMessagesByFixedFieldCounts)
     for (const auto& c : cases) {
         WireMessage m;
         std::size_t used = 0;
-        const auto status = WireParser::parse(std::string_view(c.input.data(), c.input.size()), c.context, m, used);
+        const auto status =
+            WireParser::parse(std::string_view(c.input.data(), c.input.size()), c.context, m, used);
         ASSERT_EQ(status, c.status) << Logger::escape(c.input);
         if (status != S::Message) continue;
         EXPECT_EQ(m.head, c.head);
@@ -61,8 +61,7 @@ TEST(WireParser, SplitsMessagesByFixedFieldCounts)
     }
 }
 
-TEST(OutputQueue, WritesWholeMessagesOfAtMost1024Bytes)
-{
+TEST(OutputQueue, WritesWholeMessagesOfAtMost1024Bytes) {
     std::mt19937 rng(7);
     OutputQueue q;
     std::string sent, written;
@@ -90,19 +89,18 @@ TEST(OutputQueue, WritesWholeMessagesOfAtMost1024Bytes)
     EXPECT_EQ(q.bytes(), 0u);
 }
 
-TEST(FieldRules, EmailRuleOfTheRegistrationDialog)
-{
+TEST(FieldRules, EmailRuleOfTheRegistrationDialog) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"ab@cd.ef", true},      {"player1@mail.bg", true}, {"a@b.c", false},      {"ab@cd.efgh", false},
-        {"abc@d.com", true},     {"a b@cd.ef", false},      {"@abcd.ef", false},   {"a@b@cd.ef", false},
-        {"abcdef", false},       {"ab@cdef.", false},       {"ab@cd.e", false},    {"x.y@cd", false},
+        {"ab@cd.ef", true},      {"player1@mail.bg", true}, {"a@b.c", false},    {"ab@cd.efgh", false},
+        {"abc@d.com", true},     {"a b@cd.ef", false},      {"@abcd.ef", false}, {"a@b@cd.ef", false},
+        {"abcdef", false},       {"ab@cdef.", false},       {"ab@cd.e", false},  {"x.y@cd", false},
         {"ab.cd@efgh.ij", true}, {"abcd@e.fg", true},
     };
-    for (const auto& [text, ok] : cases) EXPECT_EQ(FieldRules::email(text), ok) << text;
+    for (const auto& [text, ok] : cases)
+        EXPECT_EQ(FieldRules::email(text), ok) << text;
 }
 
-TEST(FieldRules, ChatAlphabetAndSeatNames)
-{
+TEST(FieldRules, ChatAlphabetAndSeatNames) {
     EXPECT_TRUE(FieldRules::chatText("hi"));
     EXPECT_TRUE(FieldRules::chatText("\xC7\xE4\xF0\xE0\xE2\xE5\xE9 (:?!+,.;=@/%_-)"));
     EXPECT_FALSE(FieldRules::chatText("a\"b"));
