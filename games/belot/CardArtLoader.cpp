@@ -1,0 +1,70 @@
+#include "CardArtLoader.h"
+
+#include "CardArtLibrary.h"
+#include "Main.h"
+#include "MessageBox.h"
+#include "Process.h"
+#include "Profile.h"
+
+#include <memory>
+
+namespace {
+const char* kOptions = "Options";
+
+CardArtLoader::ExitHandler& Handler() {
+    static CardArtLoader::ExitHandler handler;
+    return handler;
+}
+
+// The chosen plug-in, or the first of its kind when the chosen one is missing or unusable.
+std::unique_ptr<CardArtLibrary> Open(const CString& chosen, const char* fallback) {
+    auto library = std::make_unique<CardArtLibrary>(chosen);
+    if (!library->IsOpen()) library = std::make_unique<CardArtLibrary>(fallback);
+    return library;
+}
+} // namespace
+
+void CardArtLoader::SetExitHandler(ExitHandler handler) {
+    Handler() = std::move(handler);
+}
+
+void CardArtLoader::Fatal(const CString& baseName) {
+    AfxMessageBox(Main::LanguageText("Missing") + " " + Main::LanguageText("file") + " " + baseName + ".so",
+                  MB_OK);
+    AfxMessageBox(Main::LanguageText("Download this fail from") + " " + Main::LanguageText("domain"), MB_OK);
+    if (Handler())
+        Handler()(kMissingArtStatus);
+    else
+        platform::ExitProcess(kMissingArtStatus);
+}
+
+bool CardArtLoader::LoadFaces(const std::vector<UINT>& ids, std::span<CBitmap> bitmaps) {
+    const CString chosen = platform::GetProfileString(kOptions, "face", "cards_1");
+    const auto library = Open(chosen, "cards_1");
+    if (!library->IsOpen()) {
+        Fatal(chosen);
+        return false;
+    }
+    for (std::size_t i = 0; i < ids.size() && i < bitmaps.size(); ++i) {
+        bitmaps[i].DeleteObject(); // an id the set lacks leaves the picture empty
+        library->GetBitmap(&bitmaps[i], ids[i]);
+    }
+    return true;
+}
+
+bool CardArtLoader::LoadBack(CBitmap& back) {
+    const CString chosen = platform::GetProfileString(kOptions, "back", "back_1");
+    int design = platform::GetProfileInt(kOptions, "grab", 1);
+    auto library = std::make_unique<CardArtLibrary>(chosen);
+    if (!library->IsOpen()) {
+        library = std::make_unique<CardArtLibrary>("back_1");
+        design = 1; // the fallback group's first design, for this load only
+    }
+    if (!library->IsOpen()) {
+        Fatal(chosen);
+        return false;
+    }
+    back.DeleteObject();
+    library->GetBitmap(&back, UINT(design));
+    return true;
+}

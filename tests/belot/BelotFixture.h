@@ -1,0 +1,38 @@
+// A Belote game object on a temporary profile, and a short way to write hands.
+#pragma once
+
+#include "Belot.h"
+#include "TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+namespace belot_test {
+// FaceCodes from text such as "7C 8C TH AS": faces 7 8 9 T J Q K A, suits C D H S.
+inline std::vector<int> Faces(const std::string& text) {
+    const std::string faces = "789TJQKA", suits = "CDHS";
+    std::vector<int> codes;
+    std::istringstream in(text);
+    for (std::string card; in >> card;)
+        codes.push_back(int(suits.find(card[1]) + 1) * 10 + int(faces.find(card[0]) + 1));
+    return codes;
+}
+
+class BelotTest : public ::testing::Test {
+  protected:
+    // Puts the codes into the player's slots from the first one on; the rest of the block is emptied.
+    void Hand(int player, const std::vector<int>& codes) {
+        for (int i = 0; i < 8; ++i) {
+            const auto slot = std::size_t(8 * player - 7 + i);
+            game.Karti[slot] = i < int(codes.size()) ? codes[std::size_t(i)] : 0;
+        }
+    }
+    void Hand(int player, std::initializer_list<int> codes) { Hand(player, std::vector<int>(codes)); }
+
+    kit::TempProfile profile;
+    Belot game;
+};
+} // namespace belot_test
