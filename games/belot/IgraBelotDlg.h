@@ -4,19 +4,11 @@
 #include "Platform.h"
 
 class IgraBelotDlg : public CDialog {
-  public:
+public:
     explicit IgraBelotDlg(CWnd* parent = nullptr);
 
-    enum Control {
-        kNetworkGame = 1001,
-        kOnlineGame = 1002,
-        kLocalGame = 1003,
-        kTwoPlayers = 1010,
-        kThreePlayers = 1011,
-        kFourPlayers = 1012,
-        kPlayersGroup = 1060,
-        kExit = 1082
-    };
+    enum Control { kNetworkGame = 1001, kOnlineGame = 1002, kLocalGame = 1003, kTwoPlayers = 1010,
+                   kThreePlayers = 1011, kFourPlayers = 1012, kPlayersGroup = 1060, kExit = 1082 };
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -27,6 +19,6 @@ class IgraBelotDlg : public CDialog {
     // 0, 1, 2 for 2, 3, 4 players; four players at first.
     int m_players = 2;
 
-  private:
+private:
     void ChooseMode(int base);
 };
