@@ -1,13 +1,7 @@
 #include "CTrumvaleApp.h"
 
-#include "CMainFrame.h"
-#include "CSingleDocTemplate.h"
-#include "CTrumvaleDoc.h"
-#include "CTrumvaleView.h"
 #include "MessageBox.h"
-#include "Profile.h"
-#include "Resources.h"
-#include "WindowSize.h"
+#include "ShellSetup.h"
 
 BOOL CTrumvaleApp::InitInstance() {
     if (!AfxSocketInit()) {
@@ -19,19 +13,16 @@ BOOL CTrumvaleApp::InitInstance() {
     SetRegistryKey("Microsoft\\Shell");
     LoadStdProfileSettings(4);
 
-    res::RegisterResources();
-    AddDocTemplate(CSingleDocTemplate::Make<CTrumvaleDoc, CMainFrame, CTrumvaleView>(res::IDR_MAINFRAME));
+    AddDocTemplate(MakeDocTemplate());
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo)) return FALSE;
 
     // The automatic choice is not written back.
-    int ekran = GetProfileInt("Options", "ekran", 0);
-    CSize client = window_size::ClientOf(window_size::OuterFor(ekran, ScreenSize().cx));
-    auto* frame = static_cast<CMainFrame*>(m_pMainWnd);
+    auto* frame = static_cast<CFrameWnd*>(m_pMainWnd);
     frame->SetWindowText("Trumvale");
-    frame->SetClientSize(client.cx, client.cy);
+    SizeMainWindow(frame, GetProfileInt("Options", "ekran", 0), ScreenSize().cx);
     frame->ShowWindow(SW_SHOW);
     frame->CenterWindow();
     return TRUE;

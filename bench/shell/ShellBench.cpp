@@ -1,9 +1,5 @@
 // Start-up to the first painted table, and one full repaint of the table.
-#include "CMainFrame.h"
-#include "CTrumvaleDoc.h"
-#include "CTrumvaleView.h"
-#include "Resources.h"
-#include "WindowSize.h"
+#include "TestShell.h"
 
 #include <QApplication>
 
@@ -13,22 +9,7 @@
 #include <memory>
 
 namespace {
-struct Shell {
-    Shell() {
-        docTemplate.reset(CSingleDocTemplate::Make<CTrumvaleDoc, CMainFrame, CTrumvaleView>(res::IDR_MAINFRAME));
-        frame = static_cast<CMainFrame*>(docTemplate->OpenDocumentFile());
-        view = static_cast<CTrumvaleView*>(frame->GetActiveView());
-        CSize client = window_size::ClientOf(window_size::kLargeOuter);
-        frame->SetClientSize(client.cx, client.cy);
-    }
-    ~Shell() {
-        delete view;
-        delete frame;
-    }
-    std::unique_ptr<CSingleDocTemplate> docTemplate;
-    CMainFrame* frame = nullptr;
-    CTrumvaleView* view = nullptr;
-};
+using Shell = TestShell;
 
 void StartupToFirstTable(benchmark::State& state) {
     for (auto _ : state) {
@@ -54,7 +35,6 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!getenv("TRUMVALE_PROFILE")) setenv("TRUMVALE_PROFILE", "/dev/null", 1);
     QApplication app(argc, argv);
-    res::RegisterResources();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,3 +1,4 @@
+#include "TestShell.h"
 #include "CMainFrame.h"
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
@@ -9,21 +10,7 @@
 #include <deque>
 
 namespace {
-struct Shell {
-    Shell() {
-        res::RegisterResources();
-        docTemplate.reset(CSingleDocTemplate::Make<CTrumvaleDoc, CMainFrame, CTrumvaleView>(res::IDR_MAINFRAME));
-        frame = static_cast<CMainFrame*>(docTemplate->OpenDocumentFile());
-        view = static_cast<CTrumvaleView*>(frame->GetActiveView());
-    }
-    ~Shell() {
-        delete view;
-        delete frame;
-    }
-    std::unique_ptr<CSingleDocTemplate> docTemplate;
-    CMainFrame* frame = nullptr;
-    CTrumvaleView* view = nullptr;
-};
+using Shell = TestShell;
 
 // Answers the dialogs of the flow in turn, each by pressing one button.
 void Answer(kit::ScriptedUi& ui, std::deque<int> buttons, std::vector<CString>* captions = nullptr) {

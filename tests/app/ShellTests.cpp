@@ -1,3 +1,4 @@
+#include "TestShell.h"
 #include "CMainFrame.h"
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
@@ -9,24 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The shell as the application builds it: document, frame with its menu, view.
-struct Shell {
-    Shell() {
-        res::RegisterResources();
-        docTemplate.reset(CSingleDocTemplate::Make<CTrumvaleDoc, CMainFrame, CTrumvaleView>(res::IDR_MAINFRAME));
-        frame = static_cast<CMainFrame*>(docTemplate->OpenDocumentFile());
-        view = static_cast<CTrumvaleView*>(frame->GetActiveView());
-        CSize client = window_size::ClientOf(window_size::kLargeOuter);
-        frame->SetClientSize(client.cx, client.cy);
-    }
-    ~Shell() {
-        delete view;
-        delete frame;
-    }
-    std::unique_ptr<CSingleDocTemplate> docTemplate;
-    CMainFrame* frame = nullptr;
-    CTrumvaleView* view = nullptr;
-};
+using Shell = TestShell;
 } // namespace
 
 TEST(WindowSize, ChoiceFromEkranAndScreenWidth) {
