@@ -2,6 +2,8 @@
 // at four-player Belote tables (host and three clients each), then replays whole deals at every
 // table as fast as the relay allows: first players, 96 cards, bids and 32 played cards. Each step
 // waits for its deliveries before the next, so every delivery has a measured latency.
+// With --rate the steps are paced to that many sent messages per second in total (open load);
+// without it every table runs flat out, which measures capacity (latency is then queueing time).
 // Reports relayed messages per second, p50/p99 latency and the server's memory per client.
 // Loopback only; the run is bounded by --seconds and stops by itself.
 
@@ -130,6 +132,8 @@ struct TableRun {
     std::size_t waiting[4] = {0, 0, 0, 0}; // bytes still due per member for the current step
     int due = 0;
     Clock::time_point sentAt;
+    Clock::time_point nextAt; // paced runs: when the next step may be sent
+    bool idle = false;        // the current step is done and the next is not yet sent
 };
 
 } // namespace
@@ -137,7 +141,9 @@ struct TableRun {
 int main(int argc, char** argv) {
     int clients = 1000;
     double seconds = 5;
+    double rate = 0; // messages sent per second over all tables; 0 = as fast as the relay goes
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--rate")) rate = std::max(0.0, std::atof(argv[i + 1]));
         if (!std::strcmp(argv[i], "--clients")) clients = std::max(4, std::atoi(argv[i + 1]) / 4 * 4);
         if (!std::strcmp(argv[i], "--seconds")) seconds = std::clamp(std::atof(argv[i + 1]), 1.0, 60.0);
     }
@@ -236,7 +242,12 @@ int main(int argc, char** argv) {
             ev.data.u64 = static_cast<std::uint64_t>(t) * 4 + static_cast<std::uint64_t>(m);
             ::epoll_ctl(ep, EPOLL_CTL_ADD, fd, &ev);
         }
+    const auto interval =
+        rate > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(tables / rate))
+                 : Clock::duration::zero();
     auto launch = [&](TableRun& run) {
+        run.idle = false;
+        run.nextAt += interval;
         const Step& s = script[run.step];
         for (int r : s.to)
             run.waiting[r] = s.bytesEach;
@@ -270,7 +281,8 @@ int main(int argc, char** argv) {
                     std::chrono::duration_cast<std::chrono::microseconds>(now - run.sentAt).count()));
                 if (--run.due == 0) {
                     run.step = (run.step + 1) % script.size();
-                    if (now < end) {
+                    run.idle = true;
+                    if (now < end && run.nextAt <= now) {
                         launch(run);
                         ++sent;
                     }
