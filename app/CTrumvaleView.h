@@ -65,6 +65,7 @@ public:
     void OnSelectGame();
     void OnOpenCards();
     void OnScoring();
+    void OnStatistics();
 
     // The Main whose title the marquee moves: the active game's, or the view's own.
     Main& TitleOwner();

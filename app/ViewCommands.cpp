@@ -61,6 +61,7 @@ bool CTrumvaleView::OnCommand(UINT id) {
     case ID_SELECT_GAME: OnSelectGame(); return true;
     case ID_OPEN_CARDS: OnOpenCards(); return true;
     case ID_SCORING: OnScoring(); return true;
+    case ID_STATISTICS: OnStatistics(); return true;
     case ID_WEB_SITE: OnWebSite(); return true;
     case ID_AUTHOR: OnAuthor(); return true;
     case ID_ABOUT_GAME: OnAboutGame(); return true;
@@ -137,4 +138,9 @@ void CTrumvaleView::OnRules() {
     for (auto [game, key] : kRulesPages)
         if (m_igra == game) return OpenPage(Main::LanguageText(key));
     // Poker has no rules page.
+}
+
+void CTrumvaleView::OnStatistics() {
+    m_main.m_dlgStatistika.m_gameKey = m_igra;
+    m_main.m_dlgStatistika.DoModal();
 }

@@ -2,6 +2,7 @@
 // and the title (the view's m_main).
 #pragma once
 
+#include "DlgStatistika.h"
 #include "Platform.h"
 #include "cSound.h"
 
@@ -132,6 +133,7 @@ public:
     int TretiPuska = 0, ChetvartiPuska = 0, ParviPuska = 0, VtoriPuska = 0;
     std::array<int, 5> MasaKarta{}; // per seat 1..4: the card it put on the table in this trick
     std::array<BYTE, 5> OnlineIgrach{}; // per seat 2..4: a remote person sits there
+    DlgStatistika m_dlgStatistika;
     cSound Sound;
     std::array<int, 5> Glas{};
     std::array<int, 17> KoiVzema{};
