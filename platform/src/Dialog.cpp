@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,11 +26,14 @@
 
 #include <cmath>
 
-DialogUnits DialogUnits::For(const char*, int pointSize) {
+DialogUnits DialogUnits::For(const char* font, int pointSize) {
     // The 8-point templates: an average character 6 pixels wide and 13 high at 96 dpi;
-    // a unit is a quarter of the width and an eighth of the height.
+    // a unit is a quarter of the width and an eighth of the height. Other sizes scale
+    // with the point size; the black face is wider and taller than the plain one.
     double scale = pointSize > 0 ? pointSize / 8.0 : 1.0;
-    return {1.5 * scale, 1.625 * scale};
+    DialogUnits units{1.5 * scale, 1.625 * scale};
+    if (font && CString(font).CompareNoCase(u"Arial Black") == 0) units.x *= 1.2, units.y *= 1.15;
+    return units;
 }
 
 namespace {
@@ -36,6 +41,7 @@ namespace {
 QFont DialogFont(const DialogTemplate& t) {
     QFont font(ToQ(CFont::MapFace(CString(t.font))));
     font.setPixelSize(std::max(1, int(std::lround(t.pointSize * 96.0 / 72.0))));
+    if (CString(t.font).CompareNoCase(u"Arial Black") == 0) font.setWeight(QFont::Black);
     return font;
 }
 
@@ -49,6 +55,16 @@ public:
     }
 
 protected:
+    // The dialog's own painting (pictures drawn by the program) lies under its controls.
+    void paintEvent(QPaintEvent* event) override {
+        WindowImpl* w = m_owner->Impl();
+        if (w->buffer.size() != size()) w->buffer = QImage(size(), QImage::Format_RGB32);
+        w->buffer.fill(palette().color(QPalette::Window));
+        CDC dc;
+        platform::detail::AttachToBuffer(dc, &w->buffer, std::nullopt);
+        m_owner->OnPaint(&dc);
+        QPainter(this).drawImage(event->rect().topLeft(), w->buffer, event->rect());
+    }
     void reject() override {
         if (m_finishing) return QDialog::reject();
         m_owner->OnCancel(); // Escape and the close button
@@ -283,6 +299,7 @@ void CDialog::CreateControls(bool modal) {
 
 void CDialog::DestroyControls() {
     m_controls.clear();
+    m_impl->buffer = QImage();
     if (m_impl->widget) {
         QWidget* widget = m_impl->widget.data();
         m_impl->widget = nullptr;

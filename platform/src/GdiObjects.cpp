@@ -13,7 +13,7 @@ CString CFont::MapFace(const CString& face) {
         {"Microsoft Sans Serif", "Liberation Sans"}, {"Tahoma", "DejaVu Sans"},
         {"Verdana", "DejaVu Sans"},            {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},    {"Courier", "Liberation Mono"},
-        {"System", "Liberation Sans"},
+        {"System", "Liberation Sans"},         {"Arial Black", "Liberation Sans"},
     };
     for (auto [from, to] : faces)
         if (face.CompareNoCase(CString(from)) == 0) return CString(to);

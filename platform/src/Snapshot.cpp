@@ -7,11 +7,11 @@
 namespace platform {
 bool SaveWindowImage(CWnd* window, const CString& path) {
     if (!window) return false;
+    // Top-level windows (dialogs) are taken as they look, controls and all.
+    QWidget* widget = window->Impl()->widget.data();
+    if (widget && widget->isWindow()) return widget->grab().save(ToQ(path), "PNG");
     window->UpdateWindow();
     const QImage& buffer = window->Impl()->buffer;
-    if (!buffer.isNull()) return buffer.save(ToQ(path), "PNG");
-    // Windows without a back buffer (dialogs) are taken as they look on screen.
-    QWidget* widget = window->Impl()->widget.data();
-    return widget && widget->grab().save(ToQ(path), "PNG");
+    return !buffer.isNull() && buffer.save(ToQ(path), "PNG");
 }
 } // namespace platform
