@@ -85,6 +85,7 @@ int Belot::FaceIndex(int faceCode, int players) {
 void Belot::InitBelot() {
     LoadSettings();
     CreateFixedBrushes();
+    m_dlgORezultat.ClearHistory();
     JoinPending.fill(0);
     Visiashti = 0;
     for (int i = 1; i <= 32; ++i)

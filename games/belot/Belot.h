@@ -3,6 +3,9 @@
 // the card art and the painting of the Belote table.
 #pragma once
 
+#include "Announcement.h"
+#include "DlgNaddavane.h"
+#include "DlgORezultat.h"
 #include "Main.h"
 
 #include <array>
@@ -93,10 +96,13 @@ class Belot : public Main {
     int BrPas = 0;
     int KoiObiaviava = 0;
     std::array<std::array<int, 5>, 5> InitialSuitCount{}; // [seat][suit 1..4]
+    DlgNaddavane m_dlgNaddavane;
+    Announcement m_dlgAnnouncement;
     std::array<BYTE, 8> BelotVziatka{};
     std::array<BYTE, 5> JoinPending{};
     std::array<CString, 5> JoinName;
     std::array<std::array<BYTE, 2>, 5> ObiavaKazana{};
+    DlgORezultat m_dlgORezultat;
     int Visiashti = 0;
     BYTE RezPokazan = 0;
     BYTE ORezPokazan = 0;
@@ -112,4 +118,6 @@ class Belot : public Main {
   private:
     void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at);
     void PlayVoice(int number, int seat);
+    // The online countdown ran out while the local bidding dialog is open.
+    void AutoPass();
 };

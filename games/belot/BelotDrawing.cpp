@@ -1,0 +1,201 @@
+// Belot: painting of the Belote table (hands, deck, trick, names, dealer mark, speech
+// balloons and the online countdown), straight into the given context.
+#include "Belot.h"
+
+#include <algorithm>
+
+namespace {
+// The speech balloon's outline, before its y is stretched by 1.3. A point of the right
+// side is measured from d, the end of the text (fromEnd).
+struct BubblePoint {
+    bool fromEnd;
+    int x, y;
+};
+constexpr BubblePoint kBubble[45] = {
+    {false, 0, 17}, {false, 1, 16}, {false, 2, 16}, {false, 2, 15}, {false, 3, 15}, {false, 3, 14},
+    {false, 4, 14}, {false, 4, 13}, {false, 5, 13}, {false, 5, 12}, {false, 6, 12}, {false, 6, 11},
+    {false, 7, 11}, {false, 7, 10}, {false, 8, 10}, {false, 8, 9},  {false, 9, 7},  {false, 10, 6},
+    {false, 11, 6}, {false, 11, 4}, {false, 12, 4}, {false, 12, 3}, {false, 13, 3}, {false, 13, 2},
+    {false, 14, 2}, {false, 14, 1}, {false, 17, 1}, {false, 17, 0}, {true, 0, 0},   {true, 0, 1},
+    {true, 2, 1},   {true, 3, 2},   {true, 3, 4},   {true, 4, 4},   {true, 4, 10},  {true, 3, 11},
+    {true, 3, 12},  {true, 2, 12},  {true, 2, 13},  {true, 1, 13},  {true, 1, 14},  {true, 0, 14},
+    {true, 0, 15},  {true, -2, 15}, {true, -2, 16},
+};
+
+constexpr POINT kDealerMark[15] = {{12, 0}, {10, 11}, {9, 13}, {7, 15}, {3, 15}, {1, 13}, {0, 11}, {0, 7},
+                                   {1, 7},  {2, 8},   {3, 10}, {5, 12}, {6, 12}, {8, 10}, {10, 0}};
+
+// The spoken sound of an announcement code; 0 for none.
+int AnnouncementSound(int code) {
+    if (code >= 1 && code <= 6) return 11;
+    if (code == 7) return 16;
+    if (code >= 11 && code <= 15) return 12;
+    if (code == 16) return 17;
+    if (code >= 21 && code <= 29) return 13;
+    if (code >= 31 && code <= 36) return 24;
+    if (code == 37) return 18;
+    return 0;
+}
+
+bool BothOfKind(int a, int b, int low, int high) {
+    return a >= low && a <= high && b >= low && b <= high;
+}
+} // namespace
+
+std::array<POINT, 45> Belot::BubbleOutline(int x, int y, int textLength) {
+    // d = length * 7.8 + 17 and y * 1.3, truncated; in integers, so no rounding creeps in.
+    const int d = textLength * 78 / 10 + 17;
+    std::array<POINT, 45> outline{};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const BubblePoint& p = kBubble[i];
+        outline[i] = {x + (p.fromEnd ? d : 0) + p.x, y + p.y * 13 / 10};
+    }
+    return outline;
+}
+
+CString Belot::BubbleText(int code) {
+    if (code >= 0 && code <= 8) return GetBidName(code);
+    if (code == 10) return LanguageText("Belote");
+    if (code >= 101 && code <= 106) return LanguageText("Run of three");
+    if (code == 107) return "2 " + LanguageText("Run of threes");
+    if (code >= 111 && code <= 115) return "50";
+    if (code == 116) return "2*50";
+    if (code >= 121 && code <= 129) return "100";
+    if (code >= 131 && code <= 136) return LanguageText("Four of a kind");
+    if (code == 137) return "2 " + LanguageText("Four of a kind");
+    return CString();
+}
+
+void Belot::PaintCard(CDC* dc, const CBitmap* bitmap, POINT at) {
+    if (!bitmap || !bitmap->GetSafeHandle()) return; // no picture: nothing to paint
+    COLORREF corners[12];
+    ReadCorners(dc, at.x, at.y, corners);
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    memory.SelectObject(const_cast<CBitmap*>(bitmap));
+    dc->BitBlt(at.x, at.y, CardWidth, CardHeight, &memory, 0, 0, SRCCOPY);
+    RestoreCorners(dc, at.x, at.y, corners);
+}
+
+void Belot::PlayVoice(int number, int seat) {
+    const char* channel = KoiENaRed == 2 ? "right" : KoiENaRed == 4 ? "left" : "center";
+    Sound.Play(number, channel, Stereo, Glas[std::size_t(seat)]);
+}
+
+void Belot::Draw(CDC* dc) {
+    if (Faza == 6) return; // online: waiting for every seat
+    dc->SetBkColor(RGB(R[2], G[2], B[2]));
+    const int seats = std::clamp(BrIgrachi, 0, 4);
+    for (int seat = 1; seat <= seats; ++seat)
+        if (BelotPokazan[std::size_t(seat)] == 1) ObiaviavaneBelot(seat, dc, false);
+
+    if (BrVziatki == 0 && KoiRazdava > 0 && KoiRazdava < int(RazdavachXY.size())) {
+        DrawDealer(dc, RazdavachXY[std::size_t(KoiRazdava)]);
+        for (std::size_t seat = 1; seat <= 4; ++seat) {
+            if (MasaKarta[seat] <= 0) continue;
+            const std::array<int, 2> codes = {Obiava1[seat], Obiava2[seat]};
+            const bool both = ObiavaKazana[seat][0] && ObiavaKazana[seat][1];
+            int combined = 0;
+            if (both && BothOfKind(codes[0], codes[1], 1, 6)) combined = 7;
+            if (both && BothOfKind(codes[0], codes[1], 11, 15)) combined = 16;
+            if (both && BothOfKind(codes[0], codes[1], 31, 36)) combined = 37;
+            for (int index = 0; index < 2; ++index) {
+                if (codes[std::size_t(index)] <= 0 || !ObiavaKazana[seat][std::size_t(index)]) continue;
+                if (!combined) ShowAnnouncement(int(seat), codes[std::size_t(index)], index, dc, false);
+                if (index == 0 && combined) ShowAnnouncement(int(seat), combined, 0, dc, false);
+            }
+        }
+    }
+
+    DrawNames(dc);
+
+    // A hand card still at the deal position (in its row or column) has not been dealt yet.
+    const int slots = BrIgrachi == 4 ? 32 : 24;
+    const POINT deal = ClickXY[0];
+    for (int slot = 1; slot <= slots; ++slot) {
+        const auto s = std::size_t(slot);
+        if (Karti[s] <= 0 || KartiXY[s].x == deal.x || KartiXY[s].y == deal.y) continue;
+        const CBitmap* picture = slot <= 8 || OpenCards == 1 ? KartiBmp[s] : KartiBmp[0];
+        PaintCard(dc, picture, KartiXY[s]);
+    }
+
+    if (FirstDealing || Faza == 1 || Faza == 2 || SecondDealing || BrIgrachi == 2) {
+        const POINT deck = KartiXY[0];
+        PaintCard(dc, KartiBmp[0], deck);
+        if (DeckDepth > 1) PaintCard(dc, KartiBmp[0], {deck.x - 1, deck.y - 2});
+        if (DeckDepth > 2) PaintCard(dc, KartiBmp[0], {deck.x - 2, deck.y - 4});
+    }
+
+    if (StrelkaKam > 0) DrawStrelka(dc, StrelkaKam);
+
+    for (std::size_t seat = 1; seat <= 4; ++seat)
+        if (MasaKarta[seat] > 0) PaintCard(dc, KartiBmp[32 + seat], KartiXY[32 + seat]);
+}
+
+void Belot::DrawBubble(CDC* dc, int seat, int code, int index) {
+    dc->SelectObject(&BrushWhite);
+    dc->SetBkColor(RGB(255, 255, 255));
+    if (!ValidSeat(seat)) return;
+    const CString text = BubbleText(code);
+    POINT at{};
+    if (code >= 0 && code <= 9)
+        at = BalonXY[std::size_t(seat)];
+    else if (code == 10)
+        at = BelotXY[std::size_t(seat)];
+    else if (code >= 100 && (index == 0 || index == 1))
+        at = ObiavaXY[std::size_t(seat)][std::size_t(index)];
+    else
+        return;
+    const auto outline = BubbleOutline(at.x, at.y, text.GetLength());
+    dc->Polygon(outline.data(), int(outline.size()));
+    dc->TextOut(at.x + 15, at.y + 2, text);
+}
+
+void Belot::ShowAnnouncement(int seat, int code, int index, CDC* dc, bool sound) {
+    DrawBubble(dc, seat, code + 100, index);
+    if (Zvuk == 1 && sound && ValidSeat(seat) && AnnouncementSound(code))
+        PlayVoice(AnnouncementSound(code), seat);
+}
+
+void Belot::ObiaviavaneBelot(int seat, CDC* dc, bool sound) {
+    if (!ValidSeat(seat)) return;
+    BelotPokazan[std::size_t(seat)] = 1;
+    DrawBubble(dc, seat, 10, 0);
+    if (Zvuk == 1 && sound) PlayVoice(1, seat);
+}
+
+void Belot::DrawNames(CDC* dc) {
+    dc->SetBkColor(RGB(R[2], G[2], B[2]));
+    const int seats = std::clamp(BrIgrachi, 0, int(Name.size()) - 1);
+    for (int seat = 1; seat <= seats; ++seat) {
+        const POINT at = NameXY[std::size_t(seat)];
+        dc->TextOut(at.x, at.y, LanguageText(Name[std::size_t(seat)]));
+    }
+    DrawCountdown(dc);
+}
+
+void Belot::DrawDealer(CDC* dc, int x, int y) {
+    dc->SelectObject(&BrushBlue);
+    if (BrPas == 4) return; // four passes: nobody deals this contract
+    POINT mark[15];
+    for (int i = 0; i < 15; ++i)
+        mark[i] = {x + kDealerMark[i].x, y + kDealerMark[i].y};
+    dc->Polygon(mark, 15);
+}
+
+void Belot::AutoPass() {
+    m_dlgNaddavane.OnPass();
+}
+
+void Belot::DrawCountdown(CDC* dc) {
+    if (!Online) return;
+    const bool playTurn = Faza > 4 && StrelkaKam < 1 && MasaKarta[1] == 0 && !MoveFlag && KoiENaRed == 1;
+    const bool bidding = KoiObiaviava == 0 && Faza == 2 && BrPas != 4 && !(BrPas == 3 && Naddavane != 0);
+    if (!playTurn && !bidding) return;
+    dc->TextOut(700, 480, IntToString(Vreme));
+    if (bidding && Vreme == 0) {
+        // Time is up while the bidding dialog is open: pass for the local player.
+        Vreme = VremeStart;
+        AutoPass();
+    }
+}

@@ -1,0 +1,190 @@
+#include "DlgNaddavane.h"
+
+#include "Main.h"
+
+namespace {
+const DialogTemplate& Layout() {
+    static const DialogTemplate t{
+        "Bidding",
+        87,
+        149,
+        "MS Sans Serif",
+        10,
+        {
+            {DlgNaddavane::kClub, DialogControl::RadioButton, WS_GROUP, "Club", 18, 9, 62, 10},
+            {DlgNaddavane::kDiamond, DialogControl::RadioButton, 0, "Diamond", 18, 24, 62, 10},
+            {DlgNaddavane::kHeart, DialogControl::RadioButton, 0, "Heart", 18, 39, 62, 10},
+            {DlgNaddavane::kSpade, DialogControl::RadioButton, 0, "Spade", 18, 54, 62, 10},
+            {DlgNaddavane::kNoTrump, DialogControl::RadioButton, 0, "No Trump", 18, 69, 62, 10},
+            {DlgNaddavane::kTrumps, DialogControl::RadioButton, 0, "Trumps", 18, 84, 62, 10},
+            {DlgNaddavane::kDouble, DialogControl::RadioButton, 0, "Double", 18, 99, 62, 10},
+            {DlgNaddavane::kRedouble, DialogControl::RadioButton, 0, "Redouble", 18, 114, 62, 10},
+            {-1, DialogControl::GroupBox, 0, "", 4, 0, 79, 127},
+            {DlgNaddavane::kPass, DialogControl::PushButton, 0, "Pas", 24, 130, 40, 12},
+        },
+    };
+    return t;
+}
+
+// The English texts of the bids, clubs to redouble.
+const char* const kBidTexts[8] = {"Club",     "Diamond", "Heart",  "Spade",
+                                  "No Trump", "Trumps",  "Double", "Redouble"};
+
+struct Symbol {
+    POINT origin;
+    COLORREF colour;
+    std::vector<POINT> points;
+    bool outlined = true; // the club keeps the context's pen
+};
+
+const std::vector<Symbol>& Symbols() {
+    const COLORREF black = RGB(0, 0, 0), red = RGB(255, 0, 0);
+    static const std::vector<Symbol> symbols = {
+        {{20, 18},
+         black,
+         {{5, 14}, {7, 12}, {7, 10}, {6, 10},  {4, 12},  {2, 12},  {0, 10}, {0, 8},  {2, 6},  {4, 6},
+          {5, 7},  {6, 6},  {4, 4},  {4, 2},   {6, 0},   {8, 0},   {10, 2}, {10, 4}, {8, 6},  {9, 7},
+          {10, 6}, {12, 6}, {14, 8}, {14, 10}, {12, 12}, {10, 12}, {8, 10}, {7, 11}, {7, 12}, {9, 14}},
+         false},
+        {{20, 49},
+         red,
+         {{6, 14},
+          {2, 10},
+          {2, 8},
+          {1, 8},
+          {0, 7},
+          {2, 5},
+          {2, 4},
+          {6, 0},
+          {10, 4},
+          {10, 5},
+          {12, 7},
+          {10, 9},
+          {10, 10}}},
+        {{20, 80},
+         red,
+         {{7, 14},
+          {1, 8},
+          {1, 7},
+          {0, 6},
+          {0, 2},
+          {2, 0},
+          {5, 0},
+          {6, 1},
+          {6, 3},
+          {8, 3},
+          {8, 1},
+          {9, 0},
+          {12, 0},
+          {14, 2},
+          {14, 6},
+          {13, 7},
+          {13, 8}}},
+        {{20, 111}, black, {{5, 14},  {7, 12},  {7, 10},  {6, 10}, {4, 12}, {1, 12}, {0, 11},
+                            {0, 8},   {1, 7},   {1, 6},   {7, 0},  {13, 6}, {13, 7}, {14, 8},
+                            {14, 11}, {13, 12}, {10, 12}, {8, 10}, {7, 10}, {7, 12}, {9, 14}}},
+        {{20, 142}, black, {{0, 12},  {2, 10},  {2, 8},   {3, 7},  {3, 6},  {4, 5},  {4, 3},  {5, 2},
+                            {5, 1},   {4, 0},   {9, 0},   {9, 3},  {10, 4}, {10, 6}, {11, 7}, {11, 9},
+                            {12, 10}, {12, 11}, {13, 12}, {8, 12}, {9, 11}, {9, 10}, {7, 8},  {7, 4},
+                            {4, 4},   {4, 7},   {3, 8},   {3, 9},  {2, 10}, {2, 11}, {3, 12}}},
+        {{20, 173},
+         red,
+         {{2, 12},
+          {0, 10},
+          {0, 9},
+          {1, 9},
+          {3, 11},
+          {4, 11},
+          {6, 9},
+          {6, 2},
+          {4, 0},
+          {10, 0},
+          {8, 2},
+          {8, 10},
+          {6, 12}}},
+    };
+    return symbols;
+}
+} // namespace
+
+DlgNaddavane::DlgNaddavane(CWnd* parent) : CDialog(Layout(), parent) {}
+
+void DlgNaddavane::DoDataExchange(CDataExchange* dx) {
+    DDX_Radio(dx, kClub, m_choice);
+}
+
+BOOL DlgNaddavane::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(Main::LanguageText("Bidding"));
+    for (int i = 0; i < 8; ++i)
+        SetDlgItemText(kClub + i, Main::LanguageText(kBidTexts[i]));
+    SetDlgItemText(kPass, Main::LanguageText("Pass"));
+    m_choice = -1;
+    UpdateData(FALSE);
+    for (int contract = 1; contract <= 6; ++contract)
+        if (CWnd* button = GetDlgItem(kClub + contract - 1)) button->EnableWindow(m_highest < contract);
+    // Nothing can be doubled before there is a contract.
+    const bool contract = m_highest > 0;
+    if (CWnd* button = GetDlgItem(kDouble)) button->EnableWindow(contract && m_doubleAllowed);
+    if (CWnd* button = GetDlgItem(kRedouble)) button->EnableWindow(contract && m_redoubleAllowed);
+    if (m_highest >= 6 && !m_doubleAllowed && !m_redoubleAllowed) {
+        // Nothing above all trumps and nothing to double: a pass without asking.
+        EndDialog(IDOK);
+        return TRUE;
+    }
+    m_open = 1;
+    return TRUE;
+}
+
+bool DlgNaddavane::OnCommand(UINT id) {
+    if (id >= UINT(kClub) && id <= UINT(kRedouble)) {
+        Bid();
+        return true;
+    }
+    if (id == UINT(kPass)) {
+        OnPass();
+        return true;
+    }
+    return CDialog::OnCommand(id);
+}
+
+void DlgNaddavane::Bid() {
+    m_open = 0;
+    OnOK(); // takes the clicked button into m_choice
+}
+
+void DlgNaddavane::OnPass() {
+    m_open = 0;
+    m_choice = -1;
+    EndDialog(IDOK);
+}
+
+void DlgNaddavane::Close() {
+    EndDialog(IDCANCEL);
+    m_open = 0;
+}
+
+void DlgNaddavane::OnDestroy() {
+    CDialog::OnDestroy();
+    m_open = 0;
+}
+
+void DlgNaddavane::OnPaint(CDC* dc) {
+    DrawSuitSymbols(dc);
+    UpdateData(FALSE);
+}
+
+void DlgNaddavane::DrawSuitSymbols(CDC* dc) {
+    for (const Symbol& symbol : Symbols()) {
+        CPen pen(PS_SOLID, 1, symbol.colour);
+        CBrush brush(symbol.colour);
+        CPen* oldPen = symbol.outlined ? dc->SelectObject(&pen) : nullptr;
+        CBrush* oldBrush = dc->SelectObject(&brush);
+        std::vector<POINT> points;
+        for (POINT p : symbol.points)
+            points.push_back({symbol.origin.x + p.x, symbol.origin.y + p.y});
+        dc->Polygon(points.data(), int(points.size()));
+        if (oldPen) dc->SelectObject(oldPen);
+        dc->SelectObject(oldBrush);
+    }
+}
