@@ -27,6 +27,7 @@ Server::~Server() {
         all.push_back(s);
     for (auto& s : all)
         s->closeDiscardingOutput();
+    dirty_.clear();
     tables_.clear();
     sessions_.clear();
 }
@@ -136,47 +137,67 @@ void Server::onAccepted(asio::ip::tcp::socket socket) {
     ++liveConnections_;
 }
 
+bool Server::due(const Session& s, Clock::time_point now) const {
+    if (s.closing()) return true; // its close deadline is checked by tick()
+    if (s.authPending) return false;
+    switch (s.state) {
+    case SessionState::New:
+        return now >= (s.answered ? s.answeredAt + Millis(config_.newAfterAnswerMs)
+                                  : s.acceptedAt + Millis(config_.firstMessageMs));
+    case SessionState::LoggedIn:
+    case SessionState::Lobby:
+    case SessionState::AtTable:
+        return now >= s.lastMessageAt + Millis(config_.idleMs);
+    case SessionState::Detached:
+        return now >= s.lastMessageAt + Millis(config_.detachedIdleMs);
+    case SessionState::Closing:
+        break;
+    }
+    return false;
+}
+
 void Server::sweep() {
     sweepTimer_.expires_after(Millis(50));
     sweepTimer_.async_wait([this](const asio::error_code& ec) {
         if (ec) return;
         const auto now = Clock::now();
-        std::vector<std::shared_ptr<Session>> all;
-        all.reserve(sessions_.size());
+        // Only the few sessions with something to do are collected: closing ones (their deadline
+        // is checked by tick) and those past a deadline.
+        std::vector<std::shared_ptr<Session>>& act = sweepList_;
         for (auto& [id, s] : sessions_)
-            all.push_back(s);
-        for (auto& s : all) {
+            if (due(*s, now)) act.push_back(s);
+        for (auto& s : act) {
             if (s->closing()) {
                 s->tick(now);
                 continue;
             }
-            if (s->authPending) continue;
             switch (s->state) {
-            case SessionState::New: {
-                const auto deadline = s->answered ? s->answeredAt + Millis(config_.newAfterAnswerMs)
-                                                  : s->acceptedAt + Millis(config_.firstMessageMs);
-                if (now >= deadline) disconnect(*s, nullptr, "no login");
+            case SessionState::New:
+                disconnect(*s, nullptr, "no login");
                 break;
-            }
             case SessionState::LoggedIn:
             case SessionState::Lobby:
             case SessionState::AtTable:
-                if (now >= s->lastMessageAt + Millis(config_.idleMs)) disconnect(*s, "I|", "idle");
+                disconnect(*s, "I|", "idle");
                 break;
             case SessionState::Detached:
-                if (now >= s->lastMessageAt + Millis(config_.detachedIdleMs)) disconnect(*s, nullptr, "idle");
+                disconnect(*s, nullptr, "idle");
                 break;
             case SessionState::Closing:
                 break;
             }
         }
-        for (auto it = ips_.begin(); it != ips_.end();) {
-            auto& st = it->second;
-            if (st.connections == 0 && st.connects.empty(now) && st.failedLogins.empty(now) &&
-                st.registrations.empty(now))
-                it = ips_.erase(it);
-            else
-                ++it;
+        act.clear();
+        if (now >= nextIpSweep_) {
+            nextIpSweep_ = now + Millis(1000);
+            for (auto it = ips_.begin(); it != ips_.end();) {
+                auto& st = it->second;
+                if (st.connections == 0 && st.connects.empty(now) && st.failedLogins.empty(now) &&
+                    st.registrations.empty(now))
+                    it = ips_.erase(it);
+                else
+                    ++it;
+            }
         }
         sweep();
     });
@@ -279,6 +300,26 @@ void Server::outputOverflow(Session& s) {
 
 void Server::connectionLost(Session& s) {
     if (!s.closing()) departure(s);
+}
+
+void Server::queueFlush(Session& s) {
+    dirty_.push_back(s.shared_from_this());
+    if (turnDepth_ > 0 || flushPosted_) return;
+    flushPosted_ = true;
+    asio::post(io_, [this] {
+        flushPosted_ = false;
+        flushPending();
+    });
+}
+
+void Server::flushPending() {
+    // Flushing may end a connection, and the departure may queue output for others: loop.
+    while (!dirty_.empty()) {
+        flushing_.swap(dirty_);
+        for (auto& s : flushing_)
+            s->flush();
+        flushing_.clear();
+    }
 }
 
 void Server::removeSession(std::uint64_t id) {

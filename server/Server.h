@@ -16,6 +16,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class Table;
 
@@ -39,6 +40,19 @@ class Server {
     std::mt19937_64& rng() { return rng_; }
 
     // Called by sessions.
+    // Output queued by a session is written at the end of the current turn: when the input being
+    // handled is done, or by a posted flush when the output came from anywhere else.
+    void queueFlush(Session& s);
+    void flushPending();
+    struct Turn {
+        explicit Turn(Server& server) : server(server) { ++server.turnDepth_; }
+        ~Turn() {
+            if (--server.turnDepth_ == 0) server.flushPending();
+        }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        Server& server;
+    };
     void handle(Session& s, const WireMessage& m);
     void framingError(Session& s, std::string_view head);
     void abuse(Session& s, const char* what);
@@ -62,6 +76,7 @@ class Server {
 
     void accept();
     void sweep();
+    bool due(const Session& s, Clock::time_point now) const;
     void onAccepted(asio::ip::tcp::socket socket);
 
     void onLogin(Session& s, const WireMessage& m);
@@ -104,4 +119,10 @@ class Server {
     std::unordered_map<std::string, Table*> tablesByHost_;
     std::unordered_map<std::string, IpState> ips_;
     int liveConnections_ = 0;
+    std::vector<std::shared_ptr<Session>> dirty_; // sessions with output to flush this turn
+    std::vector<std::shared_ptr<Session>> flushing_;
+    std::vector<std::shared_ptr<Session>> sweepList_;
+    Clock::time_point nextIpSweep_{};
+    int turnDepth_ = 0;
+    bool flushPosted_ = false;
 };

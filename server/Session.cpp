@@ -5,6 +5,8 @@
 #include "WireMessage.h"
 #include "WireParser.h"
 
+#include <cerrno>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sodium.h>
@@ -29,34 +31,65 @@ GameType Session::gameContext() const {
     return table ? table->type() : lastGame;
 }
 
-void Session::send(std::string msg) {
+void Session::send(std::string_view msg) {
     if (closing_) return;
     if (static_cast<std::int64_t>(out_.bytes() + msg.size()) > server_.config().outputCap) {
         server_.outputOverflow(*this);
         return;
     }
-    out_.push(std::move(msg));
-    doWrite();
+    out_.push(msg);
+    if (!flushQueued_ && !writing_) {
+        flushQueued_ = true;
+        server_.queueFlush(*this);
+    }
 }
 
-void Session::doWrite() {
-    if (writing_ || finished_ || out_.empty()) return;
-    inflight_ = out_.takeBatch();
+void Session::flush() {
+    flushQueued_ = false;
+    if (writing_ || finished_) return;
+    const int fd = socket_.native_handle();
+    while (!out_.empty()) {
+        const std::string_view batch = out_.nextBatch();
+        const ssize_t n = ::send(fd, batch.data(), batch.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+            writeFailed();
+            return;
+        }
+        out_.consume(static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) < batch.size()) break; // the socket is full
+    }
+    if (!out_.empty())
+        waitWritable();
+    else if (closing_)
+        shutdownWrite();
+}
+
+void Session::waitWritable() {
     writing_ = true;
-    asio::async_write(socket_, asio::buffer(inflight_),
-                      [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-                          self->writing_ = false;
-                          if (self->finished_) return;
-                          if (ec) {
-                              self->server_.connectionLost(*self);
-                              self->finish();
-                              return;
-                          }
-                          if (!self->out_.empty())
-                              self->doWrite();
-                          else if (self->closing_)
-                              self->shutdownWrite();
-                      });
+    socket_.async_wait(asio::socket_base::wait_write, [self = shared_from_this()](const asio::error_code& ec) {
+        self->writing_ = false;
+        if (self->finished_) return;
+        if (ec) {
+            self->server_.connectionLost(*self);
+            self->finish();
+            return;
+        }
+        self->flush();
+    });
+}
+
+void Session::writeFailed() {
+    // Handled on a later turn, as a failed asynchronous write would be: the caller may be in the
+    // middle of flushing other connections.
+    writing_ = true;
+    asio::post(socket_.get_executor(), [self = shared_from_this()] {
+        self->writing_ = false;
+        if (self->finished_) return;
+        self->server_.connectionLost(*self);
+        self->finish();
+    });
 }
 
 void Session::close() {
@@ -109,6 +142,8 @@ void Session::doRead() {
 
 void Session::onRead(const asio::error_code& ec, std::size_t n) {
     if (finished_) return;
+    // What this input makes the server send is written once it has all been handled.
+    const Server::Turn turn(server_);
     if (ec) {
         eof_ = true;
         if (!closing_) {
@@ -140,7 +175,7 @@ void Session::resume() {
 }
 
 void Session::processInput() {
-    WireMessage msg;
+    WireMessage& msg = msg_;
     while (!closing_ && !authPending) {
         std::size_t used = 0;
         const std::string_view rest(input_.data() + inputPos_, input_.size() - inputPos_);

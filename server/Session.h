@@ -5,6 +5,7 @@
 #include "OutputQueue.h"
 #include "RateWindow.h"
 #include "TokenBucket.h"
+#include "WireMessage.h"
 
 #include <asio.hpp>
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class Server;
 class Table;
@@ -26,8 +28,11 @@ class Session : public std::enable_shared_from_this<Session> {
     Session(Server& server, asio::ip::tcp::socket socket, std::uint64_t id, std::string ip);
 
     void start();
-    // Queues one whole message. Nothing is queued once the close has begun.
-    void send(std::string msg);
+    // Queues one whole message. Nothing is queued once the close has begun. The server writes what a
+    // connection has queued once per turn of the event loop (see Server::flushPending).
+    void send(std::string_view msg);
+    // Writes queued output until it is all written or the socket is full; called by the server.
+    void flush();
     // Graceful close: flush, FIN, read until EOF, close. The departure must already be processed.
     void close();
     // Drops queued output first: the peer is not reading.
@@ -75,7 +80,8 @@ class Session : public std::enable_shared_from_this<Session> {
     void doRead();
     void onRead(const asio::error_code& ec, std::size_t n);
     void processInput();
-    void doWrite();
+    void waitWritable();
+    void writeFailed();
     void shutdownWrite();
     void finish();
 
@@ -87,8 +93,9 @@ class Session : public std::enable_shared_from_this<Session> {
     std::string input_;
     std::size_t inputPos_ = 0;
     OutputQueue out_;
-    std::string inflight_;
-    bool writing_ = false;
+    WireMessage msg_; // reused, so parsing allocates nothing per message
+    bool flushQueued_ = false;
+    bool writing_ = false; // waiting for the socket to take more
     bool closing_ = false;
     bool shutdownSent_ = false;
     bool eof_ = false;

@@ -5,12 +5,12 @@
 #include <string_view>
 
 // Builds server messages: the letter, a bar, then every field followed by a bar. The bar after the
-// letter keeps an empty first field safe for the client's reader.
+// letter keeps an empty first field safe for the client's reader. Short messages (most relays) stay
+// within the string's inline storage and allocate nothing.
 class WireWriter {
   public:
     static std::string msg(char letter, std::initializer_list<std::string_view> fields = {}) {
         std::string out;
-        out.reserve(16);
         out += letter;
         out += '|';
         append(out, fields);
@@ -19,7 +19,6 @@ class WireWriter {
 
     static std::string game(char letter, std::initializer_list<std::string_view> fields = {}) {
         std::string out;
-        out.reserve(16);
         out += '$';
         out += letter;
         out += '|';
