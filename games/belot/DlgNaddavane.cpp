@@ -109,6 +109,17 @@ const std::vector<Symbol>& Symbols() {
 
 DlgNaddavane::DlgNaddavane(CWnd* parent) : CDialog(Layout(), parent) {}
 
+int DlgNaddavane::DoModal() {
+    const int result = CDialog::DoModal();
+    m_open = 0;
+    return result;
+}
+
+void DlgNaddavane::OnCancel() {
+    m_open = 0;
+    CDialog::OnCancel();
+}
+
 void DlgNaddavane::DoDataExchange(CDataExchange* dx) {
     DDX_Radio(dx, kClub, m_choice);
 }

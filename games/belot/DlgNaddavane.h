@@ -20,7 +20,10 @@ class DlgNaddavane : public CDialog {
         kPass = 1022,
     };
 
+    // However it ends (a bid, Pass, Close, the window's close button), it is no longer open.
+    int DoModal() override;
     BOOL OnInitDialog() override;
+    void OnCancel() override;
     void DoDataExchange(CDataExchange* dx) override;
     bool OnCommand(UINT id) override;
     void OnPaint(CDC* dc) override;

@@ -96,14 +96,17 @@ TEST_F(Bidding, AClickIsTheBid) {
     for (const Case& c : cases) {
         dialog.m_choice = 2; // from an earlier bid
         bool stillOpen = true;
+        int openFlag = -1;
         Open(c.highest, true, true, [&](DlgNaddavane& d) {
             d.ClickButton(c.button);
             stillOpen = d.IsModalRunning();
-            return IDCANCEL;
+            openFlag = d.m_open;
+            return IDCANCEL; // the window's close button, when the click did not end it
         });
         EXPECT_EQ(dialog.m_choice, c.choice) << c.button;
         EXPECT_EQ(stillOpen, c.choice == -1 && c.button != DlgNaddavane::kPass) << c.button;
-        EXPECT_EQ(dialog.m_open, stillOpen ? 1 : 0) << c.button;
+        EXPECT_EQ(openFlag, stillOpen ? 1 : 0) << c.button;
+        EXPECT_EQ(dialog.m_open, 0) << c.button;
     }
 }
 
