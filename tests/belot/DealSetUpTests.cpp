@@ -101,6 +101,7 @@ TEST_F(BelotTest, InitBelotOfALocalGame) {
         fresh.OpenCards = 1;
         fresh.Visiashti = 12;
         fresh.IzigraniKarti[32] = 48;
+        fresh.m_dlgORezultat.m_history[2][29] = 7;
         fresh.InitBelot();
         EXPECT_GE(fresh.KoiRazdava, 1);
         EXPECT_LE(fresh.KoiRazdava, players);
@@ -112,6 +113,8 @@ TEST_F(BelotTest, InitBelotOfALocalGame) {
         EXPECT_EQ(fresh.Name[2], "Computer2");
         EXPECT_EQ(fresh.Name[1], platform::HostName(10));
         EXPECT_EQ(fresh.KartiBmp[0], &fresh.BmpGrab);
+        for (const auto& column : fresh.m_dlgORezultat.m_history)
+            for (int cell : column) ASSERT_EQ(cell, -10) << "the score sheet shows no rows";
     }
 }
 
