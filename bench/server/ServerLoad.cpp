@@ -2,19 +2,25 @@
 // at four-player Belote tables (host and three clients each), then replays whole deals at every
 // table as fast as the relay allows: first players, 96 cards, bids and 32 played cards. Each step
 // waits for its deliveries before the next, so every delivery has a measured latency.
-// With --rate the steps are paced to that many sent messages per second in total (open load);
-// without it every table runs flat out, which measures capacity (latency is then queueing time).
-// Reports relayed messages per second, p50/p99 latency and the server's memory per client.
+// With --rate (sent messages per second) or --relay-rate (deliveries per second) the steps are paced
+// on a fixed schedule (open load); a table whose previous step is still under way sends late, and
+// the late sends are counted. Without either every table runs flat out, which measures capacity:
+// latency is then mostly queueing time (tables / step rate).
+// --cpu N pins this generator to core N and --server-cpu N the server to core N.
+// Reports relayed messages per second, p50/p99/p99.9/max latency (monotonic clock, taken when each
+// delivery is read) and the server's memory per client.
 // Loopback only; the run is bounded by --seconds and stops by itself.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/timerfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +31,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <queue>
 #include <string>
 #include <thread>
 #include <vector>
@@ -132,18 +139,32 @@ struct TableRun {
     std::size_t waiting[4] = {0, 0, 0, 0}; // bytes still due per member for the current step
     int due = 0;
     Clock::time_point sentAt;
-    Clock::time_point nextAt; // paced runs: when the next step may be sent
-    bool idle = false;        // the current step is done and the next is not yet sent
+    Clock::time_point nextAt; // paced runs: when the next step is due
 };
+
+void pin(int pid, int cpu) {
+    if (cpu < 0) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    if (::sched_setaffinity(pid, sizeof set, &set) != 0) fail("cannot pin to core " + std::to_string(cpu));
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     int clients = 1000;
     double seconds = 5;
-    double rate = 0; // messages sent per second over all tables; 0 = as fast as the relay goes
+    double rate = 0;      // messages sent per second over all tables; 0 = as fast as the relay goes
+    double relayRate = 0; // the same, given as deliveries per second
+    double warmup = 0.5;  // seconds of replay before measuring
+    int cpu = -1, serverCpu = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--rate")) rate = std::max(0.0, std::atof(argv[i + 1]));
+        if (!std::strcmp(argv[i], "--relay-rate")) relayRate = std::max(0.0, std::atof(argv[i + 1]));
+        if (!std::strcmp(argv[i], "--warmup")) warmup = std::clamp(std::atof(argv[i + 1]), 0.0, 10.0);
+        if (!std::strcmp(argv[i], "--cpu")) cpu = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--server-cpu")) serverCpu = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--clients")) clients = std::max(4, std::atoi(argv[i + 1]) / 4 * 4);
         if (!std::strcmp(argv[i], "--seconds")) seconds = std::clamp(std::atof(argv[i + 1]), 1.0, 60.0);
     }
@@ -191,6 +212,8 @@ int main(int argc, char** argv) {
         if (port == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (port == 0) fail("server did not start");
+    pin(pid, serverCpu);
+    pin(0, cpu);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const long rssBefore = rssKiB(pid);
 
@@ -242,33 +265,76 @@ int main(int argc, char** argv) {
             ev.data.u64 = static_cast<std::uint64_t>(t) * 4 + static_cast<std::uint64_t>(m);
             ::epoll_ctl(ep, EPOLL_CTL_ADD, fd, &ev);
         }
+    std::size_t deliveriesPerDeal = 0;
+    for (const Step& st : script)
+        deliveriesPerDeal += st.to.size();
+    if (relayRate > 0)
+        rate = relayRate * static_cast<double>(script.size()) / static_cast<double>(deliveriesPerDeal);
     const auto interval =
         rate > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(tables / rate))
                  : Clock::duration::zero();
-    auto launch = [&](TableRun& run) {
-        run.idle = false;
-        run.nextAt += interval;
+    // Paced runs: tables whose step is done wait here for their due time.
+    using Due = std::pair<Clock::time_point, std::size_t>;
+    std::priority_queue<Due, std::vector<Due>, std::greater<Due>> waiting;
+    const int timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    {
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.u64 = ~std::uint64_t{0};
+        ::epoll_ctl(ep, EPOLL_CTL_ADD, timer, &ev);
+    }
+    auto armTimer = [&] {
+        if (waiting.empty()) return;
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(waiting.top().first.time_since_epoch());
+        itimerspec spec{};
+        spec.it_value.tv_sec = std::max<long long>(0, ns.count() / 1'000'000'000);
+        spec.it_value.tv_nsec = ns.count() % 1'000'000'000;
+        if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) spec.it_value.tv_nsec = 1;
+        ::timerfd_settime(timer, TFD_TIMER_ABSTIME, &spec, nullptr);
+    };
+    std::vector<std::uint32_t> latencies;
+    latencies.reserve(8'000'000);
+    std::uint64_t sent = 0, late = 0;
+    bool measuring = false;
+    const auto start = Clock::now();
+    const auto measureFrom = start + std::chrono::duration<double>(warmup);
+    const auto end = measureFrom + std::chrono::duration<double>(seconds);
+    auto launch = [&](TableRun& run, Clock::time_point now) {
         const Step& s = script[run.step];
         for (int r : s.to)
             run.waiting[r] = s.bytesEach;
         run.due = static_cast<int>(s.to.size());
+        if (interval.count() > 0) {
+            if (measuring && now - run.nextAt > std::chrono::milliseconds(1)) ++late;
+            run.nextAt = std::max(run.nextAt + interval, now - interval);
+        }
         run.sentAt = Clock::now();
         sendAll(run.fd[s.actor], s.sent);
+        if (measuring) ++sent;
     };
-    std::vector<std::uint32_t> latencies;
-    latencies.reserve(4'000'000);
-    std::uint64_t sent = 0;
-    const auto start = Clock::now();
-    const auto end = start + std::chrono::duration<double>(seconds);
-    for (auto& run : runs)
-        launch(run), ++sent;
+    // Paced tables start spread over one interval, so the load is even from the first moment.
+    for (std::size_t t = 0; t < runs.size(); ++t) {
+        if (interval.count() > 0) {
+            runs[t].nextAt = start + interval * static_cast<long>(t) / static_cast<long>(tables);
+            waiting.push({runs[t].nextAt, t});
+        } else {
+            launch(runs[t], start);
+        }
+    }
+    armTimer();
     std::vector<epoll_event> events(1024);
     char buf[65536];
     Clock::time_point now = start;
     while (now < end) {
         const int n = ::epoll_wait(ep, events.data(), static_cast<int>(events.size()), 100);
         now = Clock::now();
+        if (!measuring && now >= measureFrom) measuring = true;
         for (int i = 0; i < n; ++i) {
+            if (events[i].data.u64 == ~std::uint64_t{0}) {
+                std::uint64_t expirations;
+                [[maybe_unused]] const auto r = ::read(timer, &expirations, sizeof expirations);
+                continue;
+            }
             const auto t = events[i].data.u64 / 4;
             const auto m = static_cast<int>(events[i].data.u64 % 4);
             TableRun& run = runs[t];
@@ -276,21 +342,29 @@ int main(int argc, char** argv) {
             if (got <= 0) fail("a client was disconnected; see " + log);
             if (static_cast<std::size_t>(got) > run.waiting[m]) fail("unexpected bytes at a client");
             run.waiting[m] -= static_cast<std::size_t>(got);
-            if (run.waiting[m] == 0) {
+            if (run.waiting[m] != 0) continue;
+            now = Clock::now();
+            if (measuring)
                 latencies.push_back(static_cast<std::uint32_t>(
                     std::chrono::duration_cast<std::chrono::microseconds>(now - run.sentAt).count()));
-                if (--run.due == 0) {
-                    run.step = (run.step + 1) % script.size();
-                    run.idle = true;
-                    if (now < end && run.nextAt <= now) {
-                        launch(run);
-                        ++sent;
-                    }
-                }
-            }
+            if (--run.due != 0) continue;
+            run.step = (run.step + 1) % script.size();
+            if (now >= end) continue;
+            if (interval.count() == 0 || run.nextAt <= now)
+                launch(run, now);
+            else
+                waiting.push({run.nextAt, t});
         }
+        while (!waiting.empty() && waiting.top().first <= now && now < end) {
+            const std::size_t t = waiting.top().second;
+            waiting.pop();
+            launch(runs[t], now);
+            now = Clock::now();
+        }
+        armTimer();
     }
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const auto stopped = Clock::now();
+    const double elapsed = std::chrono::duration<double>(stopped - measureFrom).count();
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
     std::system(("rm -rf '" + dir + "'").c_str());
@@ -301,13 +375,19 @@ int main(int argc, char** argv) {
                                  : latencies[std::min(latencies.size() - 1,
                                                       static_cast<std::size_t>(p * latencies.size()))];
     };
-    std::printf("clients %d (%d tables of four), %.1f s, %u cores\n", clients, tables, elapsed,
-                std::thread::hardware_concurrency());
+    std::printf("clients %d (%d tables of four), %.1f s measured after %.1f s warm-up\n", clients, tables,
+                elapsed, warmup);
+    if (rate > 0)
+        std::printf("offered            %10.0f sent /s, %.0f relayed /s; %llu sends more than 1 ms late\n", rate,
+                    rate * static_cast<double>(deliveriesPerDeal) / static_cast<double>(script.size()),
+                    static_cast<unsigned long long>(late));
     std::printf("messages sent      %10.0f /s\n", static_cast<double>(sent) / elapsed);
     std::printf("messages relayed   %10.0f /s (deliveries)\n",
                 static_cast<double>(latencies.size()) / elapsed);
     std::printf("latency p50        %10u us\n", pct(0.50));
     std::printf("latency p99        %10u us\n", pct(0.99));
+    std::printf("latency p99.9      %10u us\n", pct(0.999));
+    std::printf("latency max        %10u us\n", latencies.empty() ? 0u : latencies.back());
     std::printf("server memory      %10.1f KiB per connected client (RSS %ld -> %ld KiB)\n",
                 static_cast<double>(rssAfter - rssBefore) / clients, rssBefore, rssAfter);
     return 0;
