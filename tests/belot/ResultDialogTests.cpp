@@ -1,0 +1,93 @@
+#include "DlgRezultat.h"
+#include "TestKit.h"
+
+#include <gtest/gtest.h>
+
+TEST(DealDetails, PictureIdsOfPlayedCards) {
+    struct Case {
+        const char* game;
+        int code;
+        UINT id;
+    };
+    const Case cases[] = {
+        {"Belot2", 11, 107},  {"Belot4", 18, 114},  {"Belot3", 37, 310},  {"Belot4", 44, 411},
+        {"Santase", 21, 209}, {"Santase", 45, 410}, {"Santase", 46, 414}, {"Santase", 47, 47},
+        {"Belot2", 0, 0},     {"Belot2", 19, 19},   {"Poker", 11, 11},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DlgDetails::GetCardBitmapId(c.game, c.code), c.id) << c.game << c.code;
+}
+
+TEST(DealDetails, CardsLieTrickByTrickInTheWinnersRow) {
+    DlgDetails details;
+    details.m_igra = "Belot2";
+    details.m_koiVzema = {0, 1, 2, 2, 1, 0, 1, 1, 1};
+    auto at = details.CardPositions();
+    EXPECT_EQ(at[1].x, 10);
+    EXPECT_EQ(at[2].x, 25);
+    EXPECT_EQ(at[3].x, 70);
+    EXPECT_EQ(at[4].x, 85);
+    EXPECT_EQ(at[5].x, 130);
+    EXPECT_EQ(at[1].y, 50);
+    EXPECT_EQ(at[3].y, 245) << "trick 2 was taken by seat 2";
+    EXPECT_EQ(at[9].y, 50);
+    EXPECT_EQ(at[10].y, 50) << "a winner of 0 keeps the previous row";
+    EXPECT_EQ(at[17].x, -1);
+
+    details.m_igra = "Belot4";
+    details.m_koiVzema = {0, 3, 0, 0, 0, 0, 0, 0, 0};
+    at = details.CardPositions();
+    EXPECT_EQ(at[1].y, 65);
+    EXPECT_EQ(at[5].x, 100);
+    details.m_koiVzema = {};
+    EXPECT_EQ(details.CardPositions()[1].y, 10) << "no winner yet: the first row top";
+
+    details.m_igra = "Santase";
+    details.m_koiVzema = {0, 1, 1, 1, 1, 1, 1, 1, 1};
+    details.m_izigraniKarti = {};
+    for (int n = 1; n <= 8; ++n)
+        details.m_izigraniKarti[std::size_t(n)] = n == 5 ? 0 : 11;
+    at = details.CardPositions();
+    EXPECT_EQ(at[5].x, -1);
+    EXPECT_EQ(at[6].x, 130) << "the card after a skipped one takes its place";
+}
+
+TEST(DealResult, UncountedAnnouncementsAreGreyedForOneShowing) {
+    kit::ScriptedUi ui;
+    DlgRezultat dialog;
+    dialog.m_obiava2a = "Tierce";
+    dialog.m_counted[2][0] = 0;
+    dialog.m_gamePoints1 = 0;
+    ui.dialogScript = [](CDialog& d) {
+        EXPECT_FALSE(d.GetDlgItem(1036)->IsWindowEnabled());
+        EXPECT_TRUE(d.GetDlgItem(1037)->IsWindowEnabled());
+        EXPECT_EQ(d.GetDlgItemText(1036), CString("Tierce"));
+        EXPECT_EQ(d.GetDlgItemText(1056), CString("0"));
+        return IDOK;
+    };
+    dialog.DoModal();
+    ui.dialogScript = [](CDialog& d) {
+        EXPECT_TRUE(d.GetDlgItem(1036)->IsWindowEnabled());
+        return IDOK;
+    };
+    dialog.DoModal();
+}
+
+TEST(DealResult, ButtonsOfTheTwoAndThreePlayerDialogs) {
+    kit::ScriptedUi ui;
+    DlgRezultatB2P two;
+    ui.dialogScript = [](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(IDOK), CString("OK"));
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    EXPECT_EQ(two.DoModal(), IDOK);
+    DlgRezultatB3P three;
+    ui.dialogScript = [](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(IDCANCEL), CString("Exit"));
+        EXPECT_EQ(d.GetDlgItemText(1097), CString("Details"));
+        d.ClickButton(IDCANCEL);
+        return IDOK;
+    };
+    EXPECT_EQ(three.DoModal(), IDCANCEL);
+}
