@@ -46,6 +46,26 @@ public:
     void ResetContent();
 };
 
+constexpr int LVCFMT_LEFT = 0;
+constexpr int LVCFMT_RIGHT = 1;
+constexpr int LVCFMT_CENTER = 2;
+constexpr DWORD LVS_EX_FULLROWSELECT = 0x20;
+
+// A list in report view: rows of texts under column headings.
+class CListCtrl : public CWnd {
+public:
+    int InsertColumn(int column, const CString& heading, int format = LVCFMT_LEFT, int width = -1);
+    BOOL DeleteColumn(int column);
+    int GetColumnCount() const;
+    CString GetColumnHeading(int column) const;
+    int InsertItem(int row, const CString& text);
+    BOOL SetItemText(int row, int column, const CString& text);
+    CString GetItemText(int row, int column) const;
+    int GetItemCount() const;
+    BOOL DeleteAllItems();
+    DWORD SetExtendedStyle(DWORD style);
+};
+
 class CSpinButtonCtrl : public CWnd {
 public:
     void SetRange(int lower, int upper);

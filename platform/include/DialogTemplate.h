@@ -16,6 +16,7 @@ enum class DialogControl {
     Edit,
     ComboBox,    // drop-down list
     ListBox,
+    ListView,    // report view: rows and columns with headings
     UpDown,      // steps the edit placed just before it
     Icon,        // a picture from the program's icon resources
     Frame,       // an etched rectangle

@@ -21,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -239,6 +241,18 @@ void CDialog::CreateControls(bool modal) {
             QObject::connect(list, &QListWidget::itemDoubleClicked, [this, id] { OnDblClk(id); });
             control = std::make_unique<CListBox>();
             widget = list;
+            break;
+        }
+        case DialogControl::ListView: {
+            auto* view = new QTreeWidget(dialog);
+            view->setRootIsDecorated(false);
+            view->setColumnCount(0);
+            view->setHeaderLabels({});
+            view->header()->setStretchLastSection(false);
+            view->setSelectionBehavior(QAbstractItemView::SelectItems);
+            QObject::connect(view, &QTreeWidget::itemSelectionChanged, [this, id] { OnSelChange(id); });
+            control = std::make_unique<CListCtrl>();
+            widget = view;
             break;
         }
         case DialogControl::UpDown: {
@@ -672,4 +686,81 @@ int CSpinButtonCtrl::SetPos(int position) {
 int CSpinButtonCtrl::GetPos() const {
     auto* u = dynamic_cast<UpDownWidget*>(Impl()->widget.data());
     return u ? u->Pos() : 0;
+}
+
+int CListCtrl::InsertColumn(int column, const CString& heading, int format, int width) {
+    auto* v = As<QTreeWidget>(this);
+    if (!v) return -1;
+    QStringList headings;
+    for (int i = 0; i < v->columnCount(); ++i) headings << v->headerItem()->text(i);
+    column = std::clamp(column, 0, int(headings.size()));
+    headings.insert(column, ToQ(heading));
+    v->setColumnCount(int(headings.size()));
+    v->setHeaderLabels(headings);
+    Qt::Alignment align = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    v->headerItem()->setTextAlignment(column, align | Qt::AlignVCenter);
+    if (width >= 0) v->setColumnWidth(column, width);
+    return column;
+}
+
+BOOL CListCtrl::DeleteColumn(int column) {
+    auto* v = As<QTreeWidget>(this);
+    if (!v || column < 0 || column >= v->columnCount()) return FALSE;
+    QStringList headings;
+    for (int i = 0; i < v->columnCount(); ++i)
+        if (i != column) headings << v->headerItem()->text(i);
+    v->setColumnCount(int(headings.size()));
+    v->setHeaderLabels(headings);
+    return TRUE;
+}
+
+int CListCtrl::GetColumnCount() const {
+    auto* v = As<QTreeWidget>(this);
+    return v ? v->columnCount() : 0;
+}
+
+CString CListCtrl::GetColumnHeading(int column) const {
+    auto* v = As<QTreeWidget>(this);
+    return v && column >= 0 && column < v->columnCount() ? FromQ(v->headerItem()->text(column)) : CString();
+}
+
+int CListCtrl::InsertItem(int row, const CString& text) {
+    auto* v = As<QTreeWidget>(this);
+    if (!v) return -1;
+    row = std::clamp(row, 0, v->topLevelItemCount());
+    auto* item = new QTreeWidgetItem();
+    item->setText(0, ToQ(text));
+    v->insertTopLevelItem(row, item);
+    return row;
+}
+
+BOOL CListCtrl::SetItemText(int row, int column, const CString& text) {
+    auto* v = As<QTreeWidget>(this);
+    if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0 || column >= v->columnCount()) return FALSE;
+    v->topLevelItem(row)->setText(column, ToQ(text));
+    return TRUE;
+}
+
+CString CListCtrl::GetItemText(int row, int column) const {
+    auto* v = As<QTreeWidget>(this);
+    if (!v || row < 0 || row >= v->topLevelItemCount()) return CString();
+    return FromQ(v->topLevelItem(row)->text(column));
+}
+
+int CListCtrl::GetItemCount() const {
+    auto* v = As<QTreeWidget>(this);
+    return v ? v->topLevelItemCount() : 0;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+    auto* v = As<QTreeWidget>(this);
+    if (!v) return FALSE;
+    v->clear();
+    return TRUE;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD style) {
+    auto* v = As<QTreeWidget>(this);
+    if (v) v->setSelectionBehavior(style & LVS_EX_FULLROWSELECT ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    return 0;
 }
