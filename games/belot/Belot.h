@@ -78,6 +78,14 @@ class Belot : public Main {
     bool IsCardInHands(int card) const;
     bool HasCard(int card, int player, bool allEight) const;
 
+    // --- Shared computer-player card rules. Each names a card (Cakane: a trump code; the
+    // others: a hand slot) or gives 0, and the caller goes on with its own next rule.
+    int Cakane(int player) const;
+    int PuskDrBMaxCard(int player) const;
+    int PuskDrBMinCard(int player) const;
+    int PuskVlastnaKarta(int player, int next, int partner, int previous) const;
+    int CheckIzbivane(int player, int partner);
+
     // --- Announcements and belote
     int DetectAnnouncements(bool asked, int player);
     bool CheckBelot(int card, int player) const;
