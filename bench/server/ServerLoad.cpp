@@ -31,6 +31,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <queue>
 #include <string>
 #include <thread>
@@ -94,6 +96,21 @@ long rssKiB(int pid) {
     while (std::getline(in, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     return 0;
+}
+
+// User plus system CPU seconds a process has used so far.
+double cpuSeconds(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i)
+        fields >> skip;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 struct Step {
@@ -283,19 +300,18 @@ int main(int argc, char** argv) {
         ev.data.u64 = ~std::uint64_t{0};
         ::epoll_ctl(ep, EPOLL_CTL_ADD, timer, &ev);
     }
-    auto armTimer = [&] {
-        if (waiting.empty()) return;
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(waiting.top().first.time_since_epoch());
+    // A steady 100 us tick releases the due tables in small groups: one wake-up serves many sends,
+    // and latency is measured from each actual send, so the grouping does not hide any of it.
+    if (interval.count() > 0) {
         itimerspec spec{};
-        spec.it_value.tv_sec = std::max<long long>(0, ns.count() / 1'000'000'000);
-        spec.it_value.tv_nsec = ns.count() % 1'000'000'000;
-        if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) spec.it_value.tv_nsec = 1;
-        ::timerfd_settime(timer, TFD_TIMER_ABSTIME, &spec, nullptr);
-    };
+        spec.it_interval.tv_nsec = spec.it_value.tv_nsec = 100'000;
+        ::timerfd_settime(timer, 0, &spec, nullptr);
+    }
     std::vector<std::uint32_t> latencies;
     latencies.reserve(8'000'000);
     std::uint64_t sent = 0, late = 0;
     bool measuring = false;
+    double serverCpu0 = 0, selfCpu0 = 0;
     const auto start = Clock::now();
     const auto measureFrom = start + std::chrono::duration<double>(warmup);
     const auto end = measureFrom + std::chrono::duration<double>(seconds);
@@ -321,18 +337,21 @@ int main(int argc, char** argv) {
             launch(runs[t], start);
         }
     }
-    armTimer();
     std::vector<epoll_event> events(1024);
     char buf[65536];
     Clock::time_point now = start;
     while (now < end) {
         const int n = ::epoll_wait(ep, events.data(), static_cast<int>(events.size()), 100);
         now = Clock::now();
-        if (!measuring && now >= measureFrom) measuring = true;
+        if (!measuring && now >= measureFrom) {
+            measuring = true;
+            serverCpu0 = cpuSeconds(pid);
+            selfCpu0 = cpuSeconds(::getpid());
+        }
         for (int i = 0; i < n; ++i) {
-            if (events[i].data.u64 == ~std::uint64_t{0}) {
-                std::uint64_t expirations;
-                [[maybe_unused]] const auto r = ::read(timer, &expirations, sizeof expirations);
+            if (events[i].data.u64 == ~std::uint64_t{0}) { // the tick: due tables are sent below
+                std::uint64_t ticks;
+                [[maybe_unused]] const auto r = ::read(timer, &ticks, sizeof ticks);
                 continue;
             }
             const auto t = events[i].data.u64 / 4;
@@ -361,9 +380,9 @@ int main(int argc, char** argv) {
             launch(runs[t], now);
             now = Clock::now();
         }
-        armTimer();
     }
     const auto stopped = Clock::now();
+    const double serverUsed = cpuSeconds(pid) - serverCpu0, selfUsed = cpuSeconds(::getpid()) - selfCpu0;
     const double elapsed = std::chrono::duration<double>(stopped - measureFrom).count();
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
@@ -388,6 +407,11 @@ int main(int argc, char** argv) {
     std::printf("latency p99        %10u us\n", pct(0.99));
     std::printf("latency p99.9      %10u us\n", pct(0.999));
     std::printf("latency max        %10u us\n", latencies.empty() ? 0u : latencies.back());
+    const double relayed = std::max<double>(1, static_cast<double>(latencies.size()));
+    std::printf("server CPU         %10.1f us per relayed message (%.0f%% of a core)\n", serverUsed * 1e6 / relayed,
+                serverUsed * 100 / elapsed);
+    std::printf("generator CPU      %10.1f us per relayed message (%.0f%% of a core)\n", selfUsed * 1e6 / relayed,
+                selfUsed * 100 / elapsed);
     std::printf("server memory      %10.1f KiB per connected client (RSS %ld -> %ld KiB)\n",
                 static_cast<double>(rssAfter - rssBefore) / clients, rssBefore, rssAfter);
     return 0;
