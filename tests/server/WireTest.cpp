@@ -89,6 +89,29 @@ TEST(OutputQueue, WritesWholeMessagesOfAtMost1024Bytes) {
     EXPECT_EQ(q.bytes(), 0u);
 }
 
+TEST(OutputQueue, PartlyWrittenBatchIsFinishedBeforeTheNextAndSurvivesAClear) {
+    OutputQueue q;
+    const std::string a = "R|" + std::string(600, 'a') + "|", b = "R|" + std::string(600, 'b') + "|";
+    q.push(a);
+    q.push(b);
+    std::string_view batch = q.nextBatch();
+    ASSERT_EQ(batch, a); // a and b together would exceed one write
+    q.consume(100);      // the socket took only part of it
+    q.push("N|3|");
+    batch = q.nextBatch();
+    EXPECT_EQ(batch, std::string_view(a).substr(100)); // the rest of the same batch, nothing more
+    q.consume(50);
+    q.clear(); // a closing connection that is not reading: queued messages go, the started one stays
+    EXPECT_EQ(q.bytes(), a.size() - 150);
+    EXPECT_EQ(q.takeBatch(), a.substr(150));
+    EXPECT_TRUE(q.empty());
+    q.push("N|4|");
+    q.push("N|5|");
+    EXPECT_EQ(q.takeBatch(), "N|4|N|5|");
+    EXPECT_TRUE(q.empty());
+    EXPECT_EQ(q.bytes(), 0u);
+}
+
 TEST(FieldRules, EmailRuleOfTheRegistrationDialog) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"ab@cd.ef", true},      {"player1@mail.bg", true}, {"a@b.c", false},    {"ab@cd.efgh", false},
