@@ -101,7 +101,7 @@ class Server {
 
     ServerConfig config_;
     Logger& log_;
-    asio::io_context io_;
+    asio::io_context io_{1}; // run by one thread: completions it posts itself skip the queue lock
     asio::ip::tcp::acceptor acceptor_;
     asio::steady_timer sweepTimer_;
     std::uint16_t port_ = 0;
