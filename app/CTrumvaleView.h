@@ -7,6 +7,8 @@
 #include "IzborNaIgra.h"
 #include "Main.h"
 
+class Belot2Players;
+
 class CTrumvaleView : public CView {
 public:
     CTrumvaleView();
@@ -66,12 +68,17 @@ public:
     void OnOpenCards();
     void OnScoring();
     void OnStatistics();
+    void OnAutomaticRelease();
 
     // The Main whose title the marquee moves: the active game's, or the view's own.
     Main& TitleOwner();
 
+    // The active game's object as its common base; null when no game runs.
+    Main* ActiveGame();
+
     Main m_main;
     CString m_igra;
+    Belot2Players* b2 = nullptr;
     IzborNaIgra m_izbor;
     IgraBelotDlg m_igraBelot;
     int m_sendResult = 0;

@@ -62,6 +62,7 @@ bool CTrumvaleView::OnCommand(UINT id) {
     case ID_OPEN_CARDS: OnOpenCards(); return true;
     case ID_SCORING: OnScoring(); return true;
     case ID_STATISTICS: OnStatistics(); return true;
+    case ID_AUTOMATIC_RELEASE: OnAutomaticRelease(); return true;
     case ID_WEB_SITE: OnWebSite(); return true;
     case ID_AUTHOR: OnAuthor(); return true;
     case ID_ABOUT_GAME: OnAboutGame(); return true;

@@ -1,0 +1,91 @@
+// A two-player Belote game on a bare window (no back buffer: painting goes nowhere), with
+// short ways to write hands and to drive its timers by calling the handlers.
+#pragma once
+
+#include "Belot2Players.h"
+#include "TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace belot2_test {
+// FaceCodes from text such as "9C TC JH AS": faces 9 T J Q K A, suits C D H S.
+inline std::vector<int> Faces(const std::string& text) {
+    const std::string faces = "789TJQKA", suits = "CDHS";
+    std::vector<int> codes;
+    std::istringstream in(text);
+    for (std::string card; in >> card;)
+        codes.push_back(int(suits.find(card[1]) + 1) * 10 + int(faces.find(card[0]) + 1));
+    return codes;
+}
+
+inline int Face(const std::string& card) {
+    return Faces(card).at(0);
+}
+
+// Fills the seat's block with the cards; the rest of the block is emptied.
+inline void SetHand(Belot2Players& game, int seat, const std::vector<int>& codes) {
+    for (int i = 0; i < 8; ++i)
+        game.Karti[std::size_t(8 * seat - 7 + i)] = i < int(codes.size()) ? codes[std::size_t(i)] : 0;
+}
+
+// A game set up for play under a contract: both hands recoded and sorted, seat `leader`
+// to lead, `tricks` tricks already played. Cards are given as faces.
+inline void SetUpPlay(Belot2Players& game, int contract, const std::string& hand1, const std::string& hand2,
+                      int leader = 1, int tricks = 0) {
+    game.Naddavane = contract;
+    SetHand(game, 1, Faces(hand1));
+    SetHand(game, 2, Faces(hand2));
+    game.SortCards(1);         // recodes the hands for the contract and sorts them
+    for (int first : {1, 9}) { // short hands: the empty slots go back to the end of the block
+        auto begin = game.Karti.begin() + first;
+        std::stable_partition(begin, begin + 8, [](int code) { return code != 0; });
+    }
+    game.Faza = 5;
+    game.BrVziatki = tricks;
+    game.KoiPuskaParvi = game.KoiENaRed = leader;
+    game.MasaKarta = {};
+    game.ParviPuska = game.VtoriPuska = 0;
+    game.StrelkaKam = 0;
+    game.MoveFlag = 0;
+}
+
+// A card as the hands hold it under the contract.
+inline int Held(int contract, const std::string& card) {
+    return Belot::CodeForContract(Face(card), contract);
+}
+
+class Belot2Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.InitSp();
+        game.Zvuk = 0;
+    }
+    // One fast tick; every `every` fast ticks also the bidding, turn and trick-end ticks.
+    void Tick(int every = 8) {
+        game.OnTimer1(&view);
+        if (++ticks % every) return;
+        game.OnTimer2(&view);
+        game.OnTimer3(&view);
+        game.OnTimer4(&view);
+    }
+    // Fast ticks until the condition holds (false when it never did).
+    template <class Condition> bool TickUntil(Condition done, int limit = 5000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Tick();
+        }
+        return done();
+    }
+
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    CWnd view;
+    Belot2Players game;
+    long ticks = 0;
+};
+} // namespace belot2_test

@@ -1,0 +1,252 @@
+// Many seeded computer-only matches played to their end through the timers, the dialogs
+// answered by script and the local seat played by the computer's rules through a click.
+// Every trick and deal is checked against rules written here on their own.
+#include "Belot2Fixture.h"
+
+#include "DlgORezultat.h"
+#include "Profile.h"
+#include "Random.h"
+#include "ScoreHistory.h"
+#include "UiScript.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace {
+using namespace belot2_test;
+
+// --- The rules, by face (9, 10, J, Q, K, A = 3..8), independent of the game's card codes.
+int SuitOfFace(int face) {
+    return face / 10;
+}
+int Rank(int face) {
+    return face % 10;
+}
+bool TrumpOf(int face, int contract) {
+    return contract == 6 || SuitOfFace(face) == contract;
+}
+// Strength within a suit: trump order Q, K, 10, A, 9, J for trumps; 9, J, Q, K, 10, A otherwise.
+int Strength(int face, int contract) {
+    static const int plain[9] = {0, 0, 0, 1, 5, 2, 3, 4, 6};
+    static const int trump[9] = {0, 0, 0, 5, 3, 6, 1, 2, 4};
+    return TrumpOf(face, contract) ? trump[Rank(face)] : plain[Rank(face)];
+}
+int Points(int face, int contract) {
+    static const int plain[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
+    static const int trump[9] = {0, 0, 0, 14, 10, 20, 3, 4, 11};
+    if (contract == 5) return 2 * plain[Rank(face)];
+    return TrumpOf(face, contract) ? trump[Rank(face)] : plain[Rank(face)];
+}
+// Does `second` beat `first` (the lead)?
+bool Beats(int second, int first, int contract) {
+    const bool suitContract = contract <= 4;
+    if (suitContract && TrumpOf(second, contract) != TrumpOf(first, contract))
+        return TrumpOf(second, contract);
+    return SuitOfFace(second) == SuitOfFace(first) && Strength(second, contract) > Strength(first, contract);
+}
+bool Legal(const std::vector<int>& hand, int led, int card, int contract) {
+    if (!led) return true;
+    auto any = [&](auto pred) { return std::any_of(hand.begin(), hand.end(), pred); };
+    const int s = SuitOfFace(led);
+    const bool follows = SuitOfFace(card) == s;
+    if (!follows && any([&](int f) { return SuitOfFace(f) == s; })) return false;
+    if (contract <= 4 && !follows && !TrumpOf(card, contract) &&
+        any([&](int f) { return TrumpOf(f, contract); }))
+        return false;
+    const bool mustOvertake = contract == 6 || (contract <= 4 && TrumpOf(led, contract));
+    if (mustOvertake && follows && !Beats(card, led, contract) &&
+        any([&](int f) { return SuitOfFace(f) == s && Beats(f, led, contract); }))
+        return false;
+    return true;
+}
+
+class Sweep : public Belot2Test {
+  protected:
+    std::vector<int> HandFaces(int seat) const {
+        std::vector<int> faces;
+        for (int slot = 8 * seat - 7; slot <= 8 * seat; ++slot)
+            if (int code = game.Karti[std::size_t(slot)])
+                faces.push_back(Belot::FaceCodeOf(code, game.Naddavane));
+        return faces;
+    }
+    int Contract() const { return game.Naddavane; }
+
+    // Before a card is played: the seat's hand, to check the card that leaves it.
+    void CheckPlayed(int seat, const std::vector<int>& before) {
+        const int card = Belot::FaceCodeOf(game.MasaKarta[std::size_t(seat)], Contract());
+        ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << "seat " << seat;
+        const int led = seat == game.KoiPuskaParvi ? 0 : Belot::FaceCodeOf(game.ParviPuska, Contract());
+        EXPECT_TRUE(Legal(before, led, card, Contract()))
+            << "seat " << seat << " played " << card << " on " << led;
+        played.push_back(card);
+    }
+
+    void PlayMatch() {
+        game.InitSp();
+        game.Zvuk = 0;
+        matchOver = false;
+        for (long guard = 0; guard < 400000 && !matchOver; ++guard) {
+            const bool evaluated = game.StrelkaKam > 0;
+            if (game.Faza == 5 && !dealt) CheckDeal();
+            // The local seat: its rules choose, a click plays.
+            if (game.Faza == 5 && game.KoiENaRed == 1 && !game.MoveFlag && !game.MasaKarta[1] && !evaluated &&
+                game.BrVziatki < 8) {
+                const std::vector<int> before = HandFaces(1);
+                const int slot = game.ChooseCard(1);
+                game.OnLButtonDown(&view, game.ClickXY[std::size_t(slot)].x + 1,
+                                   game.ClickXY[std::size_t(slot)].y + 1);
+                ASSERT_NE(game.MasaKarta[1], 0) << "the chosen card was refused";
+                CheckPlayed(1, before);
+            }
+            std::vector<int> before2;
+            const bool computerTurn = game.Faza == 5 && game.KoiENaRed == 2 && !game.MasaKarta[2];
+            if (computerTurn) before2 = HandFaces(2);
+            game.OnTimer1(&view);
+            if (!evaluated && game.StrelkaKam > 0) CheckTrick();
+            if (++ticks % 8) continue;
+            game.OnTimer2(&view);
+            const int table2 = game.MasaKarta[2];
+            game.OnTimer3(&view);
+            if (!table2 && game.MasaKarta[2]) {
+                ASSERT_FALSE(before2.empty());
+                CheckPlayed(2, before2);
+            }
+            game.OnTimer4(&view);
+        }
+        ASSERT_TRUE(matchOver) << "the match did not end";
+    }
+
+    // Every card dealt once: the 16 hand cards and the 8 undealt ones are the 24 cards.
+    void CheckDeal() {
+        dealt = true;
+        played.clear();
+        trickPoints = 0;
+        std::multiset<int> all;
+        for (int slot = 1; slot <= 24; ++slot) {
+            const int code = game.Karti[std::size_t(slot)];
+            all.insert(slot <= 16 ? Belot::FaceCodeOf(code, Contract()) : code);
+        }
+        std::multiset<int> deck;
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int face = 3; face <= 8; ++face)
+                deck.insert(suit * 10 + face);
+        EXPECT_EQ(all, deck);
+        dealTotal = Contract() == 5 ? 20 : 10;
+        for (int slot = 1; slot <= 16; ++slot)
+            dealTotal += Points(Belot::FaceCodeOf(game.Karti[std::size_t(slot)], Contract()), Contract());
+    }
+
+    void CheckTrick() {
+        const int a = Belot::FaceCodeOf(game.MasaKarta[1], Contract());
+        const int b = Belot::FaceCodeOf(game.MasaKarta[2], Contract());
+        const int leader = game.KoiPuskaParvi;
+        const int lead = leader == 1 ? a : b, follow = leader == 1 ? b : a;
+        const int winner = Beats(follow, lead, Contract()) ? 3 - leader : leader;
+        EXPECT_EQ(game.StrelkaKam, winner);
+        int points = Points(a, Contract()) + Points(b, Contract());
+        if (game.BrVziatki == 8) points += Contract() == 5 ? 20 : 10;
+        const int sum = game.m_dlgRezultat.m_dealPoints1 + game.m_dlgRezultat.m_dealPoints2;
+        EXPECT_EQ(sum - trickPoints, points);
+        trickPoints = sum;
+    }
+
+    // The result dialog: the tricks hold the whole deal, every card was played once.
+    void CheckResult() {
+        ++deals;
+        dealt = false;
+        // Only the 16 dealt cards are played: the deal holds their points and the last trick's bonus.
+        EXPECT_EQ(trickPoints, dealTotal);
+        EXPECT_EQ(played.size(), 16u);
+        EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 16u);
+        const auto& d = game.m_dlgRezultat;
+        EXPECT_GE(d.m_gamePoints1, 0);
+        EXPECT_GE(d.m_gamePoints2, 0);
+        EXPECT_TRUE(d.m_gamePoints1 == 0 || d.m_gamePoints2 == 0 || game.Kontra + game.Rekontra == 0)
+            << "doubled deals give everything to one seat";
+        lastResult = {d.m_gamePoints1, d.m_gamePoints2};
+        for (int t = 1; t <= 8; ++t)
+            EXPECT_TRUE(d.m_koiVzema[std::size_t(t)] == 1 || d.m_koiVzema[std::size_t(t)] == 2);
+    }
+
+    void CheckSheet(const DlgORezultat& sheet) {
+        matchTotal[0] += lastResult[0];
+        matchTotal[1] += lastResult[1];
+        EXPECT_EQ(game.MatchTotal[1], matchTotal[0]);
+        EXPECT_EQ(game.MatchTotal[2], matchTotal[1]);
+        int rows = 0, t1 = 0, t2 = 0;
+        for (int r = 0; r < DlgORezultat::kRows; ++r)
+            if (sheet.m_history[0][std::size_t(r)] > DlgORezultat::kEmpty) {
+                ++rows;
+                t1 += sheet.m_history[0][std::size_t(r)];
+                t2 += sheet.m_history[1][std::size_t(r)];
+            }
+        EXPECT_EQ(sheet.m_total1, t1);
+        EXPECT_EQ(sheet.m_total2, t2);
+        if (rows < DlgORezultat::kRows) {
+            EXPECT_EQ(t1, matchTotal[0]);
+            EXPECT_EQ(t2, matchTotal[1]);
+        }
+    }
+
+    void SetUp() override {
+        Belot2Test::SetUp();
+        platform::SetSoundScript([](const CString&, DWORD) {});
+        ui.dialogScript = [this](CDialog& d) {
+            if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return Bid(*bid);
+            if (dynamic_cast<DlgRezultatB2P*>(&d)) CheckResult();
+            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet);
+            return IDOK;
+        };
+        platform::SetMessageBoxScript([this](const CString& text, UINT type) {
+            if (!(type & MB_YESNO)) return IDOK;
+            EXPECT_EQ(text, CString("New Game"));
+            matchOver = true;
+            ++matches;
+            const bool won = matchTotal[0] > matchTotal[1];
+            const auto summary = score_history::Read(platform::GetProfileString("Options", "Belot2", ""));
+            EXPECT_EQ(int(summary.lines.size()), matches);
+            EXPECT_EQ(summary.wins, wins += won);
+            EXPECT_TRUE(summary.lines.back().Find(score_history::Totals(matchTotal[0], matchTotal[1])) > 0);
+            EXPECT_TRUE(matchTotal[0] >= Belot2Players::kWinningTotal ||
+                        matchTotal[1] >= Belot2Players::kWinningTotal);
+            EXPECT_NE(matchTotal[0], matchTotal[1]);
+            matchTotal = {};
+            return IDNO;
+        });
+    }
+
+    // The player's bids: mostly passes, otherwise any bid the dialog offers.
+    int Bid(DlgNaddavane& d) {
+        std::vector<int> offered;
+        for (int id = DlgNaddavane::kClub; id <= DlgNaddavane::kRedouble; ++id)
+            if (d.GetDlgItem(id)->IsWindowEnabled()) offered.push_back(id);
+        if (offered.empty() || bids() % 3)
+            d.ClickButton(DlgNaddavane::kPass);
+        else
+            d.ClickButton(offered[bids() % offered.size()]);
+        return IDOK;
+    }
+
+    std::mt19937 bids{7};
+    bool dealt = false, matchOver = false;
+    int trickPoints = 0, dealTotal = 0, deals = 0, matches = 0, wins = 0;
+    std::vector<int> played;
+    std::array<int, 2> lastResult{}, matchTotal{};
+};
+
+TEST_F(Sweep, ComputerOnlyMatchesKeepEveryRule) {
+    for (unsigned seed = 0; deals < 2000; ++seed) {
+        platform::SeedRandom(kit::kSeed + seed);
+        PlayMatch();
+        if (HasFatalFailure() || HasFailure()) break;
+        // An ended match stays idle: no tick starts a deal.
+        const int before = deals;
+        for (int i = 0; i < 64; ++i)
+            Tick();
+        EXPECT_EQ(deals, before);
+        EXPECT_EQ(game.BrVziatki, 8);
+    }
+    EXPECT_GE(deals, 2000);
+}
+} // namespace
