@@ -6,7 +6,8 @@
 // on a fixed schedule (open load); a table whose previous step is still under way sends late, and
 // the late sends are counted. Without either every table runs flat out, which measures capacity:
 // latency is then mostly queueing time (tables / step rate).
-// --cpu N pins this generator to core N and --server-cpu N the server to core N.
+// --cpu N pins this generator to core N and --server-cpu N the server to core N; with --spin 1 the
+// generator polls without sleeping (its own core only), so its wake-ups cost the server nothing.
 // Reports relayed messages per second, p50/p99/p99.9/max latency (monotonic clock, taken when each
 // delivery is read) and the server's memory per client.
 // Loopback only; the run is bounded by --seconds and stops by itself.
@@ -176,12 +177,14 @@ int main(int argc, char** argv) {
     double relayRate = 0; // the same, given as deliveries per second
     double warmup = 0.5;  // seconds of replay before measuring
     int cpu = -1, serverCpu = -1;
+    bool spin = false; // poll without sleeping; only sensible with --cpu on a core of its own
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--rate")) rate = std::max(0.0, std::atof(argv[i + 1]));
         if (!std::strcmp(argv[i], "--relay-rate")) relayRate = std::max(0.0, std::atof(argv[i + 1]));
         if (!std::strcmp(argv[i], "--warmup")) warmup = std::clamp(std::atof(argv[i + 1]), 0.0, 10.0);
         if (!std::strcmp(argv[i], "--cpu")) cpu = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--server-cpu")) serverCpu = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--spin")) spin = std::atoi(argv[i + 1]) != 0;
         if (!std::strcmp(argv[i], "--clients")) clients = std::max(4, std::atoi(argv[i + 1]) / 4 * 4);
         if (!std::strcmp(argv[i], "--seconds")) seconds = std::clamp(std::atof(argv[i + 1]), 1.0, 60.0);
     }
@@ -341,7 +344,7 @@ int main(int argc, char** argv) {
     char buf[65536];
     Clock::time_point now = start;
     while (now < end) {
-        const int n = ::epoll_wait(ep, events.data(), static_cast<int>(events.size()), 100);
+        const int n = ::epoll_wait(ep, events.data(), static_cast<int>(events.size()), spin ? 0 : 100);
         now = Clock::now();
         if (!measuring && now >= measureFrom) {
             measuring = true;
