@@ -1,0 +1,104 @@
+// Two-player Belote inside the real window: started from the game selection, driven by the
+// view's timers and keys, its commands, and a picture of the table.
+#include "Belot2Players.h"
+#include "DeferredDelete.h"
+#include "Profile.h"
+#include "Resources.h"
+#include "TestKit.h"
+#include "TestShell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class InView : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The selection, then Belote for two against the computer; the player bids clubs
+        // when it can and passes otherwise.
+        ui.dialogScript = [this](CDialog& d) {
+            dialogs.push_back(d.GetWindowText());
+            if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kBelotButton);
+            if (dynamic_cast<IgraBelotDlg*>(&d)) {
+                d.ClickButton(IgraBelotDlg::kTwoPlayers);
+                d.ClickButton(IgraBelotDlg::kLocalGame);
+            }
+            if (dynamic_cast<DlgNaddavane*>(&d))
+                d.ClickButton(d.GetDlgItem(DlgNaddavane::kClub)->IsWindowEnabled() ? DlgNaddavane::kClub
+                                                                                   : DlgNaddavane::kPass);
+            return IDOK;
+        };
+        shell.view->OnKeyDown(VK_F2, 1, 0);
+    }
+    Belot2Players& game() { return *shell.view->b2; }
+    void Tick(UINT id) { shell.view->OnTimer(id); }
+    template <class Condition> bool TickUntil(Condition done) {
+        for (int i = 0; i < 20000 && !done(); ++i) {
+            Tick(CTrumvaleView::kTimerFast);
+            if (i % 8 == 0)
+                for (UINT id :
+                     {CTrumvaleView::kTimerBidding, CTrumvaleView::kTimerTurn, CTrumvaleView::kTimerTrickEnd})
+                    Tick(id);
+        }
+        return done();
+    }
+
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    TestShell shell;
+    std::vector<CString> dialogs;
+};
+
+TEST_F(InView, StartsFromTheSelectionAndPlaysByDigitKeys) {
+    ASSERT_EQ(shell.view->m_igra, CString("Belot2"));
+    ASSERT_NE(shell.view->b2, nullptr);
+    EXPECT_EQ(platform::GetProfileInt("Options", "igribelot", 0), 1);
+    EXPECT_EQ(&shell.view->TitleOwner(), static_cast<Main*>(shell.view->b2));
+
+    ASSERT_TRUE(TickUntil([&] { return game().Faza == 5 && game().KoiENaRed == 1 && !game().MoveFlag; }));
+    EXPECT_GT(game().Naddavane, 0);
+    shell.view->Invalidate();
+    shell.view->UpdateWindow();
+    kit::SaveBuffer(shell.view, "belot2_play");
+
+    int slot = 1;
+    while (!game().CanPlayCard(slot))
+        ++slot;
+    const int card = game().Karti[std::size_t(slot)];
+    shell.view->OnKeyDown(UINT('0' + slot), 1, 0);
+    EXPECT_EQ(game().MasaKarta[1], card) << "key " << slot << " plays hand card " << slot;
+}
+
+TEST_F(InView, OpenCardsScoringAndAutomaticRelease) {
+    ASSERT_NE(shell.view->b2, nullptr);
+    shell.view->OnKeyDown(VK_F3, 1, 0);
+    EXPECT_EQ(game().OpenCards, 1);
+    shell.view->OnCommand(res::ID_OPEN_CARDS);
+    EXPECT_EQ(game().OpenCards, 0);
+
+    dialogs.clear();
+    game().Name[1] = "Anna";
+    shell.view->OnKeyDown(VK_F4, 1, 0);
+    EXPECT_EQ(dialogs, std::vector<CString>{"Scoring"});
+    EXPECT_EQ(game().m_dlgORezultat.m_names[1], CString("Anna"));
+    EXPECT_EQ(game().m_dlgORezultat.m_brIgrachi, 2);
+
+    const BYTE before = game().AutomaticRelease;
+    shell.view->OnCommand(res::ID_AUTOMATIC_RELEASE);
+    EXPECT_NE(game().AutomaticRelease, before);
+    EXPECT_EQ(platform::GetProfileInt("Options", "automatic_release", -1), game().AutomaticRelease);
+}
+
+TEST_F(InView, ANewSelectionRetiresTheGameOnceItsHandlersAreDone) {
+    ASSERT_NE(shell.view->b2, nullptr);
+    ui.dialogScript = [](CDialog& d) {
+        d.ClickButton(IzborNaIgra::kExitButton);
+        return IDCANCEL;
+    };
+    shell.view->OnKeyDown(VK_F2, 1, 0);
+    EXPECT_TRUE(shell.view->m_igra.IsEmpty());
+    EXPECT_EQ(shell.view->b2, nullptr);
+    platform::ProcessDeferredDeletes(); // the old object goes here; the sanitizer sees no leak
+    Tick(CTrumvaleView::kTimerFast);
+    Tick(CTrumvaleView::kTimerTurn);
+}
+} // namespace
