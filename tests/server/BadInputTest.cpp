@@ -191,6 +191,37 @@ TEST_F(BadInputTest, AClientThatDoesNotReadIsClosed) {
     EXPECT_EQ(watcher->flush(), "N|12|R|player3 : fine|");
 }
 
+TEST_F(BadInputTest, AClientThatReadsLateGetsEverythingInOrder) {
+    cfg_.messageBurst = 20000;
+    cfg_.outputCap = 16 << 20;
+    cfg_.byteBurst = 1 << 20;
+    begin();
+    std::vector<std::unique_ptr<Client>> hosts;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "h" + std::to_string(i);
+        registerAccount(name);
+        hosts.push_back(lobby(name));
+        hosts.back()->send("BBackgammon|");
+        hosts.back()->flush();
+    }
+    std::string list;
+    auto watcher = lobby("player1", &list);
+    ASSERT_TRUE(list.ends_with("N|11|"));
+    // Far more than the socket buffers hold (they grow to a few MiB): the server has to wait for the
+    // reader and go on where its last write stopped, message boundaries or not.
+    Client late(server_->port(), 4096);
+    late.send("Aplayer2|pw_2|419|English|0|0|1|");
+    EXPECT_EQ(late.read(2), "A|");
+    EXPECT_EQ(watcher->flush(), "N|12|");
+    late.send(repeat("T|", 16000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::string expected;
+    for (int i = 0; i < 16000; ++i)
+        expected += list.substr(0, list.size() - 5) + "N|12|";
+    EXPECT_EQ(late.read(expected.size(), 20000), expected);
+    EXPECT_EQ(late.flush(), "");
+}
+
 TEST_F(BadInputTest, AuthQueueFullGivesTheBusyAnswer) {
     cfg_.hashOps = 3;
     cfg_.hashMemBytes = 64ull << 20; // slow enough that the three logins overlap
