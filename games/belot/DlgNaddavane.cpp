@@ -22,6 +22,8 @@ const DialogTemplate& Layout() {
             {-1, DialogControl::GroupBox, 0, "", 4, 0, 79, 127},
             {DlgNaddavane::kPass, DialogControl::PushButton, 0, "Pas", 24, 130, 40, 12},
         },
+        150,
+        44,
     };
     return t;
 }

@@ -50,6 +50,9 @@ struct DialogTemplate {
     const char* font = "MS Sans Serif";
     int pointSize = 8;
     std::vector<DialogItem> items;
+    // Where the dialog opens, in dialog units from the top-left of its owner's client area;
+    // centred over the owner when negative.
+    int x = -1, y = -1;
 };
 
 // Pixels per dialog unit for a template's font, in one place.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -141,6 +142,11 @@ void CDialog::CreateControls(bool modal) {
     DialogUnits du = DialogUnits::For(m_template.font, m_template.pointSize);
     dialog->setFixedSize(int(std::lround(m_template.cx * du.x)), int(std::lround(m_template.cy * du.y)));
     dialog->setWindowTitle(QString::fromUtf8(m_template.caption));
+    if (m_template.x >= 0 && m_template.y >= 0 && parentWidget) {
+        auto* frame = qobject_cast<QMainWindow*>(parentWidget);
+        QWidget* client = frame && frame->centralWidget() ? frame->centralWidget() : parentWidget;
+        dialog->move(client->mapToGlobal(QPoint(int(std::lround(m_template.x * du.x)), int(std::lround(m_template.y * du.y)))));
+    }
     m_impl->widget = dialog;
     m_impl->title = CString(m_template.caption);
     m_impl->setText = nullptr;
@@ -162,7 +168,7 @@ void CDialog::CreateControls(bool modal) {
         case DialogControl::PushButton:
         case DialogControl::DefPushButton: {
             auto* button = new QPushButton(text, dialog);
-            button->setAutoDefault(false);
+            button->setAutoDefault(true); // the focused button answers Enter
             button->setDefault(item.kind == DialogControl::DefPushButton);
             QObject::connect(button, &QPushButton::clicked, [this, id] { OnCommand(UINT(id)); });
             control = std::make_unique<CButton>();
