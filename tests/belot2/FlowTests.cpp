@@ -4,6 +4,8 @@
 
 #include "Profile.h"
 
+#include <algorithm>
+
 namespace {
 using namespace belot2_test;
 
@@ -64,9 +66,11 @@ TEST_F(Flow, TheLastCardsLandAndThePlayBegins) {
     game.Obiavil[1][3] = 1;
     game.Faza = 3;
     game.SecondDealing = 1;
-    // Seat 1 holds four jacks: found on the cards as dealt, before the recoding.
-    for (int slot = 1; slot <= 4; ++slot)
-        game.Karti[std::size_t(slot)] = 10 * slot + 5;
+    // Seat 1 holds the four jacks: found on the cards as dealt, before the recoding.
+    for (int suit = 1; suit <= 4; ++suit) {
+        const auto jack = std::find(game.Karti.begin() + 1, game.Karti.begin() + 25, 10 * suit + 5);
+        std::swap(*jack, game.Karti[std::size_t(suit)]);
+    }
     ASSERT_TRUE(TickUntil([&] { return game.Faza == 5; }));
     EXPECT_EQ(game.Obiava1[1], 36);
     EXPECT_EQ(game.Karti[16] > 100 || game.Karti[16] < 50, true);

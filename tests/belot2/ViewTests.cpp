@@ -1,6 +1,7 @@
 // Two-player Belote inside the real window: started from the game selection, driven by the
 // view's timers and keys, its commands, and a picture of the table.
 #include "Belot2Players.h"
+#include "CDocument.h"
 #include "DeferredDelete.h"
 #include "Profile.h"
 #include "Resources.h"
@@ -8,6 +9,8 @@
 #include "TestShell.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 class InView : public ::testing::Test {
@@ -45,6 +48,8 @@ class InView : public ::testing::Test {
     kit::TempProfile profile;
     kit::ScriptedUi ui;
     TestShell shell;
+    // The shell's template leaves the document to its owner.
+    std::unique_ptr<CDocument> document{shell.view->GetDocument()};
     std::vector<CString> dialogs;
 };
 
