@@ -58,14 +58,19 @@ public:
     }
 
 protected:
-    // The dialog's own painting (pictures drawn by the program) lies under its controls.
+    // The dialog's own painting (pictures drawn by the program) lies under its controls. It
+    // runs when the dialog itself was invalidated, never because a control repaints over it
+    // (a button repaints inside its click, before the click is reported).
     void paintEvent(QPaintEvent* event) override {
         WindowImpl* w = m_owner->Impl();
-        if (w->buffer.size() != size()) w->buffer = QImage(size(), QImage::Format_RGB32);
-        w->buffer.fill(palette().color(QPalette::Window));
-        CDC dc;
-        platform::detail::AttachToBuffer(dc, &w->buffer, std::nullopt);
-        m_owner->OnPaint(&dc);
+        if (w->buffer.size() != size() || !w->dirty.isEmpty()) {
+            if (w->buffer.size() != size()) w->buffer = QImage(size(), QImage::Format_RGB32);
+            w->dirty = QRegion();
+            w->buffer.fill(palette().color(QPalette::Window));
+            CDC dc;
+            platform::detail::AttachToBuffer(dc, &w->buffer, std::nullopt);
+            m_owner->OnPaint(&dc);
+        }
         QPainter(this).drawImage(event->rect().topLeft(), w->buffer, event->rect());
     }
     void reject() override {

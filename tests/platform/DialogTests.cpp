@@ -1,5 +1,8 @@
 #include "Platform.h"
+#include "Internal.h"
 #include "TestKit.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -161,4 +164,27 @@ TEST(Dialog, ModalLoopKeepsTimersRunning) {
     EXPECT_GE(ticker.ticks, 3);
     EXPECT_EQ(dialog.m_name, CString("Petar"));
     EXPECT_FALSE(ticker.snapshot.empty());
+}
+
+// A button repaints itself inside its click, before the click is reported; that repaint must
+// not run the dialog's own painting (a dialog that shows its members while painting would
+// otherwise undo the click).
+TEST(Dialog, ControlRepaintsDoNotRunTheDialogsPainting) {
+    struct Painter : SampleDialog {
+        void OnPaint(CDC*) override { ++paints; }
+        int paints = 0;
+    } dialog;
+    dialog.Create(nullptr, true);
+    QApplication::processEvents();
+    dialog.UpdateWindow();
+    QWidget* radio = dialog.GetDlgItem(kSecond)->Impl()->widget;
+    radio->repaint();
+    const int before = dialog.paints;
+    EXPECT_GE(before, 1);
+    radio->repaint();
+    EXPECT_EQ(dialog.paints, before);
+    dialog.Invalidate();
+    dialog.Impl()->widget->repaint();
+    EXPECT_EQ(dialog.paints, before + 1) << "invalidating the dialog paints it again";
+    dialog.DestroyWindow();
 }
