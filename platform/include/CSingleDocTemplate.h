@@ -4,6 +4,7 @@
 #include "PlatformTypes.h"
 
 #include <functional>
+#include <memory>
 
 class CDocument;
 class CFrameWnd;
@@ -15,9 +16,8 @@ public:
     using FrameFactory = std::function<CFrameWnd*()>;
     using ViewFactory = std::function<CView*()>;
 
-    CSingleDocTemplate(UINT resourceId, DocumentFactory document, FrameFactory frame, ViewFactory view)
-        : m_resourceId(resourceId), m_document(std::move(document)), m_frame(std::move(frame)),
-          m_view(std::move(view)) {}
+    CSingleDocTemplate(UINT resourceId, DocumentFactory document, FrameFactory frame, ViewFactory view);
+    ~CSingleDocTemplate();
 
     template <class Doc, class Frame, class View> static CSingleDocTemplate* Make(UINT resourceId) {
         return new CSingleDocTemplate(
@@ -26,12 +26,12 @@ public:
 
     // Creates the document, the frame and the view; returns the frame, or null on failure.
     CFrameWnd* OpenDocumentFile();
-    CDocument* Document() const { return m_doc; }
+    CDocument* Document() const { return m_doc.get(); }
 
 private:
     UINT m_resourceId;
     DocumentFactory m_document;
     FrameFactory m_frame;
     ViewFactory m_view;
-    CDocument* m_doc = nullptr;
+    std::unique_ptr<CDocument> m_doc; // the template owns its document
 };

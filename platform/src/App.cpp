@@ -79,13 +79,19 @@ CSize CWinApp::ScreenSize() {
     return CSize(screen->geometry().width(), screen->geometry().height());
 }
 
+CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, DocumentFactory document, FrameFactory frame,
+                                       ViewFactory view)
+    : m_resourceId(resourceId), m_document(std::move(document)), m_frame(std::move(frame)), m_view(std::move(view)) {}
+
+CSingleDocTemplate::~CSingleDocTemplate() = default;
+
 CFrameWnd* CSingleDocTemplate::OpenDocumentFile() {
-    m_doc = m_document();
+    m_doc.reset(m_document());
     if (!m_doc || !m_doc->OnNewDocument()) return nullptr;
     CFrameWnd* frame = m_frame();
     if (!frame || !frame->LoadFrame(m_resourceId)) return nullptr;
     CView* view = m_view();
-    view->SetDocument(m_doc);
+    view->SetDocument(m_doc.get());
     if (!view->Create(frame, 640, 480)) return nullptr;
     frame->SetActiveView(view);
     return frame;

@@ -48,8 +48,6 @@ class InView : public ::testing::Test {
     kit::TempProfile profile;
     kit::ScriptedUi ui;
     TestShell shell;
-    // The shell's template leaves the document to its owner.
-    std::unique_ptr<CDocument> document{shell.view->GetDocument()};
     std::vector<CString> dialogs;
 };
 
