@@ -63,6 +63,8 @@ public:
 
     // Chooses the mouse cursor from what lies under it and sets it.
     void UpdateCursor();
+    // The cursor for a point of the client area.
+    HCURSOR ChooseCursor(POINT point);
 
     void OnSelectGame();
     void OnOpenCards();

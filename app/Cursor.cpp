@@ -7,6 +7,12 @@ void CTrumvaleView::UpdateCursor() {
     POINT point{};
     GetCursorPos(&point);
     ScreenToClient(&point);
+    HCURSOR cursor = ChooseCursor(point);
+    m_main.CursorCurrent = cursor;
+    ::SetCursor(cursor);
+}
+
+HCURSOR CTrumvaleView::ChooseCursor(POINT point) {
     HCURSOR cursor = m_main.CursorNormal;
     // Each card game adds its hand test here as it joins the view.
     Belot* belot = m_igra == "Belot2" ? b2 : nullptr;
@@ -19,6 +25,5 @@ void CTrumvaleView::UpdateCursor() {
         cursor = playable ? m_main.CursorPlay : belot->KoiENaRed != 1 ? m_main.CursorWait : m_main.CursorNo;
         break;
     }
-    m_main.CursorCurrent = cursor;
-    ::SetCursor(cursor);
+    return cursor;
 }
