@@ -60,9 +60,15 @@ protected:
     // Creates the widgets from the template (once per showing).
     void CreateControls(bool modal);
     void DestroyControls();
+    // Unattended runs keep their widgets between showings and put them back to the
+    // template's state instead of building them again.
+    void ParkControls();
+    bool RestoreParkedControls();
 
     DialogTemplate m_template;
     std::map<int, std::unique_ptr<CWnd>> m_controls;
+    std::map<int, std::unique_ptr<CWnd>> m_parked;
+    void* m_parkedWidget = nullptr;
     bool m_running = false;
     int m_result = IDCANCEL;
 };

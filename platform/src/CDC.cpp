@@ -299,12 +299,15 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, i
     if (!source) return FALSE;
     QImage* from = source->m_impl->Surface();
     if (!from || from->isNull()) return FALSE;
-    QImage part = from->copy(sx, sy, sw, sh); // a copy, so a context may copy onto itself
-    if (sw != width || sh != height) part = part.scaled(width, height);
+    // A context copying onto its own surface reads from a copy; otherwise straight from the source.
+    const bool self = from == m_impl->Surface();
+    QImage copy = self ? from->copy(sx, sy, sw, sh) : QImage();
+    const QImage& picture = self ? copy : *from;
+    const QRect sourceRect = self ? QRect(0, 0, sw, sh) : QRect(sx, sy, sw, sh);
     return WithPainter(*m_impl, [&](QPainter& p) {
         p.setCompositionMode(rop == SRCINVERT ? QPainter::RasterOp_SourceXorDestination
                                               : QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(x, y), part);
+        p.drawImage(QRect(x, y, width, height), picture, sourceRect);
     });
 }
 

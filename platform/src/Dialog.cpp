@@ -324,6 +324,11 @@ void CDialog::CreateControls(bool modal) {
 
 void CDialog::DestroyControls() {
     m_controls.clear();
+    m_parked.clear();
+    if (m_parkedWidget) {
+        delete static_cast<QWidget*>(m_parkedWidget);
+        m_parkedWidget = nullptr;
+    }
     m_impl->buffer = QImage();
     if (m_impl->widget) {
         QWidget* widget = m_impl->widget.data();
@@ -334,10 +339,10 @@ void CDialog::DestroyControls() {
 }
 
 int CDialog::DoModal() {
-    CreateControls(true);
+    bool scripted = bool(platform::GetDialogScript());
+    if (!scripted || !RestoreParkedControls()) CreateControls(true);
     m_result = IDCANCEL;
     m_running = true;
-    bool scripted = bool(platform::GetDialogScript());
     OnInitDialog();
     auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
     if (m_running) {
@@ -349,8 +354,68 @@ int CDialog::DoModal() {
         }
     }
     m_running = false;
-    DestroyControls();
+    if (scripted && platform::GetDialogScript()) ParkControls();
+    else DestroyControls();
     return m_result;
+}
+
+void CDialog::ParkControls() {
+    if (!m_impl->widget) return;
+    m_parkedWidget = m_impl->widget.data();
+    m_parked = std::move(m_controls);
+    m_controls.clear();
+    m_impl->widget = nullptr;
+    m_impl->buffer = QImage();
+}
+
+bool CDialog::RestoreParkedControls() {
+    auto* dialog = static_cast<DialogWidget*>(m_parkedWidget);
+    if (!dialog) return false;
+    m_parkedWidget = nullptr;
+    m_controls = std::move(m_parked);
+    m_parked.clear();
+    m_impl->widget = dialog;
+    m_impl->title = CString(m_template.caption);
+    dialog->setWindowTitle(QString::fromUtf8(m_template.caption));
+    // Every control back as the template made it.
+    DialogUnits du = DialogUnits::For(m_template.font, m_template.pointSize);
+    int anonymous = -1000;
+    for (const DialogItem& item : m_template.items) {
+        auto it = m_controls.find(item.id > 0 ? item.id : anonymous--);
+        if (it == m_controls.end() || !it->second->Impl()->widget) continue;
+        QWidget* widget = it->second->Impl()->widget;
+        widget->setGeometry(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
+                            int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y)));
+        widget->setEnabled(!(item.style & WS_DISABLED));
+        widget->setVisible(!(item.style & WS_HIDDEN));
+        widget->setToolTip(QString());
+        const QString text = QString::fromUtf8(item.text);
+        if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+            b->setText(text);
+            QButtonGroup* group = b->group();
+            if (group) group->setExclusive(false);
+            b->setChecked(false);
+            if (group) group->setExclusive(true);
+        } else if (auto* l = qobject_cast<QLabel*>(widget)) {
+            l->setText(text);
+        } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+            e->setMaxLength(32767);
+            e->setText(text);
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
+            m->setPlainText(text);
+        } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
+            g->setTitle(text);
+        } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
+            c->clear();
+        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            list->clear();
+        } else if (auto* view = qobject_cast<QTreeWidget*>(widget)) {
+            view->clear();
+            view->setColumnCount(0);
+            view->setHeaderLabels({});
+        }
+    }
+    return true;
 }
 
 BOOL CDialog::Create(CWnd* parent, bool visible) {
