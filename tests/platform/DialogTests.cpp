@@ -85,6 +85,7 @@ TEST(Dialog, NoWidgetsBeforeItIsShownAndMembersSurviveShowings) {
         d.ClickButton(kSecond);
         d.ClickButton(kCheck);
         d.SetDlgItemText(kName, "Maria");
+        d.GetDlgItem(kCheck)->ShowWindow(SW_HIDE);
         static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin))->SetPos(500); // clamped to its range
         d.ClickButton(IDOK);
         return IDCANCEL; // ignored: the dialog already ended
@@ -99,6 +100,9 @@ TEST(Dialog, NoWidgetsBeforeItIsShownAndMembersSurviveShowings) {
 
     ui.dialogScript = [](CDialog& d) {
         EXPECT_EQ(d.GetDlgItemText(kName), CString("Maria"));
+        EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(kCombo))->GetCount(), 2) << "the lists are filled anew";
+        EXPECT_TRUE(d.GetDlgItem(kCheck)->Impl()->widget->isVisibleTo(d.Impl()->widget))
+            << "every showing starts from the template";
         return IDCANCEL;
     };
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
