@@ -5,7 +5,6 @@
 #include "MessageBox.h"
 #include "UiScript.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -50,13 +49,3 @@ void ComputerOnlyDeals(benchmark::State& state) {
 BENCHMARK(ComputerOnlyDeals)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!getenv("TRUMVALE_PROFILE")) setenv("TRUMVALE_PROFILE", "/dev/null", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

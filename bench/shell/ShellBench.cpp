@@ -1,7 +1,6 @@
 // Start-up to the first painted table, and one full repaint of the table.
 #include "TestShell.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -30,13 +29,3 @@ void PaintFullTable(benchmark::State& state) {
 BENCHMARK(PaintFullTable)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!getenv("TRUMVALE_PROFILE")) setenv("TRUMVALE_PROFILE", "/dev/null", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

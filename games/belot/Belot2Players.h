@@ -54,6 +54,8 @@ class Belot2Players : public Belot {
     int IntelectBoia(int seat);
     int IntelectBezKoz(int seat);
     int IntelectVsichkoKoz(int seat);
+    // The no-trumps and all-trumps choice when following; `overtake` beats the led card when it can.
+    int FollowWithoutTrumps(int seat, bool overtake);
     // The slot the computer's rules choose for the seat on turn, by contract.
     int ChooseCard(int seat);
 

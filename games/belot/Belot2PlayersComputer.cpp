@@ -46,26 +46,14 @@ void Belot2Players::PuskaneNaKarttaComputer(CWnd* view, int seat) {
     if (MasaKarta[1] == 0 || MasaKarta[2] == 0) KoiENaRed = KoiENaRed < 2 ? KoiENaRed + 1 : 1;
 }
 
-int Belot2Players::IntelectBezKoz(int seat) {
-    if (KoiPuskaParvi == seat && KoiENaRed == seat) return MinCard(seat);
-    if (KoiENaRed != seat) {
-        TRACE("\n IntelectBezKoz: not on turn");
-        return MinCard(seat);
-    }
-    const int s = PlainSuit(ParviPuska);
-    const int n = CountSuit(s, seat);
-    if (n > 1) {
-        const int high = CheckNGCard(seat, s);
-        if (CheckVlastnaKartaVziatka(high)) return PuskCard(high, seat);
-    }
-    if (n == 0) return MinCard(seat);
-    return PuskCard(CheckNMCard(seat, s), seat);
-}
+int Belot2Players::IntelectBezKoz(int seat) { return FollowWithoutTrumps(seat, false); }
 
-int Belot2Players::IntelectVsichkoKoz(int seat) {
+int Belot2Players::IntelectVsichkoKoz(int seat) { return FollowWithoutTrumps(seat, true); }
+
+int Belot2Players::FollowWithoutTrumps(int seat, bool overtake) {
     if (KoiPuskaParvi == seat && KoiENaRed == seat) return MinCard(seat);
     if (KoiENaRed != seat) {
-        TRACE("\n IntelectVsichkoKoz: not on turn");
+        TRACE("\n %s: not on turn", overtake ? "IntelectVsichkoKoz" : "IntelectBezKoz");
         return MinCard(seat);
     }
     const int s = PlainSuit(ParviPuska);
@@ -75,7 +63,9 @@ int Belot2Players::IntelectVsichkoKoz(int seat) {
         if (CheckVlastnaKartaVziatka(high)) return PuskCard(high, seat);
     }
     if (n == 0) return MinCard(seat);
-    if (const int over = GetNextHigherCard(seat, ParviPuska)) return PuskCard(over, seat);
+    // In all trumps a card of the led suit must beat the led card when it can.
+    if (overtake)
+        if (const int over = GetNextHigherCard(seat, ParviPuska)) return PuskCard(over, seat);
     return PuskCard(CheckNMCard(seat, s), seat);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Belot.h"
+#include "CardText.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,7 @@
 #include <string>
 
 namespace belot_test {
-// FaceCodes from text such as "7C 8C TH AS": faces 7 8 9 T J Q K A, suits C D H S.
-inline std::vector<int> Faces(const std::string& text) {
-    const std::string faces = "789TJQKA", suits = "CDHS";
-    std::vector<int> codes;
-    std::istringstream in(text);
-    for (std::string card; in >> card;)
-        codes.push_back(int(suits.find(card[1]) + 1) * 10 + int(faces.find(card[0]) + 1));
-    return codes;
-}
+using card_text::Faces;
 
 class BelotTest : public ::testing::Test {
   protected:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Belot2Players.h"
+#include "CardText.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,7 @@
 #include <vector>
 
 namespace belot2_test {
-// FaceCodes from text such as "9C TC JH AS": faces 9 T J Q K A, suits C D H S.
-inline std::vector<int> Faces(const std::string& text) {
-    const std::string faces = "789TJQKA", suits = "CDHS";
-    std::vector<int> codes;
-    std::istringstream in(text);
-    for (std::string card; in >> card;)
-        codes.push_back(int(suits.find(card[1]) + 1) * 10 + int(faces.find(card[0]) + 1));
-    return codes;
-}
+using card_text::Faces;
 
 inline int Face(const std::string& card) {
     return Faces(card).at(0);
