@@ -306,9 +306,9 @@ int main(int argc, char** argv) {
     // A steady 100 us tick releases the due tables in small groups: one wake-up serves many sends,
     // and latency is measured from each actual send, so the grouping does not hide any of it.
     if (interval.count() > 0) {
-        itimerspec spec{};
-        spec.it_interval.tv_nsec = spec.it_value.tv_nsec = 100'000;
-        ::timerfd_settime(timer, 0, &spec, nullptr);
+        itimerspec period{};
+        period.it_interval.tv_nsec = period.it_value.tv_nsec = 100'000;
+        ::timerfd_settime(timer, 0, &period, nullptr);
     }
     std::vector<std::uint32_t> latencies;
     latencies.reserve(8'000'000);

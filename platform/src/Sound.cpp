@@ -28,17 +28,17 @@ public:
         if (!wait) return;
         while (SDL_GetQueuedAudioSize(m_device) > 0) SDL_Delay(5);
         // Let the device's own buffer run out as well.
-        SDL_Delay(Uint32(1000 * m_spec.samples / (m_spec.freq > 0 ? m_spec.freq : 44100)));
+        SDL_Delay(Uint32(1000 * m_deviceFormat.samples / (m_deviceFormat.freq > 0 ? m_deviceFormat.freq : 44100)));
     }
 
     bool Convert(const CString& path, std::vector<Uint8>& out) const {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec waveFormat;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(path.ToUtf8().c_str(), &spec, &buffer, &length)) return false;
+        if (!SDL_LoadWAV(path.ToUtf8().c_str(), &waveFormat, &buffer, &length)) return false;
         SDL_AudioCVT cvt;
-        int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, m_spec.format, m_spec.channels,
-                                      m_spec.freq);
+        int built = SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq, m_deviceFormat.format, m_deviceFormat.channels,
+                                      m_deviceFormat.freq);
         if (built < 0) {
             SDL_FreeWAV(buffer);
             return false;
@@ -71,7 +71,7 @@ private:
         want.format = AUDIO_S16SYS;
         want.channels = 2;
         want.samples = 1024;
-        m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &m_spec, 0);
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &m_deviceFormat, 0);
         if (m_device == 0) TRACE("Sound: %s", SDL_GetError());
     }
     ~AudioOut() {
@@ -79,7 +79,7 @@ private:
     }
 
     SDL_AudioDeviceID m_device = 0;
-    SDL_AudioSpec m_spec{};
+    SDL_AudioSpec m_deviceFormat{};
 };
 } // namespace
 
