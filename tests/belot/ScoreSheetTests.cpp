@@ -53,6 +53,14 @@ TEST(ScoreSheet, RowsAndColumnSumsForTwoAndThreePlayers) {
     const int rows[3][2] = {{16, 0}, {0, 26}, {9, 7}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c) dialog.m_history[std::size_t(c)][std::size_t(r)] = rows[r][c];
+    {
+        kit::ScriptedUi ui;
+        ui.dialogScript = [](CDialog& d) {
+            EXPECT_FALSE(kit::SaveBuffer(&d, "score-sheet").empty());
+            return IDOK;
+        };
+        dialog.DoModal();
+    }
     for (int opening = 0; opening < 2; ++opening) {
         Sheet sheet = Open(dialog);
         EXPECT_EQ(sheet.headings, (std::vector<CString>{"Ana", "Bob"}));
