@@ -160,7 +160,9 @@ CWnd::CWnd() : m_impl(std::make_unique<WindowImpl>()) { m_impl->owner = this; }
 CWnd::~CWnd() {
     for (auto& [id, timer] : m_impl->timers) delete timer;
     if (MainWindow() == this) MainWindow() = nullptr;
-    if (m_impl->widget && !m_impl->widget->parent()) delete m_impl->widget.data();
+    // The widget goes with its window, so no event can reach a destroyed owner; a parent
+    // forgets a deleted child by itself.
+    delete m_impl->widget.data();
 }
 
 const void* CWnd::GetSafeHwnd() const { return m_impl->widget ? m_impl->widget.data() : nullptr; }
