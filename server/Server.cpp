@@ -104,6 +104,15 @@ Server::IpState& Server::ipState(const std::string& ip) {
     return it->second;
 }
 
+Server::AccountRates& Server::accountRates(const std::string& account) {
+    auto [it, added] = accountRates_.try_emplace(account);
+    if (added) {
+        it->second.creates.configure(config_.createsPerMinute, Millis(60'000));
+        it->second.joins.configure(config_.joinsPerMinute, Millis(60'000));
+    }
+    return it->second;
+}
+
 void Server::onAccepted(asio::ip::tcp::socket socket) {
     asio::error_code ec;
     const auto remote = socket.remote_endpoint(ec);
@@ -119,8 +128,6 @@ void Server::onAccepted(asio::ip::tcp::socket socket) {
     session->messages.configure(config_.messageBurst, config_.messagesPerSecond, now);
     session->bytes.configure(config_.byteBurst, config_.bytesPerSecond, now);
     session->chat.configure(config_.chatLines, Millis(config_.chatWindowMs));
-    session->creates.configure(config_.createsPerMinute, Millis(60'000));
-    session->joins.configure(config_.joinsPerMinute, Millis(60'000));
     session->drops.configure(config_.dropsPerMinute, Millis(60'000));
     session->passwordChanges.configure(config_.passwordChangesPerMinute, Millis(60'000));
     session->start();
@@ -195,6 +202,12 @@ void Server::sweep() {
                 if (st.connections == 0 && st.connects.empty(now) && st.failedLogins.empty(now) &&
                     st.registrations.empty(now))
                     it = ips_.erase(it);
+                else
+                    ++it;
+            }
+            for (auto it = accountRates_.begin(); it != accountRates_.end();) {
+                if (it->second.creates.empty(now) && it->second.joins.empty(now))
+                    it = accountRates_.erase(it);
                 else
                     ++it;
             }
@@ -595,8 +608,8 @@ void Server::onCreate(Session& s, const WireMessage& m) {
         log_.debug("create refused: unknown title");
         return refuseCreate(s);
     }
-    if (!s.creates.tryAdd(Clock::now()) || static_cast<int>(tables_.size()) >= config_.maxTables ||
-        tablesByHost_.count(s.account)) {
+    if (!accountRates(s.account).creates.tryAdd(Clock::now()) ||
+        static_cast<int>(tables_.size()) >= config_.maxTables || tablesByHost_.count(s.account)) {
         log_.info("create refused for " + s.account);
         return refuseCreate(s);
     }
@@ -618,7 +631,7 @@ void Server::onCreate(Session& s, const WireMessage& m) {
 void Server::onJoin(Session& s, const WireMessage& m) {
     const std::string& creator = m.fields[0];
     Table* t = nullptr;
-    if (FieldRules::print(creator, 1, 10) && s.joins.tryAdd(Clock::now())) {
+    if (FieldRules::print(creator, 1, 10) && accountRates(s.account).joins.tryAdd(Clock::now())) {
         auto it = tablesByHost_.find(creator);
         if (it != tablesByHost_.end() && creator != s.account) t = it->second;
     }

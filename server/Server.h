@@ -74,6 +74,13 @@ class Server {
         RateWindow registrations;
     };
 
+    // Create and join rates are kept per account: the client logs in on a new connection every
+    // time, so windows kept per connection would start empty at each login.
+    struct AccountRates {
+        RateWindow creates;
+        RateWindow joins;
+    };
+
     void accept();
     void sweep();
     bool due(const Session& s, Clock::time_point now) const;
@@ -98,6 +105,7 @@ class Server {
     void broadcastCount();
     void endTable(Table& t);
     IpState& ipState(const std::string& ip);
+    AccountRates& accountRates(const std::string& account);
 
     ServerConfig config_;
     Logger& log_;
@@ -118,6 +126,7 @@ class Server {
     std::map<std::uint64_t, std::unique_ptr<Table>> tables_; // oldest first
     std::unordered_map<std::string, Table*> tablesByHost_;
     std::unordered_map<std::string, IpState> ips_;
+    std::unordered_map<std::string, AccountRates> accountRates_;
     int liveConnections_ = 0;
     std::vector<std::shared_ptr<Session>> dirty_; // sessions with output to flush this turn
     std::vector<std::shared_ptr<Session>> flushing_;

@@ -71,8 +71,6 @@ class Session : public std::enable_shared_from_this<Session> {
     TokenBucket messages;
     TokenBucket bytes;
     RateWindow chat;
-    RateWindow creates;
-    RateWindow joins;
     RateWindow drops;
     RateWindow passwordChanges;
 

@@ -6,6 +6,7 @@ class TwoPlayerTest : public ServerTest {
   protected:
     void SetUp() override {
         ServerTest::SetUp();
+        cfg_.joinsPerMinute = 1000; // one account joins a Backgammon table 50 times in a row
         startServer();
         registerPlayers(4);
     }

@@ -28,9 +28,16 @@ std::string repeat(std::string_view s, int n) {
 
 // ---- Client ----
 
-Client::Client(std::uint16_t port, int receiveBuffer) {
+Client::Client(std::uint16_t port, int receiveBuffer, const char* source) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    if (source) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, source, &local.sin_addr);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
+            ADD_FAILURE() << "cannot connect from " << source;
+    }
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
@@ -182,8 +189,8 @@ void ServerTest::stopServer() {
     log_.reset();
 }
 
-std::unique_ptr<Client> ServerTest::connect() {
-    return std::make_unique<Client>(server_->port());
+std::unique_ptr<Client> ServerTest::connect(const char* source) {
+    return std::make_unique<Client>(server_->port(), 0, source);
 }
 
 std::string ServerTest::passwordOf(const std::string& name) {

@@ -15,7 +15,8 @@
 class Client {
   public:
     // A small receive buffer (set before connecting) makes a client that never reads fill up fast.
-    explicit Client(std::uint16_t port, int receiveBuffer = 0);
+    // `source` is another loopback address to connect from (127.0.0.2, ...), for per-address limits.
+    explicit Client(std::uint16_t port, int receiveBuffer = 0, const char* source = nullptr);
     ~Client();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
@@ -55,7 +56,7 @@ class ServerTest : public ::testing::Test {
 
     void startServer();
     void stopServer();
-    std::unique_ptr<Client> connect();
+    std::unique_ptr<Client> connect(const char* source = nullptr);
     void registerAccount(const std::string& name, const std::string& password = "");
     void registerPlayers(int count); // player1..playerN
     // A logged-in connection (A| received) that has not entered the lobby.
