@@ -3,7 +3,6 @@
 #include "Main.h"
 
 namespace {
-constexpr int kDetails = 1097;
 constexpr DWORD kShow = ES_READONLY | WS_BORDER;
 
 DialogItem Edit(int id, int x, int y, int cx, int cy = 12) { return {id, DialogControl::Edit, kShow, "", x, y, cx, cy}; }
@@ -20,7 +19,7 @@ DialogTemplate FourPlayers() {
     DialogTemplate t{"Scoring", 300, 190, "Arial Black", 10, {}};
     auto& items = t.items;
     items = {{IDOK, DialogControl::DefPushButton, 0, "OK", 257, 173, 37, 13},
-             {kDetails, DialogControl::PushButton, 0, "Details", 257, 158, 37, 13},
+             {DealResultDialog::kDetails, DialogControl::PushButton, 0, "Details", 257, 158, 37, 13},
              Frame(4, 0, 292, 76), Frame(9, 4, 237, 33), Frame(9, 39, 237, 33),
              Frame(4, 79, 292, 76), Frame(8, 83, 238, 33), Frame(8, 116, 238, 33),
              Frame(73, 8, 168, 25), Frame(73, 43, 168, 25), Frame(73, 86, 168, 25), Frame(73, 119, 168, 25)};
@@ -45,7 +44,7 @@ DialogTemplate FourPlayers() {
 DialogTemplate TwoPlayers() {
     DialogTemplate t{"Result", 286, 101, "Arial Black", 10, {}};
     auto& items = t.items;
-    items = {{kDetails, DialogControl::DefPushButton, 0, "Details", 246, 72, 37, 13},
+    items = {{DealResultDialog::kDetails, DialogControl::DefPushButton, 0, "Details", 246, 72, 37, 13},
              {IDOK, DialogControl::DefPushButton, 0, "Exit", 246, 86, 37, 13},
              Frame(9, 0, 229, 33), Frame(8, 39, 230, 33), Frame(70, 4, 163, 25), Frame(70, 43, 163, 25)};
     const int seat1[4] = {1053, 1029, 1030, 1031}, seat2[4] = {1027, 1035, 1036, 1037};
@@ -66,7 +65,7 @@ DialogTemplate ThreePlayers() {
     DialogTemplate t{"Scoring", 329, 136, "Arial Black", 10, {}};
     auto& items = t.items;
     items = {{IDCANCEL, DialogControl::DefPushButton, 0, "EXIT", 289, 119, 37, 13},
-             {kDetails, DialogControl::PushButton, 0, "Details", 246, 119, 37, 13},
+             {DealResultDialog::kDetails, DialogControl::PushButton, 0, "Details", 246, 119, 37, 13},
              Frame(9, 4, 229, 33), Frame(8, 43, 230, 33), Frame(9, 83, 229, 33),
              Frame(70, 8, 163, 25), Frame(70, 47, 163, 25), Frame(70, 87, 162, 25)};
     const int seat1[4] = {1053, 1029, 1030, 1031}, seat2[4] = {1027, 1035, 1036, 1037};
@@ -99,7 +98,13 @@ void ShowDetails(DlgDetails& details, const char* game, const std::array<int, 9>
 }
 } // namespace
 
-DlgRezultat::DlgRezultat(CWnd* parent) : CDialog(FourPlayers(), parent) {
+bool DealResultDialog::OnCommand(UINT id) {
+    if (int(id) != kDetails) return CDialog::OnCommand(id);
+    OnDetails();
+    return true;
+}
+
+DlgRezultat::DlgRezultat(CWnd* parent) : DealResultDialog(FourPlayers(), parent) {
     for (auto& seat : m_counted) seat = {1, 1};
 }
 
@@ -145,19 +150,13 @@ void DlgRezultat::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, 1040, m_obiava4b);
 }
 
-bool DlgRezultat::OnCommand(UINT id) {
-    if (int(id) != kDetails) return CDialog::OnCommand(id);
-    OnDetails();
-    return true;
-}
-
 void DlgRezultat::OnDetails() {
     m_busy = 1;
     ShowDetails(m_details, "Belot4", m_koiVzema, m_izigraniKarti);
     m_busy = 0;
 }
 
-DlgRezultatB2P::DlgRezultatB2P(CWnd* parent) : CDialog(TwoPlayers(), parent) {}
+DlgRezultatB2P::DlgRezultatB2P(CWnd* parent) : DealResultDialog(TwoPlayers(), parent) {}
 
 BOOL DlgRezultatB2P::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -185,18 +184,12 @@ void DlgRezultatB2P::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, 1051, m_resultText);
 }
 
-bool DlgRezultatB2P::OnCommand(UINT id) {
-    if (int(id) != kDetails) return CDialog::OnCommand(id);
-    OnDetails();
-    return true;
-}
-
 void DlgRezultatB2P::OnDetails() {
     DlgDetails details;
     ShowDetails(details, "Belot2", m_koiVzema, m_izigraniKarti);
 }
 
-DlgRezultatB3P::DlgRezultatB3P(CWnd* parent) : CDialog(ThreePlayers(), parent) {}
+DlgRezultatB3P::DlgRezultatB3P(CWnd* parent) : DealResultDialog(ThreePlayers(), parent) {}
 
 BOOL DlgRezultatB3P::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -227,12 +220,6 @@ void DlgRezultatB3P::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, 1037, m_obiava2b);
     DDX_Text(dx, 1034, m_obiava3b);
     DDX_Text(dx, 1051, m_resultText);
-}
-
-bool DlgRezultatB3P::OnCommand(UINT id) {
-    if (int(id) != kDetails) return CDialog::OnCommand(id);
-    OnDetails();
-    return true;
 }
 
 void DlgRezultatB3P::OnDetails() {

@@ -7,14 +7,22 @@
 
 #include <array>
 
+// What the three result dialogs share: the Details button opens the deal's cards.
+class DealResultDialog : public CDialog {
+public:
+    using CDialog::CDialog;
+    static constexpr int kDetails = 1097;
+    bool OnCommand(UINT id) override;
+    virtual void OnDetails() = 0;
+};
+
 // Four players in two teams.
-class DlgRezultat : public CDialog {
+class DlgRezultat : public DealResultDialog {
 public:
     explicit DlgRezultat(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    bool OnCommand(UINT id) override;
-    void OnDetails();
+    void OnDetails() override;
 
     CString m_belote1, m_belote2, m_belote3, m_belote4;
     int m_gamePoints1 = 0, m_gamePoints2 = 0;
@@ -30,13 +38,12 @@ public:
 };
 
 // Two players.
-class DlgRezultatB2P : public CDialog {
+class DlgRezultatB2P : public DealResultDialog {
 public:
     explicit DlgRezultatB2P(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    bool OnCommand(UINT id) override;
-    void OnDetails();
+    void OnDetails() override;
 
     CString m_belote1, m_belote2;
     int m_gamePoints1 = 0, m_gamePoints2 = 0;
@@ -49,13 +56,12 @@ public:
 };
 
 // Three players.
-class DlgRezultatB3P : public CDialog {
+class DlgRezultatB3P : public DealResultDialog {
 public:
     explicit DlgRezultatB3P(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    bool OnCommand(UINT id) override;
-    void OnDetails();
+    void OnDetails() override;
 
     CString m_name1, m_name3, m_name2;
     CString m_belote1, m_belote2, m_belote3;

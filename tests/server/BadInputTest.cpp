@@ -12,6 +12,18 @@ class BadInputTest : public ServerTest {
         startServer();
         registerPlayers(3);
     }
+    // Ten hosts, each waiting at a Backgammon table of its own: a long game list.
+    std::vector<std::unique_ptr<Client>> openTenTables() {
+        std::vector<std::unique_ptr<Client>> hosts;
+        for (int i = 0; i < 10; ++i) {
+            const std::string name = "h" + std::to_string(i);
+            registerAccount(name);
+            hosts.push_back(lobby(name));
+            hosts.back()->send("BBackgammon|");
+            hosts.back()->flush();
+        }
+        return hosts;
+    }
 };
 
 TEST_F(BadInputTest, FramingErrorsCloseOnlyTheOffender) {
@@ -170,14 +182,7 @@ TEST_F(BadInputTest, AClientThatDoesNotReadIsClosed) {
     cfg_.messageBurst = 1000;
     cfg_.byteBurst = 1 << 20;
     begin();
-    std::vector<std::unique_ptr<Client>> hosts;
-    for (int i = 0; i < 10; ++i) {
-        const std::string name = "h" + std::to_string(i);
-        registerAccount(name);
-        hosts.push_back(lobby(name));
-        hosts.back()->send("BBackgammon|");
-        hosts.back()->flush();
-    }
+    auto hosts = openTenTables();
     auto watcher = lobby("player1");
     Client sleeper(server_->port(), 4096);
     sleeper.send("Aplayer2|pw_2|419|English|0|0|1|");
@@ -196,14 +201,7 @@ TEST_F(BadInputTest, AClientThatReadsLateGetsEverythingInOrder) {
     cfg_.outputCap = 16 << 20;
     cfg_.byteBurst = 1 << 20;
     begin();
-    std::vector<std::unique_ptr<Client>> hosts;
-    for (int i = 0; i < 10; ++i) {
-        const std::string name = "h" + std::to_string(i);
-        registerAccount(name);
-        hosts.push_back(lobby(name));
-        hosts.back()->send("BBackgammon|");
-        hosts.back()->flush();
-    }
+    auto hosts = openTenTables();
     std::string list;
     auto watcher = lobby("player1", &list);
     ASSERT_TRUE(list.ends_with("N|11|"));
