@@ -1,6 +1,6 @@
 #include "CTrumvaleView.h"
 
-#include "Belot2Players.h"
+#include "GameTable.h"
 #include "Profile.h"
 #include "Resources.h"
 #include "Settings.h"
@@ -9,10 +9,8 @@ CTrumvaleView::CTrumvaleView() {
     m_main.InitMain();
 }
 
-CTrumvaleView::~CTrumvaleView() {
-    // No handler of a game runs any more when the window goes.
-    delete b2;
-}
+// No handler of a game runs any more when the window goes: its object goes with the view.
+CTrumvaleView::~CTrumvaleView() = default;
 
 int CTrumvaleView::OnCreate(CREATESTRUCT* cs) {
     if (CView::OnCreate(cs) == -1) return -1;
@@ -50,29 +48,28 @@ void CTrumvaleView::Timer1() {
         m_ready = true;
         TranslateMenu();
     }
-    if (m_igra == "Belot2" && b2) b2->OnTimer1(this);
+    if (m_game) m_game->OnTimer1(this);
 }
 
 void CTrumvaleView::Timer2() {
-    if (m_igra == "Belot2" && b2) b2->OnTimer2(this);
+    if (m_game) m_game->OnTimer2(this);
 }
 
 void CTrumvaleView::Timer3() {
-    if (m_igra == "Belot2" && b2) b2->OnTimer3(this);
+    if (m_game) m_game->OnTimer3(this);
 }
 
 void CTrumvaleView::Timer4() {
-    if (m_igra == "Belot2" && b2) b2->OnTimer4(this);
+    if (m_game) m_game->OnTimer4(this);
 }
 
 void CTrumvaleView::Timer5() { TitleOwner().ScrollTitle(); }
 
-void CTrumvaleView::Timer7() {}
-
-Main* CTrumvaleView::ActiveGame() {
-    if (m_igra == "Belot2") return b2;
-    return nullptr;
+void CTrumvaleView::Timer7() {
+    if (m_game && m_game->Online) m_game->OnTimer7(this);
 }
+
+const GameRow* CTrumvaleView::ActiveRow() const { return m_game ? game_table::Find(m_igra) : nullptr; }
 
 Main& CTrumvaleView::TitleOwner() {
     Main* game = ActiveGame();
@@ -81,16 +78,28 @@ Main& CTrumvaleView::TitleOwner() {
 
 void CTrumvaleView::OnDraw(CDC* dc) {
     m_main.DrawTable(dc);
-    if (m_igra == "Belot2" && b2) b2->Draw(dc);
+    if (m_game) m_game->Draw(dc);
 }
 
 void CTrumvaleView::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_igra == "Belot2" && b2) b2->OnLButtonDown(this, point.x, point.y);
+    if (m_game) m_game->OnLButtonDown(this, point.x, point.y);
     CView::OnLButtonDown(flags, point);
 }
-void CTrumvaleView::OnLButtonUp(UINT flags, CPoint point) { CView::OnLButtonUp(flags, point); }
-void CTrumvaleView::OnMouseMove(UINT flags, CPoint point) { CView::OnMouseMove(flags, point); }
-void CTrumvaleView::OnRButtonDown(UINT flags, CPoint point) { CView::OnRButtonDown(flags, point); }
+
+void CTrumvaleView::OnLButtonUp(UINT flags, CPoint point) {
+    if (m_game) m_game->OnLButtonUp(this, point.x, point.y);
+    CView::OnLButtonUp(flags, point);
+}
+
+void CTrumvaleView::OnMouseMove(UINT flags, CPoint point) {
+    if (m_game) m_game->OnMouseMove(this, point.x, point.y);
+    CView::OnMouseMove(flags, point);
+}
+
+void CTrumvaleView::OnRButtonDown(UINT flags, CPoint point) {
+    if (m_game) m_game->OnRButtonDown(this, point.x, point.y);
+    CView::OnRButtonDown(flags, point);
+}
 
 void CTrumvaleView::OnLButtonDblClk(UINT flags, CPoint point) {
     // A double click pauses a game only while m_main.PauseAllowed is set, and nothing sets it.
@@ -102,8 +111,7 @@ void CTrumvaleView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     if (key == VK_F1) OnHelp();
     else if (key >= '1' && key <= '8') {
         // A digit is a click just inside the local player's hand card N in the card games.
-        const auto n = std::size_t(key - '0');
-        if (m_igra == "Belot2" && b2) b2->OnLButtonDown(this, b2->ClickXY[n].x + 1, b2->ClickXY[n].y + 1);
+        if (m_game) m_game->PressDigit(this, int(key - '0'));
     } else if (key == VK_F2) OnSelectGame();
     else if (key == VK_F3) OnOpenCards();
     else if (key == VK_F4) OnScoring();
@@ -117,29 +125,16 @@ BOOL CTrumvaleView::OnSetCursor(CWnd*, UINT, UINT) {
 }
 
 void CTrumvaleView::OnOpenCards() {
-    if (m_igra == "Belot2" && b2) {
-        b2->OpenCards = b2->OpenCards == 1 ? 0 : 1;
-        for (std::size_t i = 9; i <= 16; ++i) {
-            if (b2->Karti[i] == 0) continue;
-            const POINT at = b2->KartiXY[i];
-            const CRect card(at.x, at.y, at.x + b2->CardWidth, at.y + b2->CardHeight);
-            InvalidateRect(&card, FALSE);
-        }
-    }
+    if (m_game) m_game->ToggleOpenCards(this);
 }
 
 void CTrumvaleView::OnScoring() {
-    if (m_igra == "Belot2" && b2) {
-        for (std::size_t seat = 1; seat <= 2; ++seat)
-            b2->m_dlgORezultat.m_names[seat] = b2->Name[seat];
-        b2->m_dlgORezultat.m_brIgrachi = 2;
-        b2->m_dlgORezultat.DoModal();
-    }
+    if (m_game) m_game->ShowScoring();
 }
 
 void CTrumvaleView::OnAutomaticRelease() {
-    if (m_igra != "Belot2") return; // the other card games join as they arrive
-    Main& game = TitleOwner();
-    game.AutomaticRelease = game.AutomaticRelease == 1 ? 0 : 1;
-    platform::WriteProfileInt("Options", "automatic_release", game.AutomaticRelease);
+    const GameRow* row = ActiveRow();
+    if (!row || !row->automaticRelease) return;
+    m_game->AutomaticRelease = m_game->AutomaticRelease == 1 ? 0 : 1;
+    platform::WriteProfileInt("Options", "automatic_release", m_game->AutomaticRelease);
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "CView.h"
-#include "IgraBelotDlg.h"
 #include "IzborNaIgra.h"
 #include "Main.h"
+#include "ModeDialog.h"
 
-class Belot2Players;
+#include <map>
+#include <memory>
+
+struct GameRow;
 
 class CTrumvaleView : public CView {
 public:
@@ -76,18 +79,21 @@ public:
     Main& TitleOwner();
 
     // The active game's object as its common base; null when no game runs.
-    Main* ActiveGame();
+    Main* ActiveGame() const { return m_game.get(); }
+    // The active game as its own class; null when another game or none runs.
+    template <class Game> Game* ActiveGameAs() const { return dynamic_cast<Game*>(m_game.get()); }
+    // The table row of the active game; null when no game runs.
+    const GameRow* ActiveRow() const;
 
     Main m_main;
     CString m_igra;
-    Belot2Players* b2 = nullptr;
     IzborNaIgra m_izbor;
-    IgraBelotDlg m_igraBelot;
     int m_sendResult = 0;
     bool m_ready = false;
     bool m_socketCreated = false;
-    int m_index = 0;
 
+    // Makes the game active under its name; the view owns it from now on.
+    void SetActiveGame(const CString& name, std::unique_ptr<Main> game);
     // Hands the active game's object over for deletion once none of its handlers or dialogs
     // runs any more, and makes no game active.
     void EndActiveGame();
@@ -96,6 +102,13 @@ public:
 
 private:
     void OpenPage(const CString& address);
+    // The mode dialog of a game of the selection, made on first use and kept for the run.
+    ModeDialog& ModeDialogFor(int selection);
+    // Tells the player that a game or mode is not in this version yet.
+    static void NotAvailable();
+
+    std::unique_ptr<Main> m_game;
+    std::map<int, std::unique_ptr<ModeDialog>> m_modeDialogs;
     // Adds one to a start counter of the profile.
     static void CountStart(const char* key);
 };

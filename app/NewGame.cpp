@@ -1,30 +1,47 @@
 // The new-game flow: end the running game, choose a game and a mode, start it.
 #include "CTrumvaleView.h"
 
-#include "Belot2Players.h"
 #include "DeferredDelete.h"
+#include "GameTable.h"
+#include "MessageBox.h"
 #include "Profile.h"
 
+#include <algorithm>
 #include <utility>
 
 void CTrumvaleView::CountStart(const char* key) {
     platform::WriteProfileInt("Options", key, platform::GetProfileInt("Options", key, 0) + 1);
 }
 
+void CTrumvaleView::NotAvailable() {
+    AfxMessageBox(Main::LanguageText("This game is not available in this version yet."));
+}
+
+void CTrumvaleView::SetActiveGame(const CString& name, std::unique_ptr<Main> game) {
+    EndActiveGame();
+    m_igra = name;
+    m_game = std::move(game);
+}
+
 void CTrumvaleView::EndActiveGame() {
-    // Each game joins here with its object as its issue adds it. The object may still be
-    // inside one of its own handlers or dialogs: it goes once control is back in the loop.
-    if (Belot2Players* old = std::exchange(b2, nullptr)) platform::DeleteLater([old] { delete old; });
+    // The object may still be inside one of its own handlers or dialogs: it goes once
+    // control is back in the loop.
+    if (Main* old = m_game.release()) platform::DeleteLater([old] { delete old; });
     m_igra.Empty();
 }
 
 void CTrumvaleView::ConnectToServer() {
-    // The online client joins here.
+    AfxMessageBox(Main::LanguageText("Online play is not available in this version yet."));
+}
+
+ModeDialog& CTrumvaleView::ModeDialogFor(int selection) {
+    std::unique_ptr<ModeDialog>& dialog = m_modeDialogs[selection];
+    if (!dialog) dialog = game_table::FindSelection(selection)->createDialog();
+    return *dialog;
 }
 
 void CTrumvaleView::OnSelectGame() {
     if (!m_igra.IsEmpty()) Invalidate(FALSE);
-    // The online farewell of a running online game goes here, before the game ends.
     for (;;) {
         EndActiveGame();
         if (m_izbor.DoModal() != IDOK) break;
@@ -32,22 +49,33 @@ void CTrumvaleView::OnSelectGame() {
             ConnectToServer();
             break;
         }
-        if (m_izbor.m_choice != IzborNaIgra::kBelote) break; // the other games join with their issues
-        if (m_igraBelot.DoModal() != IDOK) continue; // back to the selection
-        CountStart("igribelot");
-        if (m_igraBelot.m_choice == 1) {
-            m_igra = "Belot2";
-            b2 = new Belot2Players;
-            b2->InitSp();
-            if (m_ready) {
-                CClientDC dc(this);
-                const POINT deck = b2->ClickXY[0];
-                const CRect area(deck.x - 2, deck.y - 4, deck.x + b2->CardWidth, deck.y + b2->CardHeight);
-                InvalidateRect(&area, FALSE);
-                b2->DrawNames(&dc);
-            }
+        const SelectionRow* selection = game_table::FindSelection(m_izbor.m_choice);
+        if (!selection) {
+            NotAvailable();
+            continue;
         }
-        if (m_igraBelot.m_choice >= 7) ConnectToServer();
+        ModeDialog& mode = ModeDialogFor(selection->selection);
+        if (mode.DoModal() != IDOK) continue; // back to the selection
+        CountStart(selection->counter);
+        const auto& online = selection->onlineModes;
+        if (std::find(online.begin(), online.end(), mode.m_choice) != online.end()) {
+            ConnectToServer();
+            break;
+        }
+        const GameRow* row = game_table::Find(selection->selection, mode.m_choice);
+        if (!row) {
+            NotAvailable();
+            continue;
+        }
+        SetActiveGame(row->name, row->create(mode));
+        m_game->InitSp();
+        if (m_ready) {
+            CClientDC dc(this);
+            const POINT deck = m_game->ClickXY[0];
+            const CRect area(deck.x - 2, deck.y - 4, deck.x + m_game->CardWidth, deck.y + m_game->CardHeight);
+            InvalidateRect(&area, FALSE);
+            m_game->DrawNames(&dc);
+        }
         break;
     }
     if (!m_igra.IsEmpty()) Invalidate(FALSE);

@@ -2,6 +2,7 @@
 #include "CTrumvaleView.h"
 
 #include "CCmdUI.h"
+#include "GameTable.h"
 #include "CMenu.h"
 #include "Resources.h"
 
@@ -41,13 +42,6 @@ constexpr std::pair<UINT, const char*> kTopLevel[] = {
     {0, "New Game"}, {1, "Options"}, {2, "Information"}, {4, "Online Game"}, {5, "Help"},
 };
 
-// The web page of each game's rules.
-constexpr std::pair<const char*, const char*> kRulesPages[] = {
-    {"Belot4", "rules_belot4_online"}, {"Belot3", "rules_belot3_online"},   {"Belot2", "rules_belot2_online"},
-    {"Blato", "rules_swamp_online"},   {"Santase", "rules_santase_online"}, {"Bridge", "rules_bridge_online"},
-    {"Tabla", "rules_backgammon_online"},
-};
-
 CString LanguageKey(int n) { return "Language" + IntToString(n); }
 } // namespace
 
@@ -84,9 +78,8 @@ bool CTrumvaleView::OnUpdateCommand(CCmdUI* ui) {
         ui->SetText(Main::LanguageText(caption.english) + caption.suffix);
         if (caption.id == ID_SCORING || caption.id == ID_STATISTICS) ui->Enable(!m_igra.IsEmpty());
         if (caption.id == ID_AUTOMATIC_RELEASE) {
-            static const char* const games[] = {"Belot4", "Belot3", "Belot2", "Santase", "Blato"};
-            bool applies = false;
-            for (const char* game : games) applies = applies || m_igra == game;
+            const GameRow* row = ActiveRow();
+            const bool applies = row && row->automaticRelease;
             ui->Enable(applies);
             ui->SetCheck(applies && TitleOwner().AutomaticRelease == 1);
         }
@@ -135,10 +128,9 @@ void CTrumvaleView::OnInstructions() { OpenPage(Main::LanguageText("online_game_
 void CTrumvaleView::OnTournaments() { OpenPage(Main::LanguageText("htmldir") + "tournaments.html"); }
 
 void CTrumvaleView::OnRules() {
-    if (m_igra.IsEmpty()) return OpenPage(Main::LanguageText("about_games_online"));
-    for (auto [game, key] : kRulesPages)
-        if (m_igra == game) return OpenPage(Main::LanguageText(key));
-    // Poker has no rules page.
+    const GameRow* row = ActiveRow();
+    if (!row) return OpenPage(Main::LanguageText("about_games_online"));
+    if (row->rulesPage) OpenPage(Main::LanguageText(row->rulesPage));
 }
 
 void CTrumvaleView::OnStatistics() {

@@ -15,9 +15,45 @@ public:
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
 
+    // --- The running game as the view sees it. The view routes its events here and passes
+    // itself with each call; a game overrides what it reacts to, the rest does nothing.
+    virtual void InitSp() {} // starts a game against the computer
+    virtual void Draw(CDC* dc);
+    virtual void DrawNames(CDC* dc);
+    virtual void OnLButtonDown(CWnd* view, int x, int y);
+    virtual void OnLButtonUp(CWnd* view, int x, int y);
+    virtual void OnMouseMove(CWnd* view, int x, int y);
+    virtual void OnRButtonDown(CWnd* view, int x, int y);
+    virtual void OnTimer1(CWnd* view);
+    virtual void OnTimer2(CWnd* view);
+    virtual void OnTimer3(CWnd* view);
+    virtual void OnTimer4(CWnd* view);
+    virtual void OnTimer7(CWnd* view);
+    // The local player may play the card in this hand slot now.
+    virtual bool CanPlayCard(int slot) const;
+    // The cursor over a point of the table, from the shell's cursors.
+    virtual HCURSOR ChooseCursor(POINT point, const Main& shell) const;
+    // Open Cards: the other hands face up or down.
+    virtual void ToggleOpenCards(CWnd* view);
+    // Scoring: the game's score sheet.
+    virtual void ShowScoring();
+    // How many hand cards the digit keys reach (0: the keys do nothing).
+    virtual int DigitKeyCards() const { return 0; }
+
+    // Digit key N: a click one pixel inside the local player's hand card N.
+    void PressDigit(CWnd* view, int n);
+
     // --- Settings and set-up
     void InitMain();     // the view's own Main only
     void LoadSettings(); // every Main, and again at each game's start
+
+    // --- Helpers for the games' answers to the view
+    // Strictly inside the card at the slot's home position (ClickXY).
+    bool InsideCard(int slot, POINT point) const;
+    // A hand card's cursor: playable, the player's turn but not this card, or another's turn.
+    HCURSOR CardCursor(int slot, const Main& shell) const;
+    // Turns OpenCards over and repaints the occupied slots first..last.
+    void FlipOpenCards(CWnd* view, int first, int last);
 
     // --- Table drawing and card flight
     void CreateFixedBrushes();

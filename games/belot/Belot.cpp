@@ -115,7 +115,7 @@ void Belot::InitDeal() {
         KoiENaRed = KoiObiaviava;
         KoiPuskaParvi = KoiENaRed;
     }
-    Faza = 0;
+    Faza = kPhaseFirstDeal;
     BrPas = 0;
     BezVziatka.fill(1);
     Naddavane = 0;

@@ -15,6 +15,25 @@ class Belot : public Main {
     Belot();
     ~Belot() override;
 
+    // --- Contracts, phases and slots
+    // Contracts (Naddavane) and bids: a pass, the four suits, no trumps, all trumps, double, redouble.
+    static constexpr int kPass = 0, kClubs = 1, kDiamonds = 2, kHearts = 3, kSpades = 4, kNoTrumps = 5,
+                         kAllTrumps = 6, kDouble = 7, kRedouble = 8;
+    static constexpr bool IsSuitContract(int contract) { return contract >= kClubs && contract <= kSpades; }
+    // The phases of a deal (Faza).
+    enum Phase {
+        kPhaseFirstDeal = 0,    // the first round of cards leaves the deck
+        kPhaseFirstLanding = 1, // its last card is flying
+        kPhaseBidding = 2,
+        kPhaseSecondDeal = 3,   // the rest of the cards leave the deck
+        kPhaseLastLanding = 4,  // the deal's last card is flying
+        kPhasePlay = 5,
+        kPhaseWaiting = 6,      // online: waiting for every seat
+    };
+    // Slots of Karti: 0 the deck, 8p-7..8p seat p's hand, 32 + p seat p's card on the table.
+    static constexpr int kDeckSlot = 0;
+    static constexpr int TableSlot(int seat) { return 32 + seat; }
+
     // --- Card codes
     // FaceCode: suit * 10 + face, face 1..8 = 7, 8, 9, 10, J, Q, K, A (before the contract).
     // SortCode: suit * 10 + plain order (7, 8, 9, J, Q, K, 10, A = 1..8).
@@ -38,21 +57,56 @@ class Belot : public Main {
     // Index into BmpLice of a FaceCode for the deck of the player count; -1 when the deck lacks it.
     static int FaceIndex(int faceCode, int players);
 
+    // A trump of a suit contract (101..108).
+    static constexpr bool IsTrump(int code) { return code > 100; }
+    // The suit 1..4 of a plain code (suit * 10 + 1..8); 0 for a trump or no card.
+    static constexpr int PlainSuit(int code) { return code > 10 && code < 50 && code % 10 != 0 ? code / 10 : 0; }
+
     // --- Set-up of a game and of a deal
     void InitBelot();
     void InitDeal();
     void RemoveFromHand(int slot);
 
+    // --- The trick, for two, three or four seats
+    // The code a dealt FaceCode takes under the contract; 0 for no card or no contract.
+    int ReturnSortCard(int faceCode) const;
+    // Mode 0: the first five cards of every hand by FaceCode; mode 1: recodes every hand for
+    // the contract and sorts its eight cards.
+    void SortCards(int mode);
+    // A card the seat may play to the trick now (follow, trump, overtrump, go higher in all trumps).
+    bool IsLegal(int seat, int card) const;
+    // Card points of a card held under the contract.
+    int CardPoints(int code) const;
+    // Counts the complete trick, credits its points to the winner's side and returns the winner.
+    int Strelka();
+    // The next trick: the winner leads.
+    void InitVziatka();
+    // The seat's partner (four players) holds the trick so far.
+    bool IsPartnerWinning(int seat) const;
+    // The one way a card reaches the table, whoever plays it: the click, a digit key, the
+    // computer or a received move. The card in the seat's hand slot flies to the table.
+    void PlayCard(CWnd* view, int seat, int slot);
+    // Where the seat plays in the current trick: 0 leads, 1 second, ...
+    int TrickPlace(int seat) const;
+    // The side whose points a seat's tricks count for: the seat, or its pair with four players.
+    int Side(int seat) const { return BrIgrachi == 4 ? (seat - 1) % 2 + 1 : seat; }
+
     // --- Card art
     void LoadCardArt();
     void LoadCards();
 
+    // --- What every Belote game answers the view
+    HCURSOR ChooseCursor(POINT point, const Main& shell) const override;
+    void ToggleOpenCards(CWnd* view) override;
+    void ShowScoring() override;
+    int DigitKeyCards() const override { return 8; }
+
     // --- Painting of the table
-    void Draw(CDC* dc);
+    void Draw(CDC* dc) override;
     void DrawBubble(CDC* dc, int seat, int code, int index);
     void ShowAnnouncement(int seat, int code, int index, CDC* dc, bool sound);
     void ObiaviavaneBelot(int seat, CDC* dc, bool sound);
-    void DrawNames(CDC* dc);
+    void DrawNames(CDC* dc) override;
     void DrawDealer(CDC* dc, int x, int y);
     void DrawDealer(CDC* dc, POINT p) { DrawDealer(dc, p.x, p.y); }
     void DrawCountdown(CDC* dc);
@@ -115,6 +169,11 @@ class Belot : public Main {
     BYTE RezPokazan = 0;
     BYTE ORezPokazan = 0;
     BYTE Pauza = 0;
+    // The deal's card points and its game points per side (seats 1..3, or the pairs 1 and 2).
+    std::array<int, 5> DealPoints{};
+    std::array<int, 5> GamePoints{};
+    // The match's totals per side. The score sheet shows 30 deals; the match counts past them.
+    std::array<int, 5> MatchTotal{};
 
   protected:
     static bool ValidSeat(int seat) { return seat >= 1 && seat <= 4; }
@@ -122,8 +181,19 @@ class Belot : public Main {
     int HandFirst(int player) const { return 8 * player - 7; }
     int HandLast(int player) const;
     int Card(int slot) const;
+    void RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed);
+    void InvalidateCard(CWnd* view, POINT at);
+    void InvalidateDealerMark(CWnd* view);
 
   private:
+    int& TrickCard(int place);
+    bool TrickComplete() const;
+    // The highest trump on the table, or the highest card of the suit; 0 for none.
+    int TableHighest(bool trumps, int suit) const;
+    // The seat whose card takes the trick so far; 0 for none.
+    int TrickWinner() const;
+    bool HoldsAbove(int seat, int low, int high, int card) const;
+    void RecordPlayed(int card);
     void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at);
     void PlayVoice(int number, int seat);
     // The online countdown ran out while the local bidding dialog is open.

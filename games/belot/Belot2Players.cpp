@@ -25,7 +25,9 @@ CRect Rect(POINT at, int width, int height) {
 }
 } // namespace
 
-Belot2Players::Belot2Players() = default;
+Belot2Players::Belot2Players() {
+    BrIgrachi = 2;
+}
 
 Belot2Players::~Belot2Players() = default;
 
@@ -34,20 +36,6 @@ void Belot2Players::InitSp() {
     Online = 0;
     Init2();
     InitGame2();
-}
-
-void Belot2Players::InitOP(bool host) {
-    IsServer = host ? 1 : 0;
-    Online = 1;
-    Gotovnost[0] = 1;
-    Gotovnost2 = 1;
-    Init2();
-    InitGame2();
-}
-
-bool Belot2Players::CheckGotovnost() {
-    if (IsServer && !OnlineIgrach[2]) Gotovnost2 = 1;
-    return Gotovnost[0] == 1 && Gotovnost2 == 1;
 }
 
 void Belot2Players::Init2() {
@@ -89,7 +77,7 @@ void Belot2Players::InitGame2() {
         KoiVzema[std::size_t(t)] = 0;
     for (int i = 1; i <= 16; ++i)
         IzigraniKarti[std::size_t(i)] = 0;
-    m_dlgRezultat.m_dealPoints1 = m_dlgRezultat.m_dealPoints2 = 0;
+    DealPoints.fill(0);
     m_dlgRezultat.m_belote1.Empty();
     m_dlgRezultat.m_belote2.Empty();
     m_dlgRezultat.m_obiava1a.Empty();
@@ -142,21 +130,11 @@ int Belot2Players::KartaZaRazdavane() {
         return 0;
     };
     if (FirstDealing)
-        if (int slot = next(kFirstRound[KoiRazdava], 10, FirstDealing, 1)) return slot;
+        if (int slot = next(kFirstRound[KoiRazdava], 10, FirstDealing, kPhaseFirstLanding)) return slot;
     if (SecondDealing)
-        if (int slot = next(kSecondRound[KoiRazdava], 6, SecondDealing, 4)) return slot;
+        if (int slot = next(kSecondRound[KoiRazdava], 6, SecondDealing, kPhaseLastLanding)) return slot;
     TRACE("\n KartaZaRazdavane: no card to deal");
     return 0;
-}
-
-void Belot2Players::RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) {
-    view->KillTimer(id);
-    view->SetTimer(id, UINT(settings::ReadSpeed(speedKey, defaultSpeed) * 100));
-}
-
-void Belot2Players::InvalidateCard(CWnd* view, POINT at) {
-    const CRect r = Rect(at, CardWidth, CardHeight);
-    view->InvalidateRect(&r, FALSE);
 }
 
 void Belot2Players::OnTimer1(CWnd* view) {
@@ -177,19 +155,19 @@ void Belot2Players::OnTimer1(CWnd* view) {
         InvalidateCard(view, from);
         InvalidateCard(view, KartiXY[std::size_t(MoveSlot)]);
     }
-    if ((FirstDealing || SecondDealing) && !MoveFlag && Faza < 4) {
+    if ((FirstDealing || SecondDealing) && !MoveFlag && Faza < kPhaseLastLanding) {
         if (const int slot = KartaZaRazdavane())
             StartCardMove(KartiXY[std::size_t(slot)], ClickXY[std::size_t(slot)], slot);
     }
-    if (!FirstDealing && !SecondDealing && !MoveFlag && Faza == 1) {
-        Faza = 2;
+    if (!FirstDealing && !SecondDealing && !MoveFlag && Faza == kPhaseFirstLanding) {
+        Faza = kPhaseBidding;
         SortCards(0);
         CClientDC dc(view);
         Draw(&dc);
         RestartTimer(view, 2, 2, 15);
     }
-    if (Faza == 4 && !SecondDealing && !MoveFlag) {
-        Faza = 5;
+    if (Faza == kPhaseLastLanding && !SecondDealing && !MoveFlag) {
+        Faza = kPhasePlay;
         // Announcements are found on the FaceCodes, before the hands are recoded.
         DetectAnnouncements(true, 1);
         DetectAnnouncements(true, 2);
@@ -202,15 +180,12 @@ void Belot2Players::OnTimer1(CWnd* view) {
 
 void Belot2Players::OnTimer3(CWnd* view) {
     if (!Local) return;
-    if (Faza <= 4 || StrelkaKam >= 1 || BrVziatki >= 8) return;
+    if (Faza < kPhasePlay || StrelkaKam >= 1 || BrVziatki >= 8) return;
     // Nothing while a card is still in flight, so that no seat plays twice into one trick.
     if (MoveFlag) return;
     if (KoiENaRed == 2) {
         if (MasaKarta[2]) return; // its card lies on the table, the trick waits for evaluation
-        const int before = 16 - BrVziatki;
         PuskaneNaKarttaComputer(view, 2);
-        for (int slot = 9; slot <= before; ++slot)
-            InvalidateCard(view, ClickXY[std::size_t(slot)]);
     } else if (KoiENaRed == 1 && MasaKarta[1] == 0 && AutomaticRelease) {
         AvtomatichnoPuskane(view);
     }

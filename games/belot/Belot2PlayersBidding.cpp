@@ -38,7 +38,7 @@ void Belot2Players::EraseComputerBubble(CWnd* view) {
 }
 
 void Belot2Players::OnTimer2(CWnd* view) {
-    if (!Local || Faza != 2 || FirstDealing || SecondDealing || MoveFlag) return;
+    if (!Local || Faza != kPhaseBidding || FirstDealing || SecondDealing || MoveFlag) return;
     if (BrPas == 2) {
         // Both passed: the cards are thrown in and dealt again.
         if (KoiObiaviava == 1) EraseComputerBubble(view);
@@ -53,7 +53,7 @@ void Belot2Players::OnTimer2(CWnd* view) {
     if (BrPas == 1 && Naddavane > 0) {
         // The contract stands: the last three cards of each hand follow.
         if (KoiObiaviava == 1) EraseComputerBubble(view);
-        Faza = 3;
+        Faza = kPhaseSecondDeal;
         SecondDealing = 1;
         return;
     }
@@ -133,7 +133,7 @@ int Belot2Players::Anonsi() {
         value[6] += face == kJack ? 90 : face == kNine ? 60 : face == kAce ? 20 : 0;
     }
 
-    const int r1 = m_dlgRezultat.m_gamePoints1, r2 = m_dlgRezultat.m_gamePoints2;
+    const int r1 = GamePoints[1], r2 = GamePoints[2];
     if (!(r1 >= 145 && r1 - r2 >= 12)) {
         const Values bonus = AnnouncementBonus(DetectAnnouncements(false, 2));
         for (std::size_t c = 1; c <= 6; ++c)

@@ -4,46 +4,14 @@
 
 #include "Trace.h"
 
-namespace {
-int PlainSuit(int code) {
-    return code > 10 && code < 50 && code % 10 != 0 ? code / 10 : 0;
-}
-} // namespace
-
 int Belot2Players::ChooseCard(int seat) {
-    if (Naddavane >= 1 && Naddavane <= 4) return IntelectBoia(seat);
-    if (Naddavane == 5) return IntelectBezKoz(seat);
+    if (IsSuitContract(Naddavane)) return IntelectBoia(seat);
+    if (Naddavane == kNoTrumps) return IntelectBezKoz(seat);
     return IntelectVsichkoKoz(seat);
 }
 
 void Belot2Players::PuskaneNaKarttaComputer(CWnd* view, int seat) {
-    const int slot = ChooseCard(seat);
-    const int c = Karti[std::size_t(slot)];
-    RecordPlayed(c);
-    {
-        CClientDC dc(view);
-        if (CheckBelot(c, seat)) {
-            ObiaviavaneBelot(seat, &dc, true);
-            ++BrBelot[std::size_t(seat)];
-        }
-        if (BrVziatki == 0) {
-            if (Obiava1[std::size_t(seat)] > 0)
-                ShowAnnouncement(seat, Obiava1[std::size_t(seat)], 0, &dc, true);
-            if (Obiava2[std::size_t(seat)] > 0)
-                ShowAnnouncement(seat, Obiava2[std::size_t(seat)], 1, &dc, true);
-        }
-    }
-    const auto table = std::size_t(32 + seat);
-    KartiXY[table] = KartiXY[std::size_t(slot)];
-    KartiBmp[table] = KartiBmp[std::size_t(slot)];
-    StartCardMove(KartiXY[table], ClickXY[table], int(table));
-    MasaKarta[std::size_t(seat)] = c;
-    if (KoiPuskaParvi == seat)
-        ParviPuska = c;
-    else
-        VtoriPuska = c;
-    RemoveFromHand(slot);
-    if (MasaKarta[1] == 0 || MasaKarta[2] == 0) KoiENaRed = KoiENaRed < 2 ? KoiENaRed + 1 : 1;
+    PlayCard(view, seat, ChooseCard(seat));
 }
 
 int Belot2Players::IntelectBezKoz(int seat) { return FollowWithoutTrumps(seat, false); }

@@ -27,21 +27,21 @@ void Belot2Players::InitRezDlg() {
     for (int seat = 1; seat <= 2; ++seat) {
         const int k = BrBelot[std::size_t(seat)];
         if (k < 1 || k > 4) continue;
-        DealPoints(seat) += 20 * k;
+        DealPoints[std::size_t(seat)] += 20 * k;
         (seat == 1 ? d.m_belote1 : d.m_belote2) =
             k == 1 ? "1 " + LanguageText("Belote") : IntToString(k) + " " + LanguageText("Belotes");
     }
 
     const int n = Naddavane;
-    if (n != 5) {
+    if (n != kNoTrumps) {
         d.m_obiava1a = AnnouncementText(Obiava1[1]);
         d.m_obiava1b = AnnouncementText(Obiava2[1]);
         d.m_obiava2a = AnnouncementText(Obiava1[2]);
         d.m_obiava2b = AnnouncementText(Obiava2[2]);
         // The codes decide, not their points: the better best announcement counts both of its seat's.
         const int best1 = BestAnnouncement(1), best2 = BestAnnouncement(2);
-        if (best1 > best2) d.m_dealPoints1 += AnnouncementPoints(Obiava1[1]) + AnnouncementPoints(Obiava2[1]);
-        if (best2 > best1) d.m_dealPoints2 += AnnouncementPoints(Obiava1[2]) + AnnouncementPoints(Obiava2[2]);
+        if (best1 > best2) DealPoints[1] += AnnouncementPoints(Obiava1[1]) + AnnouncementPoints(Obiava2[1]);
+        if (best2 > best1) DealPoints[2] += AnnouncementPoints(Obiava1[2]) + AnnouncementPoints(Obiava2[2]);
     }
 
     d.m_resultText.Empty();
@@ -51,41 +51,41 @@ void Belot2Players::InitRezDlg() {
     int& v = Visiashti;
     const CString hanging = "+ " + IntToString(v) + " " + LanguageText("Drawn game");
     auto appendDrawn = [&] { d.m_resultText += IntToString(v) + " " + LanguageText("Drawn game"); };
-    auto setResult = [&](int seat, int points) { GamePoints(seat) = points; };
+    auto setResult = [&](int seat, int points) { GamePoints[std::size_t(seat)] = points; };
 
-    if (n != 5) {
+    if (n != kNoTrumps) {
         // Capot: the bonus joins the deal points before they are compared.
         const int capot = 90 * multiplier;
         if (NoTrick(2)) {
             d.m_resultText = LanguageText("Capot");
-            d.m_dealPoints1 += capot;
+            DealPoints[1] += capot;
         }
         if (NoTrick(1)) {
             d.m_resultText = LanguageText("Capot");
-            d.m_dealPoints2 += capot;
+            DealPoints[2] += capot;
         }
     }
-    const int t1 = d.m_dealPoints1, t2 = d.m_dealPoints2;
-    const int td = DealPoints(declarer), to = DealPoints(other);
+    const int t1 = DealPoints[1], t2 = DealPoints[2];
+    const int td = DealPoints[std::size_t(declarer)], to = DealPoints[std::size_t(other)];
 
     if (multiplier == 1) {
         if (td > to) {
             if (v > 0) d.m_resultText = hanging;
             setResult(declarer, Rounded(td) + v);
             setResult(other, Rounded(to));
-            if (n == 5 && NoTrick(other)) {
+            if (n == kNoTrumps && NoTrick(other)) {
                 d.m_resultText = LanguageText("Capot");
-                GamePoints(declarer) += 18;
+                GamePoints[std::size_t(declarer)] += 18;
             }
             v = 0;
         } else if (to > td) {
             if (v > 0)
                 d.m_resultText = hanging;
-            else if (n == 5 && declarer == 1)
+            else if (n == kNoTrumps && declarer == 1)
                 d.m_resultText += " " + LanguageText("Inside");
             else
                 d.m_resultText = LanguageText("Inside");
-            setResult(other, Rounded(t1 + t2) + v + (n == 5 && NoTrick(declarer) ? 18 : 0));
+            setResult(other, Rounded(t1 + t2) + v + (n == kNoTrumps && NoTrick(declarer) ? 18 : 0));
             setResult(declarer, 0);
             v = 0;
         } else {
@@ -99,8 +99,8 @@ void Belot2Players::InitRezDlg() {
         if (v > 0) d.m_resultText = hanging;
         setResult(winner, Truncated(multiplier * (t1 + t2)) + v);
         setResult(loser, 0);
-        if (n == 5 && NoTrick(loser)) {
-            GamePoints(winner) += 18 * multiplier;
+        if (n == kNoTrumps && NoTrick(loser)) {
+            GamePoints[std::size_t(winner)] += 18 * multiplier;
             if (winner == 1 || d.m_resultText.IsEmpty()) d.m_resultText = LanguageText("Capot");
         }
         v = 0;
@@ -113,6 +113,11 @@ void Belot2Players::InitRezDlg() {
         appendDrawn();
     }
 
+    // The dialog shows what the deal came to.
+    d.m_dealPoints1 = DealPoints[1];
+    d.m_dealPoints2 = DealPoints[2];
+    d.m_gamePoints1 = GamePoints[1];
+    d.m_gamePoints2 = GamePoints[2];
     for (int t = 1; t <= 8; ++t)
         d.m_koiVzema[std::size_t(t)] = KoiVzema[std::size_t(t)];
     for (int i = 1; i <= 16; ++i)
@@ -122,7 +127,7 @@ void Belot2Players::InitRezDlg() {
 
 void Belot2Players::InitORezDlg() {
     DlgORezultat& sheet = m_dlgORezultat;
-    const int r1 = m_dlgRezultat.m_gamePoints1, r2 = m_dlgRezultat.m_gamePoints2;
+    const int r1 = GamePoints[1], r2 = GamePoints[2];
     for (int row = 0; row < DlgORezultat::kRows; ++row) {
         if (sheet.m_history[0][std::size_t(row)] != DlgORezultat::kEmpty) continue;
         sheet.m_history[0][std::size_t(row)] = r1;

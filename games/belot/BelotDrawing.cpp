@@ -83,7 +83,7 @@ void Belot::PlayVoice(int number, int seat) {
 }
 
 void Belot::Draw(CDC* dc) {
-    if (Faza == 6) return; // online: waiting for every seat
+    if (Faza == kPhaseWaiting) return;
     dc->SetBkColor(RGB(R[2], G[2], B[2]));
     const int seats = std::clamp(BrIgrachi, 0, 4);
     for (int seat = 1; seat <= seats; ++seat)
@@ -119,7 +119,7 @@ void Belot::Draw(CDC* dc) {
         PaintCard(dc, picture, KartiXY[s]);
     }
 
-    if (FirstDealing || Faza == 1 || Faza == 2 || SecondDealing || BrIgrachi == 2) {
+    if (FirstDealing || Faza == kPhaseFirstLanding || Faza == kPhaseBidding || SecondDealing || BrIgrachi == 2) {
         const POINT deck = KartiXY[0];
         PaintCard(dc, KartiBmp[0], deck);
         if (DeckDepth > 1) PaintCard(dc, KartiBmp[0], {deck.x - 1, deck.y - 2});
@@ -189,8 +189,8 @@ void Belot::AutoPass() {
 
 void Belot::DrawCountdown(CDC* dc) {
     if (!Online) return;
-    const bool playTurn = Faza > 4 && StrelkaKam < 1 && MasaKarta[1] == 0 && !MoveFlag && KoiENaRed == 1;
-    const bool bidding = KoiObiaviava == 0 && Faza == 2 && BrPas != 4 && !(BrPas == 3 && Naddavane != 0);
+    const bool playTurn = Faza >= kPhasePlay && StrelkaKam < 1 && MasaKarta[1] == 0 && !MoveFlag && KoiENaRed == 1;
+    const bool bidding = KoiObiaviava == 0 && Faza == kPhaseBidding && BrPas != 4 && !(BrPas == 3 && Naddavane != 0);
     if (!playTurn && !bidding) return;
     dc->TextOut(700, 480, IntToString(Vreme));
     if (bidding && Vreme == 0) {

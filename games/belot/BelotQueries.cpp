@@ -8,19 +8,10 @@ namespace {
 bool InSuit(int code, int suit) {
     return code > 10 * suit && code < 10 * suit + 10;
 }
-bool IsTrump(int code) {
-    return code > 100;
-}
-// The suit 1..4 of a plain code, 0 for a trump or no card.
-int PlainSuit(int code) {
-    for (int suit = 1; suit <= 4; ++suit)
-        if (InSuit(code, suit)) return suit;
-    return 0;
-}
 // A card that beats `card` in its own suit, or among the trumps.
 bool Higher(int other, int card) {
-    if (IsTrump(card)) return IsTrump(other) && other > card;
-    const int suit = PlainSuit(card);
+    if (Belot::IsTrump(card)) return Belot::IsTrump(other) && other > card;
+    const int suit = Belot::PlainSuit(card);
     return suit && InSuit(other, suit) && other > card;
 }
 } // namespace

@@ -22,7 +22,7 @@ DialogTemplate ModeTemplate() {
 }
 } // namespace
 
-IgraBelotDlg::IgraBelotDlg(CWnd* parent) : CDialog(ModeTemplate(), parent) {}
+IgraBelotDlg::IgraBelotDlg(CWnd* parent) : ModeDialog(ModeTemplate(), parent) {}
 
 BOOL IgraBelotDlg::OnInitDialog() {
     CDialog::OnInitDialog();

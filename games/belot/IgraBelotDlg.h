@@ -1,9 +1,9 @@
 // How to play Belote: against the computer or online, with two, three or four players.
 #pragma once
 
-#include "Platform.h"
+#include "ModeDialog.h"
 
-class IgraBelotDlg : public CDialog {
+class IgraBelotDlg : public ModeDialog {
 public:
     explicit IgraBelotDlg(CWnd* parent = nullptr);
 
@@ -14,8 +14,7 @@ public:
     void DoDataExchange(CDataExchange* dx) override;
     bool OnCommand(UINT id) override;
 
-    // 1..3 against the computer, 7..9 online, for 2..4 players (base + m_players).
-    int m_choice = 0;
+    // m_choice: 1..3 against the computer, 7..9 online, for 2..4 players (base + m_players).
     // 0, 1, 2 for 2, 3, 4 players; four players at first.
     int m_players = 2;
 

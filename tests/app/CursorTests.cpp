@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 struct CursorTest : ::testing::Test {
     void SetUp() override {
-        game = new Belot2Players; // the view deletes it
-        shell.view->b2 = game;
+        auto owned = std::make_unique<Belot2Players>();
+        game = owned.get();
+        shell.view->SetActiveGame("Belot2", std::move(owned));
         Reset();
     }
     void Reset() {
-        shell.view->m_igra = "Belot2";
         game->MasaKarta = {};
         game->ParviPuska = 0;
         for (int k = 1; k <= 8; ++k) game->ClickXY[std::size_t(k)] = {100 + 71 * (k - 1), 400};
@@ -69,6 +72,6 @@ TEST_F(CursorTest, ChoiceByPointAndGameState) {
         c.state(*game);
         EXPECT_EQ(At(c.point.x, c.point.y), c.expected) << c.what;
     }
-    shell.view->m_igra.Empty();
+    shell.view->EndActiveGame();
     EXPECT_EQ(At(140, 450), m.CursorNormal) << "no game";
 }

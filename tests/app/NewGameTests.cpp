@@ -3,6 +3,7 @@
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
 #include "Resources.h"
+#include "IgraBelotDlg.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>

@@ -194,8 +194,8 @@ TEST_F(Flow, TheComputersBids) {
         game.Kontra = c.kontra;
         game.Rekontra = 0;
         game.KoiPuskaParvi = c.leader;
-        game.m_dlgRezultat.m_gamePoints1 = c.r1;
-        game.m_dlgRezultat.m_gamePoints2 = c.r2;
+        game.GamePoints[1] = c.r1;
+        game.GamePoints[2] = c.r2;
         game.BrPas = 0;
         EXPECT_EQ(game.Anonsi(), c.bid) << c.hand << " over " << c.contract;
         if (c.bid == 0) {
@@ -256,7 +256,7 @@ TEST_F(Flow, NoTurnIsTakenWhileACardFliesOrLiesUnevaluated) {
     EXPECT_EQ(game.KoiVzema[1], 1);
     EXPECT_EQ(game.BezVziatka[0], 0) << "seat 1 took a trick";
     EXPECT_EQ(game.BezVziatka[1], 1);
-    EXPECT_EQ(game.m_dlgRezultat.m_dealPoints1, 11);
+    EXPECT_EQ(game.DealPoints[1], 11);
     game.OnTimer4(&view);
     EXPECT_EQ(game.KoiPuskaParvi, 1);
     EXPECT_EQ(game.KoiENaRed, 1);

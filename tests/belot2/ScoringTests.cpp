@@ -29,8 +29,8 @@ class Scoring : public Belot2Test {
         game.Obiavil[std::size_t(d.declarer)][std::size_t(d.contract)] = 1;
         game.Kontra = d.doubled >= 1 && d.doubled <= 2 ? d.doubled : 0;
         game.Rekontra = d.doubled > 10 ? d.doubled - 10 : 0;
-        game.m_dlgRezultat.m_dealPoints1 = d.t1;
-        game.m_dlgRezultat.m_dealPoints2 = d.t2;
+        game.DealPoints[1] = d.t1;
+        game.DealPoints[2] = d.t2;
         game.Visiashti = d.hanging;
         game.BezVziatka = {0, 0, 1};
         for (const char* seat = d.noTrick; *seat; ++seat)
@@ -82,8 +82,8 @@ TEST_F(Scoring, DealResultsByContractDoublingAndOutcome) {
         SCOPED_TRACE(testing::Message()
                      << "contract " << c.deal.contract << " declarer " << c.deal.declarer << " doubled "
                      << c.deal.doubled << " " << c.deal.t1 << "-" << c.deal.t2);
-        EXPECT_EQ(result().m_gamePoints1, c.r1);
-        EXPECT_EQ(result().m_gamePoints2, c.r2);
+        EXPECT_EQ(game.GamePoints[1], c.r1);
+        EXPECT_EQ(game.GamePoints[2], c.r2);
         EXPECT_EQ(game.Visiashti, c.hangingAfter);
         EXPECT_EQ(result().m_resultText, CString(c.text));
     }
@@ -115,11 +115,11 @@ TEST_F(Scoring, BelotesAndTheBetterAnnouncement) {
         game.Obiava1[2] = c.a2;
         game.Obiava2[2] = c.b2;
         game.BezVziatka = {0, 0, 1};
-        game.m_dlgRezultat.m_dealPoints1 = 80;
-        game.m_dlgRezultat.m_dealPoints2 = 82;
+        game.DealPoints[1] = 80;
+        game.DealPoints[2] = 82;
         game.InitRezDlg();
-        EXPECT_EQ(result().m_dealPoints1, c.t1) << c.texts;
-        EXPECT_EQ(result().m_dealPoints2, c.t2) << c.texts;
+        EXPECT_EQ(game.DealPoints[1], c.t1) << c.texts;
+        EXPECT_EQ(game.DealPoints[2], c.t2) << c.texts;
         const CString texts = result().m_obiava1a + "|" + result().m_obiava1b + "|" + result().m_obiava2a +
                               "|" + result().m_obiava2b;
         EXPECT_EQ(texts, CString(c.texts));
@@ -155,8 +155,8 @@ class MatchEnd : public Belot2Test {
         game.m_dlgORezultat.m_history[0][0] = before1;
         game.m_dlgORezultat.m_history[1][0] = before2;
         game.MatchTotal = {0, before1, before2};
-        game.m_dlgRezultat.m_gamePoints1 = r1;
-        game.m_dlgRezultat.m_gamePoints2 = r2;
+        game.GamePoints[1] = r1;
+        game.GamePoints[2] = r2;
         game.BezVziatka = {0, BYTE(capot ? 1 : 0), 1};
         game.Faza = 5;
         game.FirstDealing = 0;
@@ -215,7 +215,7 @@ TEST_F(MatchEnd, TheWinnerIsRecordedAndANewMatchOffered) {
     EXPECT_EQ(summary.lines.size(), 2u);
     EXPECT_EQ(summary.losses, 1);
     EXPECT_TRUE(NextDealStarted());
-    EXPECT_EQ(game.MatchTotal, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(game.MatchTotal, (std::array<int, 5>{}));
     EXPECT_EQ(game.m_dlgORezultat.m_history[0][0], DlgORezultat::kEmpty) << "a new match has an empty sheet";
 }
 
@@ -227,8 +227,8 @@ TEST_F(MatchEnd, AMatchEndsAfterTheSheetIsFull) {
         game.m_dlgORezultat.m_history[1][std::size_t(row)] = 4;
     }
     game.MatchTotal = {0, 120, 120};
-    game.m_dlgRezultat.m_gamePoints1 = 40;
-    game.m_dlgRezultat.m_gamePoints2 = 2;
+    game.GamePoints[1] = 40;
+    game.GamePoints[2] = 2;
     game.BezVziatka = {0, 0, 1};
     game.InitORezDlg();
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 120) << "the sheet shows the 30 rows it holds";

@@ -146,7 +146,7 @@ class Sweep : public Belot2Test {
         EXPECT_EQ(game.StrelkaKam, winner);
         int points = Points(a, Contract()) + Points(b, Contract());
         if (game.BrVziatki == 8) points += Contract() == 5 ? 20 : 10;
-        const int sum = game.m_dlgRezultat.m_dealPoints1 + game.m_dlgRezultat.m_dealPoints2;
+        const int sum = game.DealPoints[1] + game.DealPoints[2];
         EXPECT_EQ(sum - trickPoints, points);
         trickPoints = sum;
     }
@@ -160,11 +160,12 @@ class Sweep : public Belot2Test {
         EXPECT_EQ(played.size(), 16u);
         EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 16u);
         const auto& d = game.m_dlgRezultat;
-        EXPECT_GE(d.m_gamePoints1, 0);
-        EXPECT_GE(d.m_gamePoints2, 0);
-        EXPECT_TRUE(d.m_gamePoints1 == 0 || d.m_gamePoints2 == 0 || game.Kontra + game.Rekontra == 0)
+        const auto& points = game.GamePoints;
+        EXPECT_GE(points[1], 0);
+        EXPECT_GE(points[2], 0);
+        EXPECT_TRUE(points[1] == 0 || points[2] == 0 || game.Kontra + game.Rekontra == 0)
             << "doubled deals give everything to one seat";
-        lastResult = {d.m_gamePoints1, d.m_gamePoints2};
+        lastResult = {points[1], points[2]};
         for (int t = 1; t <= 8; ++t)
             EXPECT_TRUE(d.m_koiVzema[std::size_t(t)] == 1 || d.m_koiVzema[std::size_t(t)] == 2);
     }

@@ -1,6 +1,7 @@
 // Two-player Belote inside the real window: started from the game selection, driven by the
 // view's timers and keys, its commands, and a picture of the table.
 #include "Belot2Players.h"
+#include "IgraBelotDlg.h"
 #include "CDocument.h"
 #include "DeferredDelete.h"
 #include "Profile.h"
@@ -32,7 +33,7 @@ class InView : public ::testing::Test {
         };
         shell.view->OnKeyDown(VK_F2, 1, 0);
     }
-    Belot2Players& game() { return *shell.view->b2; }
+    Belot2Players& game() { return *shell.view->ActiveGameAs<Belot2Players>(); }
     void Tick(UINT id) { shell.view->OnTimer(id); }
     template <class Condition> bool TickUntil(Condition done) {
         for (int i = 0; i < 20000 && !done(); ++i) {
@@ -53,9 +54,9 @@ class InView : public ::testing::Test {
 
 TEST_F(InView, StartsFromTheSelectionAndPlaysByDigitKeys) {
     ASSERT_EQ(shell.view->m_igra, CString("Belot2"));
-    ASSERT_NE(shell.view->b2, nullptr);
+    ASSERT_NE(shell.view->ActiveGameAs<Belot2Players>(), nullptr);
     EXPECT_EQ(platform::GetProfileInt("Options", "igribelot", 0), 1);
-    EXPECT_EQ(&shell.view->TitleOwner(), static_cast<Main*>(shell.view->b2));
+    EXPECT_EQ(&shell.view->TitleOwner(), static_cast<Main*>(shell.view->ActiveGameAs<Belot2Players>()));
 
     ASSERT_TRUE(TickUntil([&] { return game().Faza == 5 && game().KoiENaRed == 1 && !game().MoveFlag; }));
     EXPECT_GT(game().Naddavane, 0);
@@ -72,7 +73,7 @@ TEST_F(InView, StartsFromTheSelectionAndPlaysByDigitKeys) {
 }
 
 TEST_F(InView, OpenCardsScoringAndAutomaticRelease) {
-    ASSERT_NE(shell.view->b2, nullptr);
+    ASSERT_NE(shell.view->ActiveGameAs<Belot2Players>(), nullptr);
     shell.view->OnKeyDown(VK_F3, 1, 0);
     EXPECT_EQ(game().OpenCards, 1);
     shell.view->OnCommand(res::ID_OPEN_CARDS);
@@ -92,14 +93,14 @@ TEST_F(InView, OpenCardsScoringAndAutomaticRelease) {
 }
 
 TEST_F(InView, ANewSelectionRetiresTheGameOnceItsHandlersAreDone) {
-    ASSERT_NE(shell.view->b2, nullptr);
+    ASSERT_NE(shell.view->ActiveGameAs<Belot2Players>(), nullptr);
     ui.dialogScript = [](CDialog& d) {
         d.ClickButton(IzborNaIgra::kExitButton);
         return IDCANCEL;
     };
     shell.view->OnKeyDown(VK_F2, 1, 0);
     EXPECT_TRUE(shell.view->m_igra.IsEmpty());
-    EXPECT_EQ(shell.view->b2, nullptr);
+    EXPECT_EQ(shell.view->ActiveGame(), nullptr);
     platform::ProcessDeferredDeletes(); // the old object goes here; the sanitizer sees no leak
     Tick(CTrumvaleView::kTimerFast);
     Tick(CTrumvaleView::kTimerTurn);
