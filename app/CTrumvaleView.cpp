@@ -25,10 +25,7 @@ int CTrumvaleView::OnCreate(CREATESTRUCT* cs) {
     return 0;
 }
 
-void CTrumvaleView::OnDestroy() {
-    CView::OnDestroy();
-    // The online farewell joins here with the online client.
-}
+void CTrumvaleView::OnDestroy() { CView::OnDestroy(); }
 
 void CTrumvaleView::OnTimer(UINT id) {
     CView::OnTimer(id);

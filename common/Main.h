@@ -98,7 +98,7 @@ public:
     static constexpr int kIgnoreCapacity = 1000;
     static constexpr int kQueueCapacity = 100;
 
-    // Fields, in the order of the design.
+    // --- Fields
     std::array<int, 3> R{};
     std::array<int, 3> G{};
     std::array<int, 3> B{};

@@ -4,10 +4,6 @@
 
 BOOL MyToolTipCtrl::AddWindowTool(CWnd* window, const CString& text) { return AddTool(window, text); }
 
-BOOL MyToolTipCtrl::AddAreaTool(CWnd* window, const CString& text, const RECT& area, UINT id) {
-    return AddTool(window, text, area, id);
-}
-
 std::vector<POINT> MyToolTipCtrl::BalloonOutline(int length, POINT at) {
     const int c = int(length * 7.8 + 17);
     const POINT shape[45] = {

@@ -8,7 +8,6 @@ public:
     ~MyToolTipCtrl() override = default;
 
     BOOL AddWindowTool(CWnd* window, const CString& text);
-    BOOL AddAreaTool(CWnd* window, const CString& text, const RECT& area, UINT id);
     // A light-yellow balloon sized to the text, its tail at the lower left; `at` is its top-left.
     void DrawBalloon(CDC* dc, const CString& text, POINT at);
     // The balloon's outline for a text of `length` characters at `at`.

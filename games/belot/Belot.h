@@ -148,7 +148,7 @@ class Belot : public Main {
     // Announcements compare as plain codes: the higher of the seat's two codes.
     int BestAnnouncement(int seat) const;
 
-    // --- Fields, in the order of the design. Per-seat arrays are indexed by seat 1..4.
+    // --- Fields. Per-seat arrays are indexed by seat 1..4.
     std::array<int, 5> BrBelot{};
     std::array<int, 5> BelotPokazan{};
     std::array<int, 5> Obiava1{};

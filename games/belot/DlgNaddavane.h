@@ -29,14 +29,6 @@ class DlgNaddavane : public CDialog {
     void OnPaint(CDC* dc) override;
     void OnDestroy() override;
 
-    void OnClub() { Bid(); }
-    void OnDiamond() { Bid(); }
-    void OnHeart() { Bid(); }
-    void OnSpade() { Bid(); }
-    void OnNoTrump() { Bid(); }
-    void OnTrumps() { Bid(); }
-    void OnDouble() { Bid(); }
-    void OnRedouble() { Bid(); }
     // Passes; also the online countdown's pass when the player's time is up.
     void OnPass();
     // Ends the open dialog as Cancel (the game was left); the choice stays a pass.

@@ -14,10 +14,8 @@ public:
     BOOL Create(CWnd* parent, DWORD style = 0);
     // The whole window shows the text.
     BOOL AddTool(CWnd* window, const CString& text);
-    // The rectangle (client coordinates of the window) shows the text as tool `id`.
-    BOOL AddTool(CWnd* window, const CString& text, const RECT& area, UINT id);
     int GetToolCount() const;
-    // The text shown at a point of a window (client coordinates), empty when none.
+    // The text a window shows (the point is where the mouse would be), empty when none.
     CString TextAt(CWnd* window, POINT point) const;
 
 private:

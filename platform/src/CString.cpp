@@ -1,5 +1,7 @@
 #include "CString.h"
 
+#include "FormatText.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -120,14 +122,9 @@ int CString::CompareNoCase(const CString& other) const {
 void CString::Format(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::vector<char> buffer(std::size_t(std::max(n, 0)) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    const std::string text = platform::FormatText(format, args);
     va_end(args);
-    *this = CString::FromUtf8(std::string_view(buffer.data(), std::size_t(std::max(n, 0))));
+    *this = CString::FromUtf8(text);
 }
 
 int CString::ToInt() const {

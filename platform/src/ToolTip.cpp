@@ -3,37 +3,9 @@
 #include "Internal.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QHelpEvent>
-#include <QToolTip>
 
-#include <vector>
 
 namespace {
-// Shows the tip of the rectangle under the mouse.
-class AreaTips : public QObject {
-public:
-    struct Area {
-        QRect rect;
-        QString text;
-        UINT id;
-    };
-    std::vector<Area> areas;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::ToolTip) return false;
-        auto* help = static_cast<QHelpEvent*>(event);
-        for (const Area& a : areas)
-            if (a.rect.contains(help->pos())) {
-                QToolTip::showText(help->globalPos(), a.text, static_cast<QWidget*>(object), a.rect);
-                return true;
-            }
-        QToolTip::hideText();
-        return true;
-    }
-};
-
 class Releaser : public QObject {
 public:
     explicit Releaser(std::function<void()> release) : m_release(std::move(release)) {}
@@ -48,7 +20,6 @@ private:
 
 struct CToolTipCtrl::Tools {
     int count = 0;
-    std::vector<std::pair<QPointer<QWidget>, AreaTips*>> filters;
 };
 
 CToolTipCtrl::CToolTipCtrl() : m_tools(std::make_unique<Tools>()) {}
@@ -67,33 +38,11 @@ BOOL CToolTipCtrl::AddTool(CWnd* window, const CString& text) {
     return TRUE;
 }
 
-BOOL CToolTipCtrl::AddTool(CWnd* window, const CString& text, const RECT& area, UINT id) {
-    if (!window || !window->Impl()->widget) return FALSE;
-    QWidget* widget = window->Impl()->widget.data();
-    AreaTips* tips = nullptr;
-    for (auto& [w, f] : m_tools->filters)
-        if (w == widget) tips = f;
-    if (!tips) {
-        tips = new AreaTips;
-        tips->setParent(widget);
-        widget->installEventFilter(tips);
-        m_tools->filters.emplace_back(widget, tips);
-    }
-    tips->areas.push_back({QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1)), ToQ(text), id});
-    ++m_tools->count;
-    return TRUE;
-}
-
 int CToolTipCtrl::GetToolCount() const { return m_tools->count; }
 
-CString CToolTipCtrl::TextAt(CWnd* window, POINT point) const {
+CString CToolTipCtrl::TextAt(CWnd* window, POINT) const {
     if (!window || !window->Impl()->widget) return CString();
-    QWidget* widget = window->Impl()->widget.data();
-    for (auto& [w, f] : m_tools->filters)
-        if (w == widget)
-            for (const auto& a : f->areas)
-                if (a.rect.contains(point.x, point.y)) return FromQ(a.text);
-    return FromQ(widget->toolTip());
+    return FromQ(window->Impl()->widget->toolTip());
 }
 
 namespace platform {

@@ -1,12 +1,12 @@
 #include "Trace.h"
 
+#include "FormatText.h"
+
 #include <QLoggingCategory>
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
 Q_LOGGING_CATEGORY(lcTrace, "trumvale.trace", QtDebugMsg)
@@ -25,13 +25,8 @@ void Trace(const char* format, ...) {
     if (!TraceEnabled()) return;
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::vector<char> buffer(std::size_t(n > 0 ? n : 0) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    const std::string text = FormatText(format, args);
     va_end(args);
-    qCDebug(lcTrace).noquote() << buffer.data();
+    qCDebug(lcTrace).noquote() << text.c_str();
 }
 } // namespace platform

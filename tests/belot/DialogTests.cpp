@@ -133,12 +133,8 @@ TEST_F(Bidding, TextsAndALookAtIt) {
 }
 
 TEST(SuitSymbols, ColoursBesideTheContracts) {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(nullptr, 60, 200);
-    dc.SelectObject(&canvas);
-    dc.FillSolidRect(0, 0, 60, 200, RGB(200, 200, 200));
+    kit::Canvas canvas(60, 200, RGB(200, 200, 200));
+    CDC& dc = canvas.dc;
     DlgNaddavane::DrawSuitSymbols(&dc);
     struct Case {
         int x, y;

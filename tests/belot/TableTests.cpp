@@ -15,16 +15,9 @@ constexpr COLORREF kTable = RGB(0, 128, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // A canvas of the view's size, filled with the table colour.
-struct Canvas {
-    Canvas() {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(nullptr, 1018, 696);
-        dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, 1018, 696, kTable);
-    }
+struct Canvas : kit::Canvas {
+    Canvas() : kit::Canvas(1018, 696, kTable) {}
     QImage Image() const { return bitmap.Data()->image; }
-    CBitmap bitmap;
-    CDC dc;
 };
 
 // The four-player layout and a dealt four-player deck with its pictures.

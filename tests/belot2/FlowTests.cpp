@@ -3,6 +3,7 @@
 #include "Belot2Fixture.h"
 
 #include "Profile.h"
+#include "Random.h"
 
 #include <algorithm>
 
@@ -275,5 +276,18 @@ TEST_F(Flow, ClicksPlayOnlyStrictlyInsideAPlayableCard) {
     game.StrelkaKam = 0;
     game.OnLButtonDown(&view, card.x + 70, card.y + 95);
     EXPECT_EQ(Belot::FaceCodeOf(game.MasaKarta[1], 5), Face("AH"));
+}
+} // namespace
+
+namespace {
+// One seed, one deal: a change of standard library or generator that alters the shuffle is
+// noticed here, before it silently changes every seeded test and recorded game.
+TEST_F(Flow, AFixedSeedGivesOneExactDeal) {
+    platform::SeedRandom(kit::kSeed);
+    game.InitGame2();
+    const std::vector<int> dealt(game.Karti.begin() + 1, game.Karti.begin() + 25);
+    const std::vector<int> golden = {18, 26, 46, 16, 17, 25, 14, 15, 47, 28, 45, 36,
+                                     34, 23, 13, 44, 35, 37, 27, 33, 38, 24, 48, 43};
+    EXPECT_EQ(dealt, golden);
 }
 } // namespace

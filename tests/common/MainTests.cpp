@@ -175,11 +175,8 @@ TEST(Table, ColoursOfTableFrameBackgroundAndShadow) {
     kit::TempProfile profile;
     Main main;
     main.InitMain();
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(nullptr, 1018, 696);
-    dc.SelectObject(&canvas);
+    kit::Canvas canvas(1018, 696, RGB(255, 255, 255));
+    CDC& dc = canvas.dc;
     main.DrawTable(&dc);
     EXPECT_EQ(dc.GetPixel(400, 300), RGB(0, 128, 0));    // table top
     EXPECT_EQ(dc.GetPixel(10, 300), RGB(0, 0, 0));       // its black edge
@@ -196,12 +193,8 @@ TEST(Table, ArrowsDrawOnlyForSeatsOneToFourAndTwoPlayersUseTheTopArrow) {
         main.InitMain();
         main.BrIgrachi = players;
         for (int s = 1; s <= 4; ++s) main.StrelkaXY[std::size_t(s)] = {100 * s + 30, 40};
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        auto canvas = std::make_unique<CBitmap>();
-        canvas->CreateCompatibleBitmap(nullptr, 500, 100);
-        dc.SelectObject(canvas.get());
-        dc.FillSolidRect(0, 0, 500, 100, RGB(0, 128, 0));
+        kit::Canvas canvas(500, 100, RGB(0, 128, 0));
+        CDC& dc = canvas.dc;
         main.DrawStrelka(&dc, seat);
         std::set<int> touched;
         for (int x = 0; x < 500; ++x)

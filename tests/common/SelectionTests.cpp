@@ -68,12 +68,8 @@ TEST(Balloon, OutlineGrowsWithTheTextAndScalesHeights) {
 }
 
 TEST(Balloon, PaintsLightYellowBehindTheText) {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(nullptr, 200, 60);
-    dc.SelectObject(&canvas);
-    dc.FillSolidRect(0, 0, 200, 60, RGB(0, 128, 0));
+    kit::Canvas canvas(200, 60, RGB(0, 128, 0));
+    CDC& dc = canvas.dc;
     MyToolTipCtrl tip;
     CBrush* before = dc.GetCurrentBrush();
     tip.DrawBalloon(&dc, "Hello", {10, 10});

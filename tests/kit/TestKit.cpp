@@ -80,4 +80,10 @@ std::string SaveBuffer(CWnd* window, const std::string& name) {
     std::string path = folder + "/" + name + ".png";
     return platform::SaveWindowImage(window, path.c_str()) ? path : std::string();
 }
+Canvas::Canvas(int width, int height, COLORREF fill) {
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateCompatibleBitmap(nullptr, width, height);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, width, height, fill);
+}
 } // namespace kit

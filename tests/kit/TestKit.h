@@ -3,6 +3,8 @@
 // captured instead of opened or played.
 #pragma once
 
+#include "CBitmap.h"
+#include "CDC.h"
 #include "CString.h"
 #include "PlatformTypes.h"
 #include "UiScript.h"
@@ -58,6 +60,14 @@ public:
 
 private:
     std::string m_path;
+};
+
+// An off-screen picture to draw on: a memory device context with a bitmap of the size
+// selected, filled with one colour.
+struct Canvas {
+    Canvas(int width, int height, COLORREF fill);
+    CBitmap bitmap;
+    CDC dc;
 };
 
 // Saves a window's back buffer as PNG, under TRUMVALE_TEST_OUTPUT (default: the build's

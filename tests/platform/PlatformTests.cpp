@@ -102,12 +102,8 @@ TEST_F(Canvas, LineLeavesOutItsLastPixel) {
 }
 
 TEST_F(Canvas, BitBltCopiesAndInvertsBitwise) {
-    CDC source;
-    source.CreateCompatibleDC(nullptr);
-    CBitmap picture;
-    picture.CreateCompatibleBitmap(nullptr, 4, 4);
-    source.SelectObject(&picture);
-    source.FillSolidRect(0, 0, 4, 4, RGB(0x0F, 0xF0, 0x33));
+    kit::Canvas picture(4, 4, RGB(0x0F, 0xF0, 0x33));
+    CDC& source = picture.dc;
     dc.FillSolidRect(0, 0, 40, 30, RGB(0xFF, 0x0F, 0x11));
     dc.BitBlt(1, 1, 4, 4, &source, 0, 0, SRCCOPY);
     EXPECT_EQ(dc.GetPixel(1, 1), RGB(0x0F, 0xF0, 0x33));
