@@ -17,7 +17,9 @@ bool CMainFrame::OnCommand(UINT id) {
     return CFrameWnd::OnCommand(id);
 }
 
-bool CMainFrame::OnUpdateCommand(CCmdUI* ui) { return CFrameWnd::OnUpdateCommand(ui); }
+bool CMainFrame::OnUpdateCommand(CCmdUI* ui) {
+    return CFrameWnd::OnUpdateCommand(ui);
+}
 
 void CMainFrame::OnAppExit() {
     // Ends at once: no window is destroyed first, so nothing is sent anywhere.

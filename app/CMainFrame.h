@@ -4,7 +4,7 @@
 #include "CFrameWnd.h"
 
 class CMainFrame : public CFrameWnd {
-public:
+  public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     bool OnCommand(UINT id) override;
     bool OnUpdateCommand(CCmdUI* ui) override;

@@ -3,7 +3,7 @@
 #include "CWinApp.h"
 
 class CTrumvaleApp : public CWinApp {
-public:
+  public:
     CTrumvaleApp() : CWinApp(nullptr) {}
     BOOL InitInstance() override;
 };

@@ -4,7 +4,7 @@
 #include "CDocument.h"
 
 class CTrumvaleDoc : public CDocument {
-public:
+  public:
     BOOL OnNewDocument() override { return CDocument::OnNewDocument(); }
     void Serialize(CArchive&) override {}
 };

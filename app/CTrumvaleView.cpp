@@ -25,18 +25,33 @@ int CTrumvaleView::OnCreate(CREATESTRUCT* cs) {
     return 0;
 }
 
-void CTrumvaleView::OnDestroy() { CView::OnDestroy(); }
+void CTrumvaleView::OnDestroy() {
+    CView::OnDestroy();
+}
 
 void CTrumvaleView::OnTimer(UINT id) {
     CView::OnTimer(id);
     switch (id) {
-    case kTimerFast: Timer1(); break;
-    case kTimerBidding: Timer2(); break;
-    case kTimerTurn: Timer3(); break;
-    case kTimerTrickEnd: Timer4(); break;
-    case kTimerMarquee: Timer5(); break;
-    case kTimerCountdown: Timer7(); break;
-    default: break;
+    case kTimerFast:
+        Timer1();
+        break;
+    case kTimerBidding:
+        Timer2();
+        break;
+    case kTimerTurn:
+        Timer3();
+        break;
+    case kTimerTrickEnd:
+        Timer4();
+        break;
+    case kTimerMarquee:
+        Timer5();
+        break;
+    case kTimerCountdown:
+        Timer7();
+        break;
+    default:
+        break;
     }
 }
 
@@ -60,13 +75,17 @@ void CTrumvaleView::Timer4() {
     if (m_game) m_game->OnTimer4(this);
 }
 
-void CTrumvaleView::Timer5() { TitleOwner().ScrollTitle(); }
+void CTrumvaleView::Timer5() {
+    TitleOwner().ScrollTitle();
+}
 
 void CTrumvaleView::Timer7() {
     if (m_game && m_game->Online) m_game->OnTimer7(this);
 }
 
-const GameRow* CTrumvaleView::ActiveRow() const { return m_game ? game_table::Find(m_igra) : nullptr; }
+const GameRow* CTrumvaleView::ActiveRow() const {
+    return m_game ? game_table::Find(m_igra) : nullptr;
+}
 
 Main& CTrumvaleView::TitleOwner() {
     Main* game = ActiveGame();
@@ -105,14 +124,19 @@ void CTrumvaleView::OnLButtonDblClk(UINT flags, CPoint point) {
 
 void CTrumvaleView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     // The key code alone decides, so auto-repeat repeats the action.
-    if (key == VK_F1) OnHelp();
+    if (key == VK_F1)
+        OnHelp();
     else if (key >= '1' && key <= '8') {
         // A digit is a click just inside the local player's hand card N in the card games.
         if (m_game) m_game->PressDigit(this, int(key - '0'));
-    } else if (key == VK_F2) OnSelectGame();
-    else if (key == VK_F3) OnOpenCards();
-    else if (key == VK_F4) OnScoring();
-    else if (key == VK_F6) OnWebSite();
+    } else if (key == VK_F2)
+        OnSelectGame();
+    else if (key == VK_F3)
+        OnOpenCards();
+    else if (key == VK_F4)
+        OnScoring();
+    else if (key == VK_F6)
+        OnWebSite();
     CView::OnKeyDown(key, repeat, flags);
 }
 

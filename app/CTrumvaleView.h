@@ -13,7 +13,7 @@
 struct GameRow;
 
 class CTrumvaleView : public CView {
-public:
+  public:
     CTrumvaleView();
     ~CTrumvaleView() override;
 
@@ -100,7 +100,7 @@ public:
     // The online client's way in (with no game active).
     void ConnectToServer();
 
-private:
+  private:
     void OpenPage(const CString& address);
     // The mode dialog of a game of the selection, made on first use and kept for the run.
     ModeDialog& ModeDialogFor(int selection);

@@ -32,13 +32,15 @@ std::span<const GameRow> Rows() {
 
 const GameRow* Find(const CString& name) {
     if (name.IsEmpty()) return nullptr;
-    const auto row = std::find_if(std::begin(kGames), std::end(kGames), [&](const GameRow& r) { return name == r.name; });
+    const auto row =
+        std::find_if(std::begin(kGames), std::end(kGames), [&](const GameRow& r) { return name == r.name; });
     return row == std::end(kGames) ? nullptr : row;
 }
 
 const GameRow* Find(int selection, int mode) {
-    const auto row = std::find_if(std::begin(kGames), std::end(kGames),
-                                  [&](const GameRow& r) { return r.selection == selection && r.mode == mode; });
+    const auto row = std::find_if(std::begin(kGames), std::end(kGames), [&](const GameRow& r) {
+        return r.selection == selection && r.mode == mode;
+    });
     return row == std::end(kGames) ? nullptr : row;
 }
 

@@ -2,8 +2,8 @@
 #include "CTrumvaleView.h"
 
 #include "CCmdUI.h"
-#include "GameTable.h"
 #include "CMenu.h"
+#include "GameTable.h"
 #include "Resources.h"
 
 namespace {
@@ -42,7 +42,9 @@ constexpr std::pair<UINT, const char*> kTopLevel[] = {
     {0, "New Game"}, {1, "Options"}, {2, "Information"}, {4, "Online Game"}, {5, "Help"},
 };
 
-CString LanguageKey(int n) { return "Language" + IntToString(n); }
+CString LanguageKey(int n) {
+    return "Language" + IntToString(n);
+}
 } // namespace
 
 bool CTrumvaleView::OnCommand(UINT id) {
@@ -51,20 +53,47 @@ bool CTrumvaleView::OnCommand(UINT id) {
         return true;
     }
     switch (id) {
-    case ID_HELP: OnHelp(); return true;
-    case ID_SELECT_GAME: OnSelectGame(); return true;
-    case ID_OPEN_CARDS: OnOpenCards(); return true;
-    case ID_SCORING: OnScoring(); return true;
-    case ID_STATISTICS: OnStatistics(); return true;
-    case ID_AUTOMATIC_RELEASE: OnAutomaticRelease(); return true;
-    case ID_WEB_SITE: OnWebSite(); return true;
-    case ID_AUTHOR: OnAuthor(); return true;
-    case ID_ABOUT_GAME: OnAboutGame(); return true;
-    case ID_RULES: OnRules(); return true;
-    case ID_FORUM: OnForum(); return true;
-    case ID_INSTRUCTIONS: OnInstructions(); return true;
-    case ID_TOURNAMENTS: OnTournaments(); return true;
-    default: return false;
+    case ID_HELP:
+        OnHelp();
+        return true;
+    case ID_SELECT_GAME:
+        OnSelectGame();
+        return true;
+    case ID_OPEN_CARDS:
+        OnOpenCards();
+        return true;
+    case ID_SCORING:
+        OnScoring();
+        return true;
+    case ID_STATISTICS:
+        OnStatistics();
+        return true;
+    case ID_AUTOMATIC_RELEASE:
+        OnAutomaticRelease();
+        return true;
+    case ID_WEB_SITE:
+        OnWebSite();
+        return true;
+    case ID_AUTHOR:
+        OnAuthor();
+        return true;
+    case ID_ABOUT_GAME:
+        OnAboutGame();
+        return true;
+    case ID_RULES:
+        OnRules();
+        return true;
+    case ID_FORUM:
+        OnForum();
+        return true;
+    case ID_INSTRUCTIONS:
+        OnInstructions();
+        return true;
+    case ID_TOURNAMENTS:
+        OnTournaments();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -108,8 +137,10 @@ void CTrumvaleView::OnLanguage(int n) {
 void CTrumvaleView::OnUpdateLanguage(int n, CCmdUI* ui) {
     CString name = Main::LanguageText(LanguageKey(n));
     ui->SetCheck(Main::GetLanguage() == name);
-    if (name.IsEmpty()) ui->m_pMenu->DeleteMenu(ui->m_nIndex, MF_BYPOSITION);
-    else ui->SetText(name);
+    if (name.IsEmpty())
+        ui->m_pMenu->DeleteMenu(ui->m_nIndex, MF_BYPOSITION);
+    else
+        ui->SetText(name);
 }
 
 void CTrumvaleView::UpdateTitle() {
@@ -117,15 +148,31 @@ void CTrumvaleView::UpdateTitle() {
     owner.SetTitleBar(owner.Title, owner.Title2);
 }
 
-void CTrumvaleView::OpenPage(const CString& address) { ShellExecute(this, "open", address); }
+void CTrumvaleView::OpenPage(const CString& address) {
+    ShellExecute(this, "open", address);
+}
 
-void CTrumvaleView::OnHelp() { OpenPage(Main::LanguageText("help_online")); }
-void CTrumvaleView::OnWebSite() { OpenPage(Main::LanguageText("domain")); }
-void CTrumvaleView::OnAuthor() { OpenPage(Main::LanguageText("about_author_online")); }
-void CTrumvaleView::OnAboutGame() { OpenPage(Main::LanguageText("about_games_online")); }
-void CTrumvaleView::OnForum() { OpenPage(Main::LanguageText("forum_online")); }
-void CTrumvaleView::OnInstructions() { OpenPage(Main::LanguageText("online_game_help")); }
-void CTrumvaleView::OnTournaments() { OpenPage(Main::LanguageText("htmldir") + "tournaments.html"); }
+void CTrumvaleView::OnHelp() {
+    OpenPage(Main::LanguageText("help_online"));
+}
+void CTrumvaleView::OnWebSite() {
+    OpenPage(Main::LanguageText("domain"));
+}
+void CTrumvaleView::OnAuthor() {
+    OpenPage(Main::LanguageText("about_author_online"));
+}
+void CTrumvaleView::OnAboutGame() {
+    OpenPage(Main::LanguageText("about_games_online"));
+}
+void CTrumvaleView::OnForum() {
+    OpenPage(Main::LanguageText("forum_online"));
+}
+void CTrumvaleView::OnInstructions() {
+    OpenPage(Main::LanguageText("online_game_help"));
+}
+void CTrumvaleView::OnTournaments() {
+    OpenPage(Main::LanguageText("htmldir") + "tournaments.html");
+}
 
 void CTrumvaleView::OnRules() {
     const GameRow* row = ActiveRow();

@@ -33,7 +33,8 @@ BOOL DlgStatistika::OnInitDialog() {
     SetDlgItemText(kDelete, Main::LanguageText("Delete"));
     auto summary = score_history::Read(platform::GetProfileString("Options", m_gameKey, CString()));
     auto* list = static_cast<CListBox*>(GetDlgItem(kList));
-    for (const CString& line : summary.lines) list->AddString(line);
+    for (const CString& line : summary.lines)
+        list->AddString(line);
     m_wins = summary.wins;
     m_losses = summary.losses;
     UpdateData(FALSE);

@@ -4,10 +4,17 @@
 #include "Platform.h"
 
 class DlgStatistika : public CDialog {
-public:
+  public:
     explicit DlgStatistika(CWnd* parent = nullptr);
 
-    enum Control { kDelete = 1160, kList = 1024, kWinsLabel = 1092, kWins = 1025, kLossesLabel = 1093, kLosses = 1026 };
+    enum Control {
+        kDelete = 1160,
+        kList = 1024,
+        kWinsLabel = 1092,
+        kWins = 1025,
+        kLossesLabel = 1093,
+        kLosses = 1026
+    };
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;

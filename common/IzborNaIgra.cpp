@@ -46,7 +46,8 @@ IzborNaIgra::IzborNaIgra(CWnd* parent) : CDialog(SelectionTemplate(), parent) {}
 BOOL IzborNaIgra::OnInitDialog() {
     SetWindowText(Main::LanguageText("Select a Game"));
     CDialog::OnInitDialog();
-    for (const Button& b : kButtons) SetDlgItemText(b.id, Main::LanguageText(b.key));
+    for (const Button& b : kButtons)
+        SetDlgItemText(b.id, Main::LanguageText(b.key));
     m_toolTip.Create(this);
     const CString game = Main::LanguageText("Game") + " ";
     for (const Button& b : kButtons) {

@@ -18,10 +18,14 @@ HMODULE LanguageModule() {
     return module;
 }
 
-bool Readable(const CString& relative) { return platform::FileReadable(platform::DataPath(relative)); }
+bool Readable(const CString& relative) {
+    return platform::FileReadable(platform::DataPath(relative));
+}
 } // namespace
 
-Main::Main() { LoadSettings(); }
+Main::Main() {
+    LoadSettings();
+}
 
 Main::~Main() = default;
 
@@ -43,15 +47,15 @@ void Main::InitMain() {
     CreateFixedBrushes();
     CreateBrushes();
     static constexpr POINT kTable[72] = {
-        {0, 0},     {9, 9},     {778, 9},   {787, 0},    {0, 0},     {9, 9},     {9, 510},   {0, 519},
-        {787, 519}, {778, 510}, {778, 510}, {787, 519},  {787, 0},   {778, 9},   {787, 0},   {787, 519},
+        {0, 0},     {9, 9},     {778, 9},    {787, 0},   {0, 0},     {9, 9},     {9, 510},   {0, 519},
+        {787, 519}, {778, 510}, {778, 510},  {787, 519}, {787, 0},   {778, 9},   {787, 0},   {787, 519},
         {0, 519},   {0, 740},   {1024, 740}, {1024, 0},  {10, 10},   {777, 10},  {777, 509}, {10, 509},
-        {3, 530},   {23, 530},  {53, 650},  {37, 650},   {53, 650},  {53, 635},  {28, 530},  {23, 530},
-        {790, 530}, {820, 650}, {804, 650}, {770, 530},  {820, 650}, {820, 635}, {790, 507}, {790, 530},
-        {790, 15},  {820, 135}, {820, 150}, {790, 37},   {820, 150}, {804, 150}, {790, 96},  {790, 37},
-        {0, 519},   {3, 530},   {790, 530}, {787, 519},  {790, 530}, {787, 519}, {787, 0},   {790, 15},
-        {737, 525}, {737, 580}, {0, 580},   {0, 525},    {804, 650}, {714, 578}, {736, 560}, {820, 635},
-        {37, 650},  {-43, 578}, {-31, 558}, {53, 635},   {804, 150}, {788, 138}, {788, 105}, {820, 135},
+        {3, 530},   {23, 530},  {53, 650},   {37, 650},  {53, 650},  {53, 635},  {28, 530},  {23, 530},
+        {790, 530}, {820, 650}, {804, 650},  {770, 530}, {820, 650}, {820, 635}, {790, 507}, {790, 530},
+        {790, 15},  {820, 135}, {820, 150},  {790, 37},  {820, 150}, {804, 150}, {790, 96},  {790, 37},
+        {0, 519},   {3, 530},   {790, 530},  {787, 519}, {790, 530}, {787, 519}, {787, 0},   {790, 15},
+        {737, 525}, {737, 580}, {0, 580},    {0, 525},   {804, 650}, {714, 578}, {736, 560}, {820, 635},
+        {37, 650},  {-43, 578}, {-31, 558},  {53, 635},  {804, 150}, {788, 138}, {788, 105}, {820, 135},
     };
     std::copy(std::begin(kTable), std::end(kTable), TablePoints.begin());
 }
@@ -68,8 +72,12 @@ void Main::LoadSettings() {
         Glas[3] = platform::GetProfileInt(kOptions, "pl3s", 1);
         Glas[4] = platform::GetProfileInt(kOptions, "pl4s", 0);
         break;
-    case 1: Glas[1] = Glas[2] = Glas[3] = Glas[4] = 1; break;
-    default: Glas[1] = Glas[2] = Glas[3] = Glas[4] = 0; break;
+    case 1:
+        Glas[1] = Glas[2] = Glas[3] = Glas[4] = 1;
+        break;
+    default:
+        Glas[1] = Glas[2] = Glas[3] = Glas[4] = 0;
+        break;
     }
     Stereo = HaveStereoSounds() ? platform::GetProfileInt(kOptions, "stereo", 1) : 0;
     SetLanguage(platform::GetProfileString(kOptions, "language", GetDefaultLanguage()));
@@ -83,11 +91,17 @@ void Main::LoadSettings() {
     CardWidth = 71;
 }
 
-CString Main::GetLanguage() { return CurrentLanguage(); }
+CString Main::GetLanguage() {
+    return CurrentLanguage();
+}
 
-void Main::SetLanguage(const CString& name) { CurrentLanguage() = name; }
+void Main::SetLanguage(const CString& name) {
+    CurrentLanguage() = name;
+}
 
-CString Main::GetDefaultLanguage() { return "English"; }
+CString Main::GetDefaultLanguage() {
+    return "English";
+}
 
 CString Main::LanguageText(const CString& text) {
     HMODULE module = LanguageModule();
@@ -100,7 +114,8 @@ CString Main::LanguageText(const CString& text) {
 
 bool Main::HaveStereoSounds() const {
     const CString folder = "Sound\\" + GetLanguage() + "\\";
-    return Readable(folder + "1.wav") && Readable(folder + "left\\1.wav") && Readable(folder + "right\\1.wav");
+    return Readable(folder + "1.wav") && Readable(folder + "left\\1.wav") &&
+           Readable(folder + "right\\1.wav");
 }
 
 int Main::GetVoices() const {

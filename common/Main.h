@@ -9,7 +9,7 @@
 #include <array>
 
 class Main {
-public:
+  public:
     Main();
     virtual ~Main();
     Main(const Main&) = delete;
@@ -167,7 +167,7 @@ public:
     std::array<std::array<BYTE, 5>, 5> SuitMark{};
     std::array<std::array<BYTE, 5>, 5> Niama{};
     int TretiPuska = 0, ChetvartiPuska = 0, ParviPuska = 0, VtoriPuska = 0;
-    std::array<int, 5> MasaKarta{}; // per seat 1..4: the card it put on the table in this trick
+    std::array<int, 5> MasaKarta{};     // per seat 1..4: the card it put on the table in this trick
     std::array<BYTE, 5> OnlineIgrach{}; // per seat 2..4: a remote person sits there
     DlgStatistika m_dlgStatistika;
     cSound Sound;

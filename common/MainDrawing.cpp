@@ -13,7 +13,6 @@ COLORREF Scaled(int r, int g, int b, double factor) {
     return RGB(int(r * factor), int(g * factor), int(b * factor));
 }
 
-
 void Range(CDC* dc, const std::array<POINT, 72>& points, int first, int last) {
     std::vector<POINT> polygon(points.begin() + first, points.begin() + last + 1);
     dc->Polygon(polygon.data(), int(polygon.size()));
@@ -87,7 +86,7 @@ void Main::CreateBrushes() {
 
 void Main::RecreateBrushes() {
     for (CGdiObject* object : std::initializer_list<CGdiObject*>{&BrushFrame, &PenFrame, &BrushBackground,
-                                                                  &BrushTable, &BrushShadow, &PenShadow})
+                                                                 &BrushTable, &BrushShadow, &PenShadow})
         object->DeleteObject();
     CreateBrushes();
 }
@@ -101,10 +100,12 @@ void Main::DrawTable(CDC* dc) {
     Range(dc, t, 20, 23);
     dc->SelectObject(&BrushShadow);
     dc->SelectObject(&PenShadow);
-    for (int first : {68, 56, 60, 64}) Range(dc, t, first, first + 3);
+    for (int first : {68, 56, 60, 64})
+        Range(dc, t, first, first + 3);
     dc->SelectObject(&BrushFrame);
     dc->SelectObject(&PenFrame);
-    for (int first : {0, 4, 6, 10, 24, 28, 32, 36, 40, 44, 48, 52}) Range(dc, t, first, first + 3);
+    for (int first : {0, 4, 6, 10, 24, 28, 32, 36, 40, 44, 48, 52})
+        Range(dc, t, first, first + 3);
 }
 
 namespace {
@@ -127,12 +128,14 @@ std::array<POINT, 12> CornerPixels(int x, int y, int w, int h) {
 
 void Main::ReadCorners(CDC* dc, int x, int y, COLORREF colours[12]) {
     auto pixels = CornerPixels(x, y, CardWidth, CardHeight);
-    for (int i = 0; i < 12; ++i) colours[i] = dc->GetPixel(pixels[std::size_t(i)]);
+    for (int i = 0; i < 12; ++i)
+        colours[i] = dc->GetPixel(pixels[std::size_t(i)]);
 }
 
 void Main::RestoreCorners(CDC* dc, int x, int y, const COLORREF colours[12]) {
     auto pixels = CornerPixels(x, y, CardWidth, CardHeight);
-    for (int i = 0; i < 12; ++i) dc->SetPixel(pixels[std::size_t(i)], colours[i]);
+    for (int i = 0; i < 12; ++i)
+        dc->SetPixel(pixels[std::size_t(i)], colours[i]);
 }
 
 void Main::DrawStrelka(CDC* dc, int seat) {
@@ -144,7 +147,8 @@ void Main::DrawStrelka(CDC* dc, int seat) {
     CBrush shadowBrush(Scaled(R[2], G[2], B[2], 0.88));
     for (const ArrowPart& part : Arrow(shape)) {
         std::vector<POINT> points;
-        for (POINT p : part.points) points.push_back({anchor.x + p.x, anchor.y + p.y});
+        for (POINT p : part.points)
+            points.push_back({anchor.x + p.x, anchor.y + p.y});
         switch (part.paint) {
         case Paint::Shadow:
             dc->SelectObject(&shadowBrush);

@@ -15,8 +15,12 @@ void Main::OnTimer2(CWnd*) {}
 void Main::OnTimer3(CWnd*) {}
 void Main::OnTimer4(CWnd*) {}
 void Main::OnTimer7(CWnd*) {}
-bool Main::CanPlayCard(int) const { return false; }
-HCURSOR Main::ChooseCursor(POINT, const Main& shell) const { return shell.CursorNormal; }
+bool Main::CanPlayCard(int) const {
+    return false;
+}
+HCURSOR Main::ChooseCursor(POINT, const Main& shell) const {
+    return shell.CursorNormal;
+}
 void Main::ToggleOpenCards(CWnd*) {}
 void Main::ShowScoring() {}
 

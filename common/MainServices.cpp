@@ -17,7 +17,7 @@ void Main::ScrollTitle() {
 }
 
 CString Main::GetBidName(int code) {
-    static const char* const names[] = {"Pass",  "Club",     "Diamond", "Heart",   "Spade",
+    static const char* const names[] = {"Pass",     "Club",   "Diamond", "Heart",   "Spade",
                                         "No Trump", "Trumps", "Double",  "Redouble"};
     if (code < 0 || code > 8) return CString();
     return LanguageText(names[code]);
@@ -44,13 +44,21 @@ int Main::RandKoiZapochva(int n) {
     return 2;
 }
 
-CString Main::GetVersion() { return "4.19"; }
+CString Main::GetVersion() {
+    return "4.19";
+}
 
-CString Main::GetVersionNumber() { return "419"; }
+CString Main::GetVersionNumber() {
+    return "419";
+}
 
-CString Main::IntToString(int value) { return CString(std::to_string(value)); }
+CString Main::IntToString(int value) {
+    return CString(std::to_string(value));
+}
 
-CString IntToString(int value) { return Main::IntToString(value); }
+CString IntToString(int value) {
+    return Main::IntToString(value);
+}
 
 void Main::WriteMessage(const CString& message) {
     if (message.IsEmpty()) return; // an empty entry marks a free one
@@ -65,20 +73,25 @@ void Main::WriteMessage(const CString& message) {
 CString Main::ReadMessage() {
     if (Messages[0].IsEmpty()) return CString();
     CString result = Messages[0];
-    for (std::size_t i = 0; i + 1 < Messages.size(); ++i) Messages[i] = Messages[i + 1];
+    for (std::size_t i = 0; i + 1 < Messages.size(); ++i)
+        Messages[i] = Messages[i + 1];
     Messages.back().Empty();
     return result;
 }
 
-bool Main::CheckMessage() const { return !Messages[0].IsEmpty(); }
+bool Main::CheckMessage() const {
+    return !Messages[0].IsEmpty();
+}
 
 void Main::ClearMessages() {
-    for (CString& entry : Messages) entry.Empty();
+    for (CString& entry : Messages)
+        entry.Empty();
 }
 
 void Main::LoadIgnoreList() {
     CString s = platform::GetProfileString("Options", "ignore", CString());
-    for (CString& entry : Ignore) entry.Empty();
+    for (CString& entry : Ignore)
+        entry.Empty();
     // Every name up to a ";" in order; a rest without ";" is dropped, and names past the
     // list's capacity are not stored.
     std::size_t n = 0;

@@ -5,7 +5,7 @@
 #include "Platform.h"
 
 class ModeDialog : public CDialog {
-public:
+  public:
     using CDialog::CDialog;
     int m_choice = 0;
 };

@@ -4,7 +4,7 @@
 #include "Platform.h"
 
 class MyToolTipCtrl : public CToolTipCtrl {
-public:
+  public:
     ~MyToolTipCtrl() override = default;
 
     BOOL AddWindowTool(CWnd* window, const CString& text);

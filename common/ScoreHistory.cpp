@@ -14,7 +14,8 @@ CString Safe(CString name) {
 
 CString Timestamp(const std::tm& when) {
     return "<" + IntToString(when.tm_mday) + "." + IntToString(when.tm_mon + 1) + "." +
-           IntToString(when.tm_year + 1900) + " " + IntToString(when.tm_hour) + ":" + IntToString(when.tm_min) + ">";
+           IntToString(when.tm_year + 1900) + " " + IntToString(when.tm_hour) + ":" +
+           IntToString(when.tm_min) + ">";
 }
 
 CString Players(const CString& n1, const CString& n2) {
@@ -35,9 +36,13 @@ CString Record(const std::tm& when, const CString& players, const CString& resul
            (won ? "w;" : "l;");
 }
 
-CString Totals(int t1, int t2) { return IntToString(t1) + " - " + IntToString(t2); }
+CString Totals(int t1, int t2) {
+    return IntToString(t1) + " - " + IntToString(t2);
+}
 
-CString Totals(int t1, int t2, int t3) { return Totals(t1, t2) + " - " + IntToString(t3); }
+CString Totals(int t1, int t2, int t3) {
+    return Totals(t1, t2) + " - " + IntToString(t3);
+}
 
 void Append(const CString& gameKey, const CString& record) {
     CString history = platform::GetProfileString("Options", gameKey, CString());

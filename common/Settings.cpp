@@ -14,8 +14,12 @@ struct Range {
 constexpr Range kSpeedRanges[] = {{5, 100}, {10, 50}, {10, 50}, {5, 50}};
 } // namespace
 
-int SpeedMin(int n) { return kSpeedRanges[std::clamp(n, 1, 4) - 1].min; }
-int SpeedMax(int n) { return kSpeedRanges[std::clamp(n, 1, 4) - 1].max; }
+int SpeedMin(int n) {
+    return kSpeedRanges[std::clamp(n, 1, 4) - 1].min;
+}
+int SpeedMax(int n) {
+    return kSpeedRanges[std::clamp(n, 1, 4) - 1].max;
+}
 
 int ReadSpeed(int n, int defaultValue) {
     std::string key = "Speed[" + std::to_string(n) + "]";

@@ -8,10 +8,14 @@
 CString cSound::PathFor(int number, const CString& channel, int stereo, int voice, const CString& language) {
     if (voice == 1) number += 100;
     switch (number) {
-    case 0: return "Sound\\0";
-    case 1111: return "Sound\\dice";
-    case 1112: return "Sound\\connect";
-    default: break;
+    case 0:
+        return "Sound\\0";
+    case 1111:
+        return "Sound\\dice";
+    case 1112:
+        return "Sound\\connect";
+    default:
+        break;
     }
     CString path = "Sound\\" + language + "\\";
     if (stereo == 1 && (channel == "left" || channel == "right")) path += channel + "\\";

@@ -5,7 +5,7 @@
 #include "CString.h"
 
 class cSound {
-public:
+  public:
     virtual ~cSound() = default;
 
     // Plays sound `number` on `channel` ("center", "left", "right"); voice 1 is the woman's
@@ -13,5 +13,6 @@ public:
     void Play(int number, const CString& channel, int stereo, int voice);
 
     // The file Play would play, without ".wav", relative to the data folder.
-    static CString PathFor(int number, const CString& channel, int stereo, int voice, const CString& language);
+    static CString PathFor(int number, const CString& channel, int stereo, int voice,
+                           const CString& language);
 };

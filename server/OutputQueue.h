@@ -31,8 +31,8 @@ class OutputQueue {
     void compact();
 
     std::string buf_;
-    std::size_t head_ = 0;              // first unwritten byte
-    std::vector<std::uint32_t> sizes_;  // sizes of the messages not yet begun
-    std::size_t nextSize_ = 0;          // index into sizes_
-    std::size_t batchEnd_ = 0;          // end of a batch partly written, else head_
+    std::size_t head_ = 0;             // first unwritten byte
+    std::vector<std::uint32_t> sizes_; // sizes of the messages not yet begun
+    std::size_t nextSize_ = 0;         // index into sizes_
+    std::size_t batchEnd_ = 0;         // end of a batch partly written, else head_
 };

@@ -68,16 +68,17 @@ void Session::flush() {
 
 void Session::waitWritable() {
     writing_ = true;
-    socket_.async_wait(asio::socket_base::wait_write, [self = shared_from_this()](const asio::error_code& ec) {
-        self->writing_ = false;
-        if (self->finished_) return;
-        if (ec) {
-            self->server_.connectionLost(*self);
-            self->finish();
-            return;
-        }
-        self->flush();
-    });
+    socket_.async_wait(asio::socket_base::wait_write,
+                       [self = shared_from_this()](const asio::error_code& ec) {
+                           self->writing_ = false;
+                           if (self->finished_) return;
+                           if (ec) {
+                               self->server_.connectionLost(*self);
+                               self->finish();
+                               return;
+                           }
+                           self->flush();
+                       });
 }
 
 void Session::writeFailed() {

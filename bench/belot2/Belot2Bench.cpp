@@ -5,7 +5,6 @@
 #include "MessageBox.h"
 #include "UiScript.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -48,4 +47,3 @@ void ComputerOnlyDeals(benchmark::State& state) {
 }
 BENCHMARK(ComputerOnlyDeals)->Unit(benchmark::kMicrosecond);
 } // namespace
-

@@ -33,8 +33,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <queue>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -400,8 +400,8 @@ int main(int argc, char** argv) {
     std::printf("clients %d (%d tables of four), %.1f s measured after %.1f s warm-up\n", clients, tables,
                 elapsed, warmup);
     if (rate > 0)
-        std::printf("offered            %10.0f sent /s, %.0f relayed /s; %llu sends more than 1 ms late\n", rate,
-                    rate * static_cast<double>(deliveriesPerDeal) / static_cast<double>(script.size()),
+        std::printf("offered            %10.0f sent /s, %.0f relayed /s; %llu sends more than 1 ms late\n",
+                    rate, rate * static_cast<double>(deliveriesPerDeal) / static_cast<double>(script.size()),
                     static_cast<unsigned long long>(late));
     std::printf("messages sent      %10.0f /s\n", static_cast<double>(sent) / elapsed);
     std::printf("messages relayed   %10.0f /s (deliveries)\n",
@@ -411,10 +411,10 @@ int main(int argc, char** argv) {
     std::printf("latency p99.9      %10u us\n", pct(0.999));
     std::printf("latency max        %10u us\n", latencies.empty() ? 0u : latencies.back());
     const double relayed = std::max<double>(1, static_cast<double>(latencies.size()));
-    std::printf("server CPU         %10.1f us per relayed message (%.0f%% of a core)\n", serverUsed * 1e6 / relayed,
-                serverUsed * 100 / elapsed);
-    std::printf("generator CPU      %10.1f us per relayed message (%.0f%% of a core)\n", selfUsed * 1e6 / relayed,
-                selfUsed * 100 / elapsed);
+    std::printf("server CPU         %10.1f us per relayed message (%.0f%% of a core)\n",
+                serverUsed * 1e6 / relayed, serverUsed * 100 / elapsed);
+    std::printf("generator CPU      %10.1f us per relayed message (%.0f%% of a core)\n",
+                selfUsed * 1e6 / relayed, selfUsed * 100 / elapsed);
     std::printf("server memory      %10.1f KiB per connected client (RSS %ld -> %ld KiB)\n",
                 static_cast<double>(rssAfter - rssBefore) / clients, rssBefore, rssAfter);
     return 0;

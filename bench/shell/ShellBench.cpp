@@ -1,7 +1,6 @@
 // Start-up to the first painted table, and one full repaint of the table.
 #include "TestShell.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -28,4 +27,3 @@ void PaintFullTable(benchmark::State& state) {
 }
 BENCHMARK(PaintFullTable)->Unit(benchmark::kMicrosecond);
 } // namespace
-

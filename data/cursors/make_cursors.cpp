@@ -40,7 +40,9 @@ void Badge(QPainter& p, const QColor& colour) {
     p.drawEllipse(QRectF(16.5, 16.5, 14, 14));
 }
 
-void Normal(QPainter& p) { Arrow(p); }
+void Normal(QPainter& p) {
+    Arrow(p);
+}
 
 void Play(QPainter& p) {
     Arrow(p);

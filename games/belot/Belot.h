@@ -25,10 +25,10 @@ class Belot : public Main {
         kPhaseFirstDeal = 0,    // the first round of cards leaves the deck
         kPhaseFirstLanding = 1, // its last card is flying
         kPhaseBidding = 2,
-        kPhaseSecondDeal = 3,   // the rest of the cards leave the deck
-        kPhaseLastLanding = 4,  // the deal's last card is flying
+        kPhaseSecondDeal = 3,  // the rest of the cards leave the deck
+        kPhaseLastLanding = 4, // the deal's last card is flying
         kPhasePlay = 5,
-        kPhaseWaiting = 6,      // online: waiting for every seat
+        kPhaseWaiting = 6, // online: waiting for every seat
     };
     // Slots of Karti: 0 the deck, 8p-7..8p seat p's hand, 32 + p seat p's card on the table.
     static constexpr int kDeckSlot = 0;
@@ -60,7 +60,9 @@ class Belot : public Main {
     // A trump of a suit contract (101..108).
     static constexpr bool IsTrump(int code) { return code > 100; }
     // The suit 1..4 of a plain code (suit * 10 + 1..8); 0 for a trump or no card.
-    static constexpr int PlainSuit(int code) { return code > 10 && code < 50 && code % 10 != 0 ? code / 10 : 0; }
+    static constexpr int PlainSuit(int code) {
+        return code > 10 && code < 50 && code % 10 != 0 ? code / 10 : 0;
+    }
 
     // --- Set-up of a game and of a deal
     void InitBelot();

@@ -14,9 +14,13 @@ void Belot2Players::PuskaneNaKarttaComputer(CWnd* view, int seat) {
     PlayCard(view, seat, ChooseCard(seat));
 }
 
-int Belot2Players::IntelectBezKoz(int seat) { return FollowWithoutTrumps(seat, false); }
+int Belot2Players::IntelectBezKoz(int seat) {
+    return FollowWithoutTrumps(seat, false);
+}
 
-int Belot2Players::IntelectVsichkoKoz(int seat) { return FollowWithoutTrumps(seat, true); }
+int Belot2Players::IntelectVsichkoKoz(int seat) {
+    return FollowWithoutTrumps(seat, true);
+}
 
 int Belot2Players::FollowWithoutTrumps(int seat, bool overtake) {
     if (KoiPuskaParvi == seat && KoiENaRed == seat) return MinCard(seat);

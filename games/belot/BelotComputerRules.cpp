@@ -7,10 +7,18 @@
 
 namespace {
 constexpr int kSuits[] = {1, 2, 3, 4};
-constexpr int CodeOf(int suit, int order) { return 10 * suit + order; }
-int Next(int p) { return p % 4 + 1; }
-int Partner(int p) { return (p + 1) % 4 + 1; }
-int Previous(int p) { return (p + 2) % 4 + 1; }
+constexpr int CodeOf(int suit, int order) {
+    return 10 * suit + order;
+}
+int Next(int p) {
+    return p % 4 + 1;
+}
+int Partner(int p) {
+    return (p + 1) % 4 + 1;
+}
+int Previous(int p) {
+    return (p + 2) % 4 + 1;
+}
 } // namespace
 
 int Belot::Cakane(int player) const {
@@ -34,7 +42,8 @@ int Belot::Cakane(int player) const {
     if (holds(106) && (holds(105) || (holds(104) && gone({105})) || (holds(103) && gone({105, 104})) ||
                        (holds(102) && gone({105, 104, 103}))))
         return 106;
-    if (holds(105) && (holds(104) || (holds(103) && gone({104})) || (holds(102) && gone({104, 103})))) return 105;
+    if (holds(105) && (holds(104) || (holds(103) && gone({104})) || (holds(102) && gone({104, 103}))))
+        return 105;
     if (holds(104) && (holds(103) || holds(102))) return 104;
     return 0;
 }
@@ -47,13 +56,18 @@ int Belot::PuskDrBMinCard(int player) const {
         int order;
     };
     static constexpr Rule kPlain[] = {
-        {TopNotMaster, 1}, {TopNotMaster, 2}, {AceHighLowBelow, 3}, {TopNotMaster, 3}, {AceHighLowBelow, 4},
-        {TopNotMaster, 4}, {AceHighLowBelow, 5}, {TopNotMaster, 5}, {AceHighLowBelow, 6},
-        {TopNotMasterLongFirst, 6}, {AceHighLowBelow, 7}, {TopNotMasterLongFirst, 7}, {AceHighLowBelow, 8},
+        {TopNotMaster, 1},    {TopNotMaster, 2},          {AceHighLowBelow, 3}, {TopNotMaster, 3},
+        {AceHighLowBelow, 4}, {TopNotMaster, 4},          {AceHighLowBelow, 5}, {TopNotMaster, 5},
+        {AceHighLowBelow, 6}, {TopNotMasterLongFirst, 6}, {AceHighLowBelow, 7}, {TopNotMasterLongFirst, 7},
+        {AceHighLowBelow, 8},
     };
     static constexpr Rule kSuit[] = {
-        {Top, 1}, {Top, 2}, {Top, 3}, {AceHighLowBelow, 4}, {Top, 4}, {AceHighLowBelow, 5}, {Top, 5},
-        {AceHighLowBelow, 6}, {TopNotMaster, 6}, {AceHighLowBelow, 7}, {TopNotMaster, 7}, {AceHighLowBelow, 8},
+        {Top, 1},          {Top, 2},
+        {Top, 3},          {AceHighLowBelow, 4},
+        {Top, 4},          {AceHighLowBelow, 5},
+        {Top, 5},          {AceHighLowBelow, 6},
+        {TopNotMaster, 6}, {AceHighLowBelow, 7},
+        {TopNotMaster, 7}, {AceHighLowBelow, 8},
     };
     const bool suitContract = Naddavane >= 1 && Naddavane <= 4;
     auto lowest = [&](int suit) { return PuskCard(CheckNMCard(player, suit), player); };
@@ -84,7 +98,8 @@ int Belot::PuskDrBMaxCard(int player) const {
     if (Naddavane < 1 || Naddavane > 4) {
         for (int order : {7, 6, 5, 4, 3})
             for (int s : kSuits)
-                if (CountSuit(s, player) == 1 && holds(CodeOf(s, order)) && !CheckVlastnaKartaVziatka(CodeOf(s, order)))
+                if (CountSuit(s, player) == 1 && holds(CodeOf(s, order)) &&
+                    !CheckVlastnaKartaVziatka(CodeOf(s, order)))
                     return slot(CodeOf(s, order));
         return 0;
     }
@@ -100,10 +115,11 @@ int Belot::PuskDrBMaxCard(int player) const {
         return false;
     };
     for (int s : kSuits)
-        if (CountSuit(s, player) == 1 && holds(CodeOf(s, 7)) && IsCardInHands(CodeOf(s, 8))) return slot(CodeOf(s, 7));
+        if (CountSuit(s, player) == 1 && holds(CodeOf(s, 7)) && IsCardInHands(CodeOf(s, 8)))
+            return slot(CodeOf(s, 7));
     const int next = Next(player), previous = Previous(player);
-    if (Obiavil[std::size_t(next)][std::size_t(Naddavane)] || Obiavil[std::size_t(previous)][std::size_t(Naddavane)] ||
-        BrVziatki > 5)
+    if (Obiavil[std::size_t(next)][std::size_t(Naddavane)] ||
+        Obiavil[std::size_t(previous)][std::size_t(Naddavane)] || BrVziatki > 5)
         for (int s : kSuits) {
             const int below = nextBelow(s, 8);
             if (holds(CodeOf(s, 8)) && below && holds(below)) return slot(CodeOf(s, 8));
@@ -116,7 +132,8 @@ int Belot::PuskDrBMaxCard(int player) const {
         for (int s : kSuits) {
             if (CountSuit(s, player) < 2 || !holds(CodeOf(s, order))) continue;
             const int below = nextBelow(s, order);
-            if ((below && holds(below)) || (!below && (order == 5 || order == 4))) return slot(CodeOf(s, order));
+            if ((below && holds(below)) || (!below && (order == 5 || order == 4)))
+                return slot(CodeOf(s, order));
         }
     if (PuskVlastnaKarta(player, next, Partner(player), previous) == 0)
         for (int s : kSuits)
@@ -129,7 +146,9 @@ int Belot::PuskVlastnaKarta(int player, int next, int partner, int previous) con
     if (!ValidSeat(player) || Naddavane < 1 || Naddavane > 4) return 0;
     auto holds = [&](int card) { return HasCard(card, player, true); };
     auto winnerOrAce = [&](int card, int order) { return order == 8 || CheckVlastnaKartaVziatka(card); };
-    auto couldRuff = [&](int seat, int s) { return CountSuit(s, seat) == 0 && CountSuit(Naddavane, seat) >= 1; };
+    auto couldRuff = [&](int seat, int s) {
+        return CountSuit(s, seat) == 0 && CountSuit(Naddavane, seat) >= 1;
+    };
     if (KoiPuskaParvi == player) {
         for (int order = 8; order >= 1; --order)
             for (int s : kSuits) {
@@ -174,7 +193,8 @@ int Belot::CheckIzbivane(int player, int partner) {
     auto free = [&](int s) { return SuitMark[std::size_t(partner)][std::size_t(s)] == 0; };
     for (int s : kSuits)
         if (free(s) && holds(CodeOf(s, 7)) && CountSuit(s, player) >= 3 && elsewhere(CodeOf(s, 8)))
-            return decide(s, holds(CodeOf(s, 3)) && holds(CodeOf(s, 4)) ? CodeOf(s, 3) : CheckNMCard(player, s));
+            return decide(s,
+                          holds(CodeOf(s, 3)) && holds(CodeOf(s, 4)) ? CodeOf(s, 3) : CheckNMCard(player, s));
     for (int s : kSuits)
         if (free(s) && holds(CodeOf(s, 7)) && elsewhere(CodeOf(s, 8)))
             if (int card = lowestBelow(s, 7)) return decide(s, card);
@@ -190,7 +210,8 @@ int Belot::CheckIzbivane(int player, int partner) {
                 if (int card = lowestBelow(s, 6)) return decide(s, card);
         }
     for (int s : kSuits)
-        if (free(s) && holds(CodeOf(s, 5)) && !holds(CodeOf(s, 8)) && !holds(CodeOf(s, 7)) && !holds(CodeOf(s, 6)) &&
+        if (free(s) && holds(CodeOf(s, 5)) && !holds(CodeOf(s, 8)) && !holds(CodeOf(s, 7)) &&
+            !holds(CodeOf(s, 6)) &&
             (IsCardInHands(CodeOf(s, 8)) || IsCardInHands(CodeOf(s, 7)) || IsCardInHands(CodeOf(s, 6))))
             if (int card = lowestBelow(s, 5)) return decide(s, card);
     return 0;

@@ -119,7 +119,8 @@ void Belot::Draw(CDC* dc) {
         PaintCard(dc, picture, KartiXY[s]);
     }
 
-    if (FirstDealing || Faza == kPhaseFirstLanding || Faza == kPhaseBidding || SecondDealing || BrIgrachi == 2) {
+    if (FirstDealing || Faza == kPhaseFirstLanding || Faza == kPhaseBidding || SecondDealing ||
+        BrIgrachi == 2) {
         const POINT deck = KartiXY[0];
         PaintCard(dc, KartiBmp[0], deck);
         if (DeckDepth > 1) PaintCard(dc, KartiBmp[0], {deck.x - 1, deck.y - 2});
@@ -189,8 +190,10 @@ void Belot::AutoPass() {
 
 void Belot::DrawCountdown(CDC* dc) {
     if (!Online) return;
-    const bool playTurn = Faza >= kPhasePlay && StrelkaKam < 1 && MasaKarta[1] == 0 && !MoveFlag && KoiENaRed == 1;
-    const bool bidding = KoiObiaviava == 0 && Faza == kPhaseBidding && BrPas != 4 && !(BrPas == 3 && Naddavane != 0);
+    const bool playTurn =
+        Faza >= kPhasePlay && StrelkaKam < 1 && MasaKarta[1] == 0 && !MoveFlag && KoiENaRed == 1;
+    const bool bidding =
+        KoiObiaviava == 0 && Faza == kPhaseBidding && BrPas != 4 && !(BrPas == 3 && Naddavane != 0);
     if (!playTurn && !bidding) return;
     dc->TextOut(700, 480, IntToString(Vreme));
     if (bidding && Vreme == 0) {

@@ -58,10 +58,14 @@ int Belot::TrickPlace(int seat) const {
 
 int& Belot::TrickCard(int place) {
     switch (place) {
-    case 0: return ParviPuska;
-    case 1: return VtoriPuska;
-    case 2: return TretiPuska;
-    default: return ChetvartiPuska;
+    case 0:
+        return ParviPuska;
+    case 1:
+        return VtoriPuska;
+    case 2:
+        return TretiPuska;
+    default:
+        return ChetvartiPuska;
     }
 }
 
@@ -210,8 +214,10 @@ void Belot::PlayCard(CWnd* view, int seat, int slot) {
             // The local player's first card takes the dealer mark away.
             if (seat == 1) InvalidateDealerMark(view);
             // The announcements found after the deal are declared with the first card.
-            if (Obiava1[std::size_t(seat)] > 0) ShowAnnouncement(seat, Obiava1[std::size_t(seat)], 0, &dc, true);
-            if (Obiava2[std::size_t(seat)] > 0) ShowAnnouncement(seat, Obiava2[std::size_t(seat)], 1, &dc, true);
+            if (Obiava1[std::size_t(seat)] > 0)
+                ShowAnnouncement(seat, Obiava1[std::size_t(seat)], 0, &dc, true);
+            if (Obiava2[std::size_t(seat)] > 0)
+                ShowAnnouncement(seat, Obiava2[std::size_t(seat)], 1, &dc, true);
         }
     }
     TrickCard(TrickPlace(seat)) = c;

@@ -7,24 +7,27 @@
 
 namespace {
 DialogTemplate DetailsTemplate() {
-    return {"Details",
-            512,
-            270,
-            "MS Sans Serif",
-            8,
-            {
-                {IDOK, DialogControl::DefPushButton, 0, "OK", 456, 251, 50, 14},
-                {DlgDetails::kFrameTop, DialogControl::GroupBox, 0, "", 5, 0, 502, 120},
-                {DlgDetails::kFrameBottom, DialogControl::GroupBox, 0, "", 5, 120, 502, 120},
-                {DlgDetails::kName1, DialogControl::Edit, ES_READONLY | WS_BORDER, "", 10, 8, 69, 12},
-                {DlgDetails::kName3, DialogControl::Edit, ES_READONLY | WS_BORDER, "", 10, 104, 69, 12},
-                {DlgDetails::kName2, DialogControl::Edit, ES_READONLY | WS_BORDER, "", 10, 127, 69, 12},
-                {DlgDetails::kName4, DialogControl::Edit, ES_READONLY | WS_BORDER, "", 9, 223, 69, 12},
-                {DlgDetails::kFrameThird, DialogControl::GroupBox, WS_HIDDEN | WS_DISABLED, "", 12, 241, 8, 9},
-            }};
+    return {
+        "Details",
+        512,
+        270,
+        "MS Sans Serif",
+        8,
+        {
+            {IDOK, DialogControl::DefPushButton, 0, "OK", 456, 251, 50, 14},
+            {DlgDetails::kFrameTop, DialogControl::GroupBox, 0, "", 5, 0, 502, 120},
+            {DlgDetails::kFrameBottom, DialogControl::GroupBox, 0, "", 5, 120, 502, 120},
+            {DlgDetails::kName1, DialogControl::Edit, ES_READONLY | WS_BORDER, "", 10, 8, 69, 12},
+            {DlgDetails::kName3, DialogControl::Edit, ES_READONLY | WS_BORDER, "", 10, 104, 69, 12},
+            {DlgDetails::kName2, DialogControl::Edit, ES_READONLY | WS_BORDER, "", 10, 127, 69, 12},
+            {DlgDetails::kName4, DialogControl::Edit, ES_READONLY | WS_BORDER, "", 9, 223, 69, 12},
+            {DlgDetails::kFrameThird, DialogControl::GroupBox, WS_HIDDEN | WS_DISABLED, "", 12, 241, 8, 9},
+        }};
 }
 
-bool IsBelote(const CString& game) { return game == "Belot4" || game == "Belot3" || game == "Belot2"; }
+bool IsBelote(const CString& game) {
+    return game == "Belot4" || game == "Belot3" || game == "Belot2";
+}
 } // namespace
 
 DlgDetails::DlgDetails(CWnd* parent) : CDialog(DetailsTemplate(), parent) {}
@@ -101,7 +104,9 @@ void DlgDetails::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, kName4, m_name4);
 }
 
-void DlgDetails::OnPaint(CDC* dc) { DrawCards(dc); }
+void DlgDetails::OnPaint(CDC* dc) {
+    DrawCards(dc);
+}
 
 void DlgDetails::DrawCards(CDC* dc) {
     // The face set is loaded anew for every paint; a missing set draws no pictures.

@@ -7,11 +7,18 @@
 #include <array>
 
 class DlgDetails : public CDialog {
-public:
+  public:
     explicit DlgDetails(CWnd* parent = nullptr);
 
-    enum Control { kFrameTop = 1060, kFrameBottom = 1062, kFrameThird = 1063, kName1 = 1018, kName2 = 1019,
-                   kName3 = 1098, kName4 = 1099 };
+    enum Control {
+        kFrameTop = 1060,
+        kFrameBottom = 1062,
+        kFrameThird = 1063,
+        kName1 = 1018,
+        kName2 = 1019,
+        kName3 = 1098,
+        kName4 = 1099
+    };
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;

@@ -21,7 +21,8 @@ DialogTemplate Layout() {
                 {-1, DialogControl::Static, 0, "-", 83, 192, 9, 10},
                 {DlgORezultat::kTotal2, DialogControl::Edit, show, "", 96, 192, 18, 12},
                 {DlgORezultat::kDash3, DialogControl::Static, WS_HIDDEN | WS_DISABLED, "-", 116, 192, 9, 10},
-                {DlgORezultat::kTotal3, DialogControl::Edit, show | WS_HIDDEN | WS_DISABLED, "", 133, 192, 20, 12},
+                {DlgORezultat::kTotal3, DialogControl::Edit, show | WS_HIDDEN | WS_DISABLED, "", 133, 192, 20,
+                 12},
                 {IDOK, DialogControl::DefPushButton, 0, "OK", 242, 188, 42, 15},
             }};
 }
@@ -66,22 +67,27 @@ BOOL DlgORezultat::OnInitDialog() {
             GetDlgItem(id)->ShowWindow(SW_SHOW);
             GetDlgItem(id)->EnableWindow(TRUE);
         }
-        for (int c = 0; c < 3; ++c) m_list.InsertColumn(c, m_names[std::size_t(c + 1)], LVCFMT_LEFT, 100);
+        for (int c = 0; c < 3; ++c)
+            m_list.InsertColumn(c, m_names[std::size_t(c + 1)], LVCFMT_LEFT, 100);
         columns = 3;
         break;
     case 2:
-        for (int c = 0; c < 2; ++c) m_list.InsertColumn(c, m_names[std::size_t(c + 1)], LVCFMT_LEFT, 100);
+        for (int c = 0; c < 2; ++c)
+            m_list.InsertColumn(c, m_names[std::size_t(c + 1)], LVCFMT_LEFT, 100);
         columns = 2;
         break;
-    default: break;
+    default:
+        break;
     }
     int* totals[3] = {&m_total1, &m_total2, &m_total3};
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < kRows; ++r) {
             const int cell = m_history[std::size_t(c)][std::size_t(r)];
             if (cell < -9) continue;
-            if (c == 0) m_list.InsertItem(r, IntToString(cell));
-            else m_list.SetItemText(r, c, IntToString(cell));
+            if (c == 0)
+                m_list.InsertItem(r, IntToString(cell));
+            else
+                m_list.SetItemText(r, c, IntToString(cell));
             *totals[c] += cell;
         }
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);

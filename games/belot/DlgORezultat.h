@@ -16,8 +16,18 @@ class DlgORezultat : public CDialog {
     static constexpr int kRows = 30;
     static constexpr int kEmpty = -10;
 
-    enum Control { kList = 1045, kWonLabel = 1092, kWon = 1025, kLostLabel = 1093, kLost = 1026,
-                   kScoringLabel = 1094, kTotal1 = 1021, kTotal2 = 1022, kDash3 = 1122, kTotal3 = 1023 };
+    enum Control {
+        kList = 1045,
+        kWonLabel = 1092,
+        kWon = 1025,
+        kLostLabel = 1093,
+        kLost = 1026,
+        kScoringLabel = 1094,
+        kTotal1 = 1021,
+        kTotal2 = 1022,
+        kDash3 = 1122,
+        kTotal3 = 1023
+    };
 
     // Every cell empty: the sheet shows no rows.
     void ClearHistory();

@@ -5,14 +5,19 @@
 namespace {
 constexpr DWORD kShow = ES_READONLY | WS_BORDER;
 
-DialogItem Edit(int id, int x, int y, int cx, int cy = 12) { return {id, DialogControl::Edit, kShow, "", x, y, cx, cy}; }
-DialogItem Frame(int x, int y, int cx, int cy) { return {-1, DialogControl::GroupBox, 0, "", x, y, cx, cy}; }
+DialogItem Edit(int id, int x, int y, int cx, int cy = 12) {
+    return {id, DialogControl::Edit, kShow, "", x, y, cx, cy};
+}
+DialogItem Frame(int x, int y, int cx, int cy) {
+    return {-1, DialogControl::GroupBox, 0, "", x, y, cx, cy};
+}
 
 // A row of a player: name, belote, first and second announcement.
 void Row(std::vector<DialogItem>& items, const int ids[4], int x0, int yName, int y) {
     const int xs[4] = {x0, x0 + 60, x0 + 103, x0 + 161};
     const int widths[4] = {55, 35, 54, 54};
-    for (int i = 0; i < 4; ++i) items.push_back(Edit(ids[i], xs[i], i == 0 ? yName : y, widths[i]));
+    for (int i = 0; i < 4; ++i)
+        items.push_back(Edit(ids[i], xs[i], i == 0 ? yName : y, widths[i]));
 }
 
 DialogTemplate FourPlayers() {
@@ -20,9 +25,16 @@ DialogTemplate FourPlayers() {
     auto& items = t.items;
     items = {{IDOK, DialogControl::DefPushButton, 0, "OK", 257, 173, 37, 13},
              {DealResultDialog::kDetails, DialogControl::PushButton, 0, "Details", 257, 158, 37, 13},
-             Frame(4, 0, 292, 76), Frame(9, 4, 237, 33), Frame(9, 39, 237, 33),
-             Frame(4, 79, 292, 76), Frame(8, 83, 238, 33), Frame(8, 116, 238, 33),
-             Frame(73, 8, 168, 25), Frame(73, 43, 168, 25), Frame(73, 86, 168, 25), Frame(73, 119, 168, 25)};
+             Frame(4, 0, 292, 76),
+             Frame(9, 4, 237, 33),
+             Frame(9, 39, 237, 33),
+             Frame(4, 79, 292, 76),
+             Frame(8, 83, 238, 33),
+             Frame(8, 116, 238, 33),
+             Frame(73, 8, 168, 25),
+             Frame(73, 43, 168, 25),
+             Frame(73, 86, 168, 25),
+             Frame(73, 119, 168, 25)};
     const int seat1[4] = {1053, 1029, 1030, 1031}, seat3[4] = {1024, 1032, 1033, 1034};
     const int seat2[4] = {1027, 1035, 1036, 1037}, seat4[4] = {1028, 1038, 1039, 1040};
     Row(items, seat1, 15, 17, 17);
@@ -46,7 +58,10 @@ DialogTemplate TwoPlayers() {
     auto& items = t.items;
     items = {{DealResultDialog::kDetails, DialogControl::DefPushButton, 0, "Details", 246, 72, 37, 13},
              {IDOK, DialogControl::DefPushButton, 0, "Exit", 246, 86, 37, 13},
-             Frame(9, 0, 229, 33), Frame(8, 39, 230, 33), Frame(70, 4, 163, 25), Frame(70, 43, 163, 25)};
+             Frame(9, 0, 229, 33),
+             Frame(8, 39, 230, 33),
+             Frame(70, 4, 163, 25),
+             Frame(70, 43, 163, 25)};
     const int seat1[4] = {1053, 1029, 1030, 1031}, seat2[4] = {1027, 1035, 1036, 1037};
     Row(items, seat1, 13, 13, 13);
     Row(items, seat2, 13, 50, 52);
@@ -66,8 +81,12 @@ DialogTemplate ThreePlayers() {
     auto& items = t.items;
     items = {{IDCANCEL, DialogControl::DefPushButton, 0, "EXIT", 289, 119, 37, 13},
              {DealResultDialog::kDetails, DialogControl::PushButton, 0, "Details", 246, 119, 37, 13},
-             Frame(9, 4, 229, 33), Frame(8, 43, 230, 33), Frame(9, 83, 229, 33),
-             Frame(70, 8, 163, 25), Frame(70, 47, 163, 25), Frame(70, 87, 162, 25)};
+             Frame(9, 4, 229, 33),
+             Frame(8, 43, 230, 33),
+             Frame(9, 83, 229, 33),
+             Frame(70, 8, 163, 25),
+             Frame(70, 47, 163, 25),
+             Frame(70, 87, 162, 25)};
     const int seat1[4] = {1053, 1029, 1030, 1031}, seat2[4] = {1027, 1035, 1036, 1037};
     const int seat3[4] = {1024, 1032, 1033, 1034};
     Row(items, seat1, 13, 17, 17);
@@ -92,8 +111,10 @@ void ShowDetails(DlgDetails& details, const char* game, const std::array<int, 9>
     details.m_igra = game;
     details.m_koiVzema.fill(0);
     details.m_izigraniKarti.fill(0);
-    for (int t = 1; t <= 8; ++t) details.m_koiVzema[std::size_t(t)] = winners[std::size_t(t)];
-    for (std::size_t n = 1; n < N; ++n) details.m_izigraniKarti[n] = cards[n];
+    for (int t = 1; t <= 8; ++t)
+        details.m_koiVzema[std::size_t(t)] = winners[std::size_t(t)];
+    for (std::size_t n = 1; n < N; ++n)
+        details.m_izigraniKarti[n] = cards[n];
     details.DoModal();
 }
 } // namespace
@@ -105,7 +126,8 @@ bool DealResultDialog::OnCommand(UINT id) {
 }
 
 DlgRezultat::DlgRezultat(CWnd* parent) : DealResultDialog(FourPlayers(), parent) {
-    for (auto& seat : m_counted) seat = {1, 1};
+    for (auto& seat : m_counted)
+        seat = {1, 1};
 }
 
 BOOL DlgRezultat::OnInitDialog() {
@@ -120,8 +142,10 @@ BOOL DlgRezultat::OnInitDialog() {
     const int boxes[5][2] = {{0, 0}, {1030, 1031}, {1036, 1037}, {1033, 1034}, {1039, 1040}};
     for (int seat = 1; seat <= 4; ++seat)
         for (int i = 0; i < 2; ++i)
-            if (m_counted[std::size_t(seat)][std::size_t(i)] == 0) GetDlgItem(boxes[seat][i])->EnableWindow(FALSE);
-    for (auto& seat : m_counted) seat = {1, 1};
+            if (m_counted[std::size_t(seat)][std::size_t(i)] == 0)
+                GetDlgItem(boxes[seat][i])->EnableWindow(FALSE);
+    for (auto& seat : m_counted)
+        seat = {1, 1};
     m_busy = 0;
     return TRUE;
 }

@@ -9,7 +9,7 @@
 
 // What the three result dialogs share: the Details button opens the deal's cards.
 class DealResultDialog : public CDialog {
-public:
+  public:
     using CDialog::CDialog;
     static constexpr int kDetails = 1097;
     bool OnCommand(UINT id) override;
@@ -18,7 +18,7 @@ public:
 
 // Four players in two teams.
 class DlgRezultat : public DealResultDialog {
-public:
+  public:
     explicit DlgRezultat(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -39,7 +39,7 @@ public:
 
 // Two players.
 class DlgRezultatB2P : public DealResultDialog {
-public:
+  public:
     explicit DlgRezultatB2P(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -57,7 +57,7 @@ public:
 
 // Three players.
 class DlgRezultatB3P : public DealResultDialog {
-public:
+  public:
     explicit DlgRezultatB3P(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;

@@ -4,11 +4,19 @@
 #include "ModeDialog.h"
 
 class IgraBelotDlg : public ModeDialog {
-public:
+  public:
     explicit IgraBelotDlg(CWnd* parent = nullptr);
 
-    enum Control { kNetworkGame = 1001, kOnlineGame = 1002, kLocalGame = 1003, kTwoPlayers = 1010,
-                   kThreePlayers = 1011, kFourPlayers = 1012, kPlayersGroup = 1060, kExit = 1082 };
+    enum Control {
+        kNetworkGame = 1001,
+        kOnlineGame = 1002,
+        kLocalGame = 1003,
+        kTwoPlayers = 1010,
+        kThreePlayers = 1011,
+        kFourPlayers = 1012,
+        kPlayersGroup = 1060,
+        kExit = 1082
+    };
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -18,6 +26,6 @@ public:
     // 0, 1, 2 for 2, 3, 4 players; four players at first.
     int m_players = 2;
 
-private:
+  private:
     void ChooseMode(int base);
 };

@@ -15,7 +15,7 @@ struct BITMAP {
 };
 
 class CBitmap : public CGdiObject {
-public:
+  public:
     CBitmap();
     ~CBitmap() override;
 
@@ -30,9 +30,9 @@ public:
 
     BitmapData* Data() const { return m_data.get(); }
 
-protected:
+  protected:
     void Release() override;
 
-private:
+  private:
     std::unique_ptr<BitmapData> m_data;
 };

@@ -3,7 +3,7 @@
 #include "CGdiObject.h"
 
 class CBrush : public CGdiObject {
-public:
+  public:
     CBrush() = default;
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
 
@@ -20,7 +20,7 @@ public:
     COLORREF Color() const { return m_color; }
     bool IsNull() const { return m_null; }
 
-private:
+  private:
     COLORREF m_color = RGB(255, 255, 255);
     bool m_null = false;
 };

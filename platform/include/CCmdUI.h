@@ -7,7 +7,7 @@
 class CMenu;
 
 class CCmdUI {
-public:
+  public:
     UINT m_nID = 0;
     UINT m_nIndex = 0;        // position in its menu
     CMenu* m_pMenu = nullptr; // the menu that holds the entry

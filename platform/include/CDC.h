@@ -15,7 +15,7 @@
 class CWnd;
 
 class CDC {
-public:
+  public:
     CDC();
     virtual ~CDC();
     CDC(const CDC&) = delete;
@@ -67,23 +67,24 @@ public:
     COLORREF SetPixel(POINT p, COLORREF color) { return SetPixel(p.x, p.y, color); }
 
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop);
-    BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh, DWORD rop);
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh,
+                    DWORD rop);
 
     struct Impl;
     Impl* GetImpl() const { return m_impl.get(); }
 
-protected:
+  protected:
     std::unique_ptr<Impl> m_impl;
 };
 
 // Draws straight onto a window's back buffer; what it draws shows at once and stays
 // until a repaint covers it.
 class CClientDC : public CDC {
-public:
+  public:
     explicit CClientDC(CWnd* window);
     ~CClientDC() override;
 
-private:
+  private:
     CWnd* m_window;
 };
 

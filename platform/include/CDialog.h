@@ -13,7 +13,7 @@
 class CDataExchange;
 
 class CDialog : public CWnd {
-public:
+  public:
     explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -56,7 +56,7 @@ public:
 
     const DialogTemplate& Template() const { return m_template; }
 
-protected:
+  protected:
     // Creates the widgets from the template (once per showing).
     void CreateControls(bool modal);
     void DestroyControls();
@@ -75,7 +75,7 @@ protected:
 
 // Moves values between a dialog's controls and its members.
 class CDataExchange {
-public:
+  public:
     CDataExchange(CDialog* dialog, BOOL save) : m_pDlgWnd(dialog), m_bSaveAndValidate(save) {}
     // Stops a validation: UpdateData then returns FALSE (the control keeps the focus).
     void Fail();

@@ -5,7 +5,7 @@
 class CArchive {};
 
 class CDocument {
-public:
+  public:
     virtual ~CDocument() = default;
     virtual BOOL OnNewDocument() { return TRUE; }
     virtual void Serialize(CArchive& archive) { (void)archive; }

@@ -6,11 +6,11 @@
 class CDC;
 
 class CFont : public CGdiObject {
-public:
+  public:
     // height < 0: character height in pixels; height > 0: cell height in pixels.
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                    BYTE pitchAndFamily, const CString& faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                    BYTE quality, BYTE pitchAndFamily, const CString& faceName);
     // pointSize in tenths of a point, at 96 pixels per inch.
     BOOL CreatePointFont(int pointSize, const CString& faceName, CDC* dc = nullptr);
 
@@ -24,7 +24,7 @@ public:
     // Our fonts stand in for the classic faces with their metric twins.
     static CString MapFace(const CString& face);
 
-private:
+  private:
     int m_pixelHeight = 13;
     int m_weight = FW_NORMAL;
     bool m_italic = false;

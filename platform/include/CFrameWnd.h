@@ -6,7 +6,7 @@
 class CView;
 
 class CFrameWnd : public CWnd {
-public:
+  public:
     CFrameWnd();
     ~CFrameWnd() override;
 
@@ -25,7 +25,7 @@ public:
     // Destroying the frame destroys its view first.
     void OnDestroy() override;
 
-private:
+  private:
     CView* m_view = nullptr;
     DWORD m_style = 0;
 };

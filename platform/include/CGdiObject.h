@@ -5,7 +5,7 @@
 #include "PlatformTypes.h"
 
 class CGdiObject {
-public:
+  public:
     CGdiObject() = default;
     virtual ~CGdiObject() = default;
     CGdiObject(const CGdiObject&) = delete;
@@ -20,7 +20,7 @@ public:
         return had;
     }
 
-protected:
+  protected:
     virtual void Release() {}
     bool m_created = false;
 };

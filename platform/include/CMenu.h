@@ -27,11 +27,11 @@ const MenuTemplate* FindMenuTemplate(UINT resourceId);
 struct MenuImpl;
 
 class CMenu {
-public:
+  public:
     explicit CMenu(MenuImpl* impl) : m_impl(impl) {}
 
     int GetMenuItemCount() const;
-    UINT GetMenuItemID(int position) const;       // 0 for separators, 0xFFFFFFFF for popups
+    UINT GetMenuItemID(int position) const; // 0 for separators, 0xFFFFFFFF for popups
     CString GetMenuString(UINT item, UINT flags) const;
     CMenu* GetSubMenu(int position) const;
     BOOL ModifyMenu(UINT item, UINT flags, UINT newId, const CString& text);
@@ -43,6 +43,6 @@ public:
 
     MenuImpl* Impl() const { return m_impl; }
 
-private:
+  private:
     MenuImpl* m_impl;
 };

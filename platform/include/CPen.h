@@ -3,7 +3,7 @@
 #include "CGdiObject.h"
 
 class CPen : public CGdiObject {
-public:
+  public:
     CPen() = default;
     CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
 
@@ -16,7 +16,7 @@ public:
     int Width() const { return m_width; }
     COLORREF Color() const { return m_color; }
 
-private:
+  private:
     int m_style = PS_SOLID;
     int m_width = 1;
     COLORREF m_color = 0;

@@ -11,7 +11,7 @@ class CFrameWnd;
 class CView;
 
 class CSingleDocTemplate {
-public:
+  public:
     using DocumentFactory = std::function<CDocument*()>;
     using FrameFactory = std::function<CFrameWnd*()>;
     using ViewFactory = std::function<CView*()>;
@@ -28,7 +28,7 @@ public:
     CFrameWnd* OpenDocumentFile();
     CDocument* Document() const { return m_doc.get(); }
 
-private:
+  private:
     UINT m_resourceId;
     DocumentFactory m_document;
     FrameFactory m_frame;

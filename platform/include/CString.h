@@ -9,7 +9,7 @@
 #include <string_view>
 
 class CString {
-public:
+  public:
     CString() = default;
     CString(const char* utf8);
     CString(const std::string& utf8);
@@ -75,7 +75,7 @@ public:
     friend bool operator==(const CString& a, const char* b) { return a == CString(b); }
     friend auto operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
 
-private:
+  private:
     std::u16string m_text;
 };
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 class CToolTipCtrl : public CWnd {
-public:
+  public:
     CToolTipCtrl();
     ~CToolTipCtrl() override;
 
@@ -18,7 +18,7 @@ public:
     // The text a window shows (the point is where the mouse would be), empty when none.
     CString TextAt(CWnd* window, POINT point) const;
 
-private:
+  private:
     struct Tools;
     std::unique_ptr<Tools> m_tools;
 };

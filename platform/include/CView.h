@@ -7,7 +7,7 @@
 class CDocument;
 
 class CView : public CWnd {
-public:
+  public:
     CView();
     ~CView() override;
 
@@ -20,6 +20,6 @@ public:
     // Makes the view a child of `frame` with the given client size.
     BOOL Create(CWnd* frame, int width, int height);
 
-private:
+  private:
     CDocument* m_document = nullptr;
 };

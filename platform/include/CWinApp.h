@@ -11,13 +11,13 @@ class CWnd;
 class CSingleDocTemplate;
 
 class CCommandLineInfo {
-public:
+  public:
     enum Shell { FileNew, FileOpen, FileNothing };
     Shell m_nShellCommand = FileNew;
 };
 
 class CWinApp {
-public:
+  public:
     explicit CWinApp(const char* appName = nullptr);
     virtual ~CWinApp();
 
@@ -35,7 +35,8 @@ public:
     HCURSOR LoadCursor(UINT id) const { return LoadCursorResource(id); }
 
     int GetProfileInt(const CString& section, const CString& key, int defaultValue) const;
-    CString GetProfileString(const CString& section, const CString& key, const CString& defaultValue = CString()) const;
+    CString GetProfileString(const CString& section, const CString& key,
+                             const CString& defaultValue = CString()) const;
     BOOL WriteProfileInt(const CString& section, const CString& key, int value);
     BOOL WriteProfileString(const CString& section, const CString& key, const CString& value);
 
@@ -45,7 +46,7 @@ public:
     CWnd* m_pMainWnd = nullptr;
     CString m_pszAppName;
 
-private:
+  private:
     std::unique_ptr<CSingleDocTemplate> m_template;
     CString m_registryKey;
     UINT m_mruCount = 0;

@@ -21,7 +21,7 @@ struct CREATESTRUCT {
 };
 
 class CWnd {
-public:
+  public:
     CWnd();
     virtual ~CWnd();
     CWnd(const CWnd&) = delete;
@@ -82,7 +82,7 @@ public:
 
     WindowImpl* Impl() const { return m_impl.get(); }
 
-protected:
+  protected:
     std::unique_ptr<WindowImpl> m_impl;
     CWnd* m_parent = nullptr;
 };

@@ -10,7 +10,7 @@ constexpr int CB_ERR = -1;
 constexpr int LB_ERR = -1;
 
 class CButton : public CWnd {
-public:
+  public:
     void SetCheck(int check);
     int GetCheck() const;
 };
@@ -18,7 +18,7 @@ public:
 class CStatic : public CWnd {};
 
 class CEdit : public CWnd {
-public:
+  public:
     void SetLimitText(int maxChars);
     void SetReadOnly(BOOL readOnly = TRUE);
     void SetSel(int start, int end);
@@ -26,7 +26,7 @@ public:
 };
 
 class CComboBox : public CWnd {
-public:
+  public:
     int AddString(const CString& text);
     int GetCount() const;
     int GetCurSel() const;
@@ -36,7 +36,7 @@ public:
 };
 
 class CListBox : public CWnd {
-public:
+  public:
     int AddString(const CString& text);
     int DeleteString(int index);
     int GetCount() const;
@@ -53,7 +53,7 @@ constexpr DWORD LVS_EX_FULLROWSELECT = 0x20;
 
 // A list in report view: rows of texts under column headings.
 class CListCtrl : public CWnd {
-public:
+  public:
     int InsertColumn(int column, const CString& heading, int format = LVCFMT_LEFT, int width = -1);
     BOOL DeleteColumn(int column);
     int GetColumnCount() const;
@@ -67,7 +67,7 @@ public:
 };
 
 class CSpinButtonCtrl : public CWnd {
-public:
+  public:
     void SetRange(int lower, int upper);
     int SetPos(int position);
     int GetPos() const;

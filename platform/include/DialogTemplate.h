@@ -11,15 +11,15 @@ enum class DialogControl {
     DefPushButton,
     RadioButton, // the first of a group carries WS_GROUP
     CheckBox,
-    Static,      // text; SS_CENTER / SS_RIGHT align it
+    Static, // text; SS_CENTER / SS_RIGHT align it
     GroupBox,
     Edit,
-    ComboBox,    // drop-down list
+    ComboBox, // drop-down list
     ListBox,
-    ListView,    // report view: rows and columns with headings
-    UpDown,      // steps the edit placed just before it
-    Icon,        // a picture from the program's icon resources
-    Frame,       // an etched rectangle
+    ListView, // report view: rows and columns with headings
+    UpDown,   // steps the edit placed just before it
+    Icon,     // a picture from the program's icon resources
+    Frame,    // an etched rectangle
 };
 
 // Control styles the templates use.
@@ -46,7 +46,7 @@ struct DialogItem {
 
 struct DialogTemplate {
     const char* caption = "";
-    int cx = 0, cy = 0;       // client size in dialog units
+    int cx = 0, cy = 0; // client size in dialog units
     const char* font = "MS Sans Serif";
     int pointSize = 8;
     std::vector<DialogItem> items;

@@ -34,7 +34,7 @@ struct ResourceTable {
 };
 
 class ModuleSwitch {
-public:
+  public:
     explicit ModuleSwitch(const ResourceTable& table);
     ~ModuleSwitch();
     ModuleSwitch(const ModuleSwitch&) = delete;
@@ -42,6 +42,6 @@ public:
 
     static const ResourceTable* Current();
 
-private:
+  private:
     const ResourceTable* m_previous;
 };

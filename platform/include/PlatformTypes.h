@@ -26,9 +26,15 @@ using LPARAM = std::intptr_t;
 constexpr COLORREF RGB(int r, int g, int b) {
     return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
 }
-constexpr int GetRValue(COLORREF c) { return int(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return int((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return int((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c) {
+    return int(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+    return int((c >> 16) & 0xFF);
+}
 
 struct POINT {
     int x = 0;
@@ -48,7 +54,7 @@ struct RECT {
 };
 
 class CPoint : public POINT {
-public:
+  public:
     constexpr CPoint() = default;
     constexpr CPoint(int x0, int y0) : POINT{x0, y0} {}
     CPoint(const POINT& p) : POINT(p) {}
@@ -58,18 +64,20 @@ public:
 };
 
 class CSize : public SIZE {
-public:
+  public:
     constexpr CSize() = default;
     constexpr CSize(int w, int h) : SIZE{w, h} {}
     bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
 };
 
 class CRect : public RECT {
-public:
+  public:
     CRect() = default;
     CRect(int l, int t, int r, int b) { left = l, top = t, right = r, bottom = b; }
     CRect(const RECT& r) : RECT(r) {}
-    CRect(POINT topLeft, SIZE size) { left = topLeft.x, top = topLeft.y, right = left + size.cx, bottom = top + size.cy; }
+    CRect(POINT topLeft, SIZE size) {
+        left = topLeft.x, top = topLeft.y, right = left + size.cx, bottom = top + size.cy;
+    }
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     CPoint TopLeft() const { return {left, top}; }

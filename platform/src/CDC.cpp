@@ -48,7 +48,8 @@ QBrush ToQBrush(const CBrush* brush) {
 QPolygon ToPolygon(const POINT* points, int count) {
     QPolygon polygon;
     polygon.reserve(count);
-    for (int i = 0; i < count; ++i) polygon << QPoint(points[i].x, points[i].y);
+    for (int i = 0; i < count; ++i)
+        polygon << QPoint(points[i].x, points[i].y);
     return polygon;
 }
 
@@ -129,16 +130,34 @@ CGdiObject* CDC::SelectStockObject(int index) {
     return SelectObject(&StockBrush(index));
 }
 
-CPen* CDC::GetCurrentPen() const { return m_impl->pen; }
-CBrush* CDC::GetCurrentBrush() const { return m_impl->brush; }
-CFont* CDC::GetCurrentFont() const { return m_impl->font; }
+CPen* CDC::GetCurrentPen() const {
+    return m_impl->pen;
+}
+CBrush* CDC::GetCurrentBrush() const {
+    return m_impl->brush;
+}
+CFont* CDC::GetCurrentFont() const {
+    return m_impl->font;
+}
 
-COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_impl->textColor, color); }
-COLORREF CDC::GetTextColor() const { return m_impl->textColor; }
-COLORREF CDC::SetBkColor(COLORREF color) { return std::exchange(m_impl->bkColor, color); }
-COLORREF CDC::GetBkColor() const { return m_impl->bkColor; }
-int CDC::SetBkMode(int mode) { return std::exchange(m_impl->bkMode, mode); }
-int CDC::GetBkMode() const { return m_impl->bkMode; }
+COLORREF CDC::SetTextColor(COLORREF color) {
+    return std::exchange(m_impl->textColor, color);
+}
+COLORREF CDC::GetTextColor() const {
+    return m_impl->textColor;
+}
+COLORREF CDC::SetBkColor(COLORREF color) {
+    return std::exchange(m_impl->bkColor, color);
+}
+COLORREF CDC::GetBkColor() const {
+    return m_impl->bkColor;
+}
+int CDC::SetBkMode(int mode) {
+    return std::exchange(m_impl->bkMode, mode);
+}
+int CDC::GetBkMode() const {
+    return m_impl->bkMode;
+}
 
 BOOL CDC::Polygon(const POINT* points, int count) {
     if (!points || count < 2) return FALSE;
@@ -245,7 +264,8 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
         QFontMetrics metrics(font);
         QString s = ToQ(text);
         if (m_impl->bkMode == OPAQUE)
-            p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ToQColor(m_impl->bkColor));
+            p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+                       ToQColor(m_impl->bkColor));
         p.setPen(ToQColor(m_impl->textColor));
         p.drawText(QPoint(x, y + metrics.ascent()), s);
     });
@@ -255,9 +275,13 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format) {
     if (!rect) return 0;
     QFont font = ToQFont(m_impl->font ? *m_impl->font : DefaultFont());
     QRect r(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
-    int flags = (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    int flags = (format & DT_CENTER)  ? Qt::AlignHCenter
+                : (format & DT_RIGHT) ? Qt::AlignRight
+                                      : Qt::AlignLeft;
     if (format & DT_SINGLELINE) {
-        flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+        flags |= (format & DT_VCENTER)  ? Qt::AlignVCenter
+                 : (format & DT_BOTTOM) ? Qt::AlignBottom
+                                        : Qt::AlignTop;
     } else {
         flags |= Qt::AlignTop;
         if (format & DT_WORDBREAK) flags |= Qt::TextWordWrap;
@@ -295,7 +319,8 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
     return StretchBlt(x, y, width, height, source, sx, sy, width, height, rop);
 }
 
-BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh, DWORD rop) {
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh,
+                     DWORD rop) {
     if (!source) return FALSE;
     QImage* from = source->m_impl->Surface();
     if (!from || from->isNull()) return FALSE;

@@ -10,12 +10,17 @@
 #include <vector>
 
 namespace {
-std::u16string FromQ(const QString& q) { return std::u16string(reinterpret_cast<const char16_t*>(q.utf16()), q.size()); }
-QString ToQ(const std::u16string& s) { return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size())); }
+std::u16string FromQ(const QString& q) {
+    return std::u16string(reinterpret_cast<const char16_t*>(q.utf16()), q.size());
+}
+QString ToQ(const std::u16string& s) {
+    return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
+}
 } // namespace
 
 CString::CString(const char* utf8) : m_text(utf8 ? FromQ(QString::fromUtf8(utf8)) : std::u16string()) {}
-CString::CString(const std::string& utf8) : m_text(FromQ(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())))) {}
+CString::CString(const std::string& utf8)
+    : m_text(FromQ(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())))) {}
 CString::CString(char16_t ch, int repeat) : m_text(std::size_t(std::max(repeat, 0)), ch) {}
 
 CString CString::FromUtf8(std::string_view utf8) {
@@ -36,7 +41,9 @@ CString CString::Right(int count) const {
     return CString(m_text.substr(m_text.size() - std::size_t(count)));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
     first = std::clamp(first, 0, GetLength());
@@ -101,17 +108,21 @@ CString& CString::MakeLower() {
     return *this;
 }
 
-CString& CString::Trim() { return TrimLeft().TrimRight(); }
+CString& CString::Trim() {
+    return TrimLeft().TrimRight();
+}
 
 CString& CString::TrimLeft() {
     std::size_t i = 0;
-    while (i < m_text.size() && QChar(m_text[i]).isSpace()) ++i;
+    while (i < m_text.size() && QChar(m_text[i]).isSpace())
+        ++i;
     m_text.erase(0, i);
     return *this;
 }
 
 CString& CString::TrimRight() {
-    while (!m_text.empty() && QChar(m_text.back()).isSpace()) m_text.pop_back();
+    while (!m_text.empty() && QChar(m_text.back()).isSpace())
+        m_text.pop_back();
     return *this;
 }
 
@@ -129,7 +140,8 @@ void CString::Format(const char* format, ...) {
 
 int CString::ToInt() const {
     std::size_t i = 0;
-    while (i < m_text.size() && (m_text[i] == u' ' || m_text[i] == u'\t')) ++i;
+    while (i < m_text.size() && (m_text[i] == u' ' || m_text[i] == u'\t'))
+        ++i;
     bool negative = false;
     if (i < m_text.size() && (m_text[i] == u'-' || m_text[i] == u'+')) negative = m_text[i++] == u'-';
     long long value = 0;
@@ -141,4 +153,6 @@ int CString::ToInt() const {
     return int(std::clamp(value, -2147483648LL, 2147483647LL));
 }
 
-std::string CString::ToUtf8() const { return ToQ(m_text).toStdString(); }
+std::string CString::ToUtf8() const {
+    return ToQ(m_text).toStdString();
+}

@@ -25,17 +25,24 @@ HCURSOR& CurrentCursor() {
 
 Qt::CursorShape ShapeFor(UINT id) {
     switch (id) {
-    case 313: return Qt::PointingHandCursor; // a card that may be played
-    case 228: return Qt::ForbiddenCursor;    // a card that may not be played
-    case 231: return Qt::WaitCursor;         // another player is on turn
-    case 312: return Qt::ClosedHandCursor;   // dragging a checker
-    default: return Qt::ArrowCursor;
+    case 313:
+        return Qt::PointingHandCursor; // a card that may be played
+    case 228:
+        return Qt::ForbiddenCursor; // a card that may not be played
+    case 231:
+        return Qt::WaitCursor; // another player is on turn
+    case 312:
+        return Qt::ClosedHandCursor; // dragging a checker
+    default:
+        return Qt::ArrowCursor;
     }
 }
 } // namespace
 
 namespace platform::detail {
-void SetCursorWidget(QWidget* widget) { CursorWidget() = widget; }
+void SetCursorWidget(QWidget* widget) {
+    CursorWidget() = widget;
+}
 } // namespace platform::detail
 
 namespace {
@@ -51,7 +58,8 @@ QCursor OwnCursor(UINT id) {
             in >> cursorId >> x >> y;
             if (in.status() != QTextStream::Ok) break;
             QPixmap picture;
-            if (cursorId == id && picture.load(dir + "/" + QString::number(id) + ".png")) return QCursor(picture, x, y);
+            if (cursorId == id && picture.load(dir + "/" + QString::number(id) + ".png"))
+                return QCursor(picture, x, y);
         }
     }
     return QCursor(ShapeFor(id));

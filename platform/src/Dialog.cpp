@@ -12,17 +12,17 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QHeaderView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -49,7 +49,7 @@ QFont DialogFont(const DialogTemplate& t) {
 }
 
 class DialogWidget : public QDialog {
-public:
+  public:
     DialogWidget(CDialog* owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
     void Finish(int result) {
         m_finishing = true;
@@ -57,7 +57,7 @@ public:
         m_finishing = false;
     }
 
-protected:
+  protected:
     // The dialog's own painting (pictures drawn by the program) lies under its controls. It
     // runs when the dialog itself was invalidated, never because a control repaints over it
     // (a button repaints inside its click, before the click is reported).
@@ -78,18 +78,20 @@ protected:
         m_owner->OnCancel(); // Escape and the close button
     }
     void done(int result) override {
-        if (m_finishing) QDialog::done(result);
-        else if (result == QDialog::Rejected) m_owner->OnCancel();
+        if (m_finishing)
+            QDialog::done(result);
+        else if (result == QDialog::Rejected)
+            m_owner->OnCancel();
     }
 
-private:
+  private:
     CDialog* m_owner;
     bool m_finishing = false;
 };
 
 // The up-down control: two small arrow buttons that step the edit placed before it.
 class UpDownWidget : public QWidget {
-public:
+  public:
     explicit UpDownWidget(QWidget* parent) : QWidget(parent) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -113,14 +115,16 @@ public:
     }
     int SetPos(int pos) {
         int old = Pos();
-        if (buddy) buddy->setText(QString::number(std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper))));
+        if (buddy)
+            buddy->setText(
+                QString::number(std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper))));
         return old;
     }
     void Step(int step) { SetPos(Pos() + (m_upper >= m_lower ? step : -step)); }
 
     QPointer<QLineEdit> buddy;
 
-private:
+  private:
     int m_lower = 0, m_upper = 100;
 };
 
@@ -133,15 +137,20 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : m_templat
     m_parent = parent;
 }
 
-CDialog::~CDialog() { DestroyControls(); }
+CDialog::~CDialog() {
+    DestroyControls();
+}
 
 void CDialog::CreateControls(bool modal) {
     DestroyControls();
     QWidget* parentWidget = nullptr;
-    if (m_parent && m_parent->Impl()->widget) parentWidget = m_parent->Impl()->widget->window();
-    else if (CWnd* main = AfxGetMainWnd(); main && main->Impl()->widget) parentWidget = main->Impl()->widget;
+    if (m_parent && m_parent->Impl()->widget)
+        parentWidget = m_parent->Impl()->widget->window();
+    else if (CWnd* main = AfxGetMainWnd(); main && main->Impl()->widget)
+        parentWidget = main->Impl()->widget;
     auto* dialog = new DialogWidget(this, parentWidget);
-    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
     dialog->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     dialog->setFont(DialogFont(m_template));
     DialogUnits du = DialogUnits::For(m_template.font, m_template.pointSize);
@@ -150,7 +159,8 @@ void CDialog::CreateControls(bool modal) {
     if (m_template.x >= 0 && m_template.y >= 0 && parentWidget) {
         auto* frame = qobject_cast<QMainWindow*>(parentWidget);
         QWidget* client = frame && frame->centralWidget() ? frame->centralWidget() : parentWidget;
-        dialog->move(client->mapToGlobal(QPoint(int(std::lround(m_template.x * du.x)), int(std::lround(m_template.y * du.y)))));
+        dialog->move(client->mapToGlobal(
+            QPoint(int(std::lround(m_template.x * du.x)), int(std::lround(m_template.y * du.y)))));
     }
     m_impl->widget = dialog;
     m_impl->title = CString(m_template.caption);
@@ -239,7 +249,8 @@ void CDialog::CreateControls(bool modal) {
         }
         case DialogControl::ComboBox: {
             auto* combo = new QComboBox(dialog);
-            QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this, id] { OnSelChange(id); });
+            QObject::connect(combo, QOverload<int>::of(&QComboBox::activated),
+                             [this, id] { OnSelChange(id); });
             control = std::make_unique<CComboBox>();
             widget = combo;
             geometry.setHeight(std::min(geometry.height(), combo->sizeHint().height()));
@@ -319,7 +330,8 @@ void CDialog::CreateControls(bool modal) {
         m_controls[id > 0 ? id : anonymous--] = std::move(control);
     }
     // Group boxes lie under the controls they frame.
-    for (QWidget* group : groupBoxes) group->lower();
+    for (QWidget* group : groupBoxes)
+        group->lower();
 }
 
 void CDialog::DestroyControls() {
@@ -354,8 +366,10 @@ int CDialog::DoModal() {
         }
     }
     m_running = false;
-    if (scripted && platform::GetDialogScript()) ParkControls();
-    else DestroyControls();
+    if (scripted && platform::GetDialogScript())
+        ParkControls();
+    else
+        DestroyControls();
     return m_result;
 }
 
@@ -432,8 +446,10 @@ void CDialog::EndDialog(int result) {
     m_running = false;
     auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
     if (!dialog) return;
-    if (wasRunning && dialog->isVisible()) dialog->Finish(result);
-    else if (!wasRunning) dialog->hide(); // a modeless dialog just goes out of sight
+    if (wasRunning && dialog->isVisible())
+        dialog->Finish(result);
+    else if (!wasRunning)
+        dialog->hide(); // a modeless dialog just goes out of sight
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -446,7 +462,9 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 bool CDialog::OnCommand(UINT id) {
     if (id == IDOK) {
@@ -481,9 +499,13 @@ CString CDialog::GetDlgItemText(int id) const {
     return c ? c->GetWindowText() : CString();
 }
 
-void CDialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, CString(std::to_string(value))); }
+void CDialog::SetDlgItemInt(int id, int value) {
+    SetDlgItemText(id, CString(std::to_string(value)));
+}
 
-int CDialog::GetDlgItemInt(int id) const { return GetDlgItemText(id).ToInt(); }
+int CDialog::GetDlgItemInt(int id) const {
+    return GetDlgItemText(id).ToInt();
+}
 
 void CDialog::CheckDlgButton(int id, UINT check) {
     if (auto* b = As<QAbstractButton>(GetDlgItem(id))) b->setChecked(check != 0);
@@ -519,7 +541,9 @@ void CDialog::ClickButton(int id) {
     if (b && b->isEnabled()) b->click();
 }
 
-void CDataExchange::Fail() { m_failed = true; }
+void CDataExchange::Fail() {
+    m_failed = true;
+}
 
 namespace {
 // The template item of a control, and the radio group that starts at it.
@@ -543,8 +567,10 @@ std::vector<int> RadioGroup(CDialog* dialog, int firstId) {
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
     if (dx->m_failed) return; // the exchange stops at the first failure
     dx->m_lastId = id;
-    if (dx->m_bSaveAndValidate) value = dx->m_pDlgWnd->GetDlgItemText(id);
-    else dx->m_pDlgWnd->SetDlgItemText(id, value);
+    if (dx->m_bSaveAndValidate)
+        value = dx->m_pDlgWnd->GetDlgItemText(id);
+    else
+        dx->m_pDlgWnd->SetDlgItemText(id, value);
 }
 
 void DDX_Text(CDataExchange* dx, int id, int& value) {
@@ -564,8 +590,10 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
 void DDX_Check(CDataExchange* dx, int id, int& value) {
     if (dx->m_failed) return; // the exchange stops at the first failure
     dx->m_lastId = id;
-    if (dx->m_bSaveAndValidate) value = int(dx->m_pDlgWnd->IsDlgButtonChecked(id));
-    else dx->m_pDlgWnd->CheckDlgButton(id, UINT(value != 0));
+    if (dx->m_bSaveAndValidate)
+        value = int(dx->m_pDlgWnd->IsDlgButtonChecked(id));
+    else
+        dx->m_pDlgWnd->CheckDlgButton(id, UINT(value != 0));
 }
 
 void DDX_Radio(CDataExchange* dx, int id, int& value) {
@@ -588,19 +616,25 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
     dx->m_lastId = id;
     auto* combo = static_cast<CComboBox*>(dx->m_pDlgWnd->GetDlgItem(id));
     if (!combo) return;
-    if (dx->m_bSaveAndValidate) index = combo->GetCurSel();
-    else combo->SetCurSel(index);
+    if (dx->m_bSaveAndValidate)
+        index = combo->GetCurSel();
+    else
+        combo->SetCurSel(index);
 }
 
-void DDX_CBString(CDataExchange* dx, int id, CString& value) { DDX_Text(dx, id, value); }
+void DDX_CBString(CDataExchange* dx, int id, CString& value) {
+    DDX_Text(dx, id, value);
+}
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
     if (dx->m_failed) return; // the exchange stops at the first failure
     dx->m_lastId = id;
     auto* list = static_cast<CListBox*>(dx->m_pDlgWnd->GetDlgItem(id));
     if (!list) return;
-    if (dx->m_bSaveAndValidate) index = list->GetCurSel();
-    else list->SetCurSel(index);
+    if (dx->m_bSaveAndValidate)
+        index = list->GetCurSel();
+    else
+        list->SetCurSel(index);
 }
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
@@ -624,7 +658,8 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
     if (dx->m_failed) return; // the exchange stops at the first failure
     if (!dx->m_bSaveAndValidate) {
-        if (auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->GetDlgItem(dx->m_lastId))) edit->SetLimitText(maxChars);
+        if (auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->GetDlgItem(dx->m_lastId)))
+            edit->SetLimitText(maxChars);
         return;
     }
     if (value.GetLength() <= maxChars) return;
@@ -655,8 +690,10 @@ void CEdit::SetReadOnly(BOOL readOnly) {
 
 void CEdit::SetSel(int start, int end) {
     if (auto* e = As<QLineEdit>(this)) {
-        if (start < 0) e->deselect();
-        else e->setSelection(start, (end < 0 ? int(e->text().size()) : end) - start);
+        if (start < 0)
+            e->deselect();
+        else
+            e->setSelection(start, (end < 0 ? int(e->text().size()) : end) - start);
     }
     if (auto* m = As<QPlainTextEdit>(this)) {
         QTextCursor cursor = m->textCursor();
@@ -726,7 +763,8 @@ int CListBox::GetCount() const {
 
 int CListBox::GetCurSel() const {
     auto* l = As<QListWidget>(this);
-    return l && l->currentRow() >= 0 && l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : LB_ERR;
+    return l && l->currentRow() >= 0 && l->currentItem() && l->currentItem()->isSelected() ? l->currentRow()
+                                                                                           : LB_ERR;
 }
 
 int CListBox::SetCurSel(int index) {
@@ -768,12 +806,15 @@ int CListCtrl::InsertColumn(int column, const CString& heading, int format, int 
     auto* v = As<QTreeWidget>(this);
     if (!v) return -1;
     QStringList headings;
-    for (int i = 0; i < v->columnCount(); ++i) headings << v->headerItem()->text(i);
+    for (int i = 0; i < v->columnCount(); ++i)
+        headings << v->headerItem()->text(i);
     column = std::clamp(column, 0, int(headings.size()));
     headings.insert(column, ToQ(heading));
     v->setColumnCount(int(headings.size()));
     v->setHeaderLabels(headings);
-    Qt::Alignment align = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
+                          : format == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
     v->headerItem()->setTextAlignment(column, align | Qt::AlignVCenter);
     if (width >= 0) v->setColumnWidth(column, width);
     return column;
@@ -812,7 +853,8 @@ int CListCtrl::InsertItem(int row, const CString& text) {
 
 BOOL CListCtrl::SetItemText(int row, int column, const CString& text) {
     auto* v = As<QTreeWidget>(this);
-    if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0 || column >= v->columnCount()) return FALSE;
+    if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0 || column >= v->columnCount())
+        return FALSE;
     v->topLevelItem(row)->setText(column, ToQ(text));
     return TRUE;
 }
@@ -837,6 +879,8 @@ BOOL CListCtrl::DeleteAllItems() {
 
 DWORD CListCtrl::SetExtendedStyle(DWORD style) {
     auto* v = As<QTreeWidget>(this);
-    if (v) v->setSelectionBehavior(style & LVS_EX_FULLROWSELECT ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    if (v)
+        v->setSelectionBehavior(style & LVS_EX_FULLROWSELECT ? QAbstractItemView::SelectRows
+                                                             : QAbstractItemView::SelectItems);
     return 0;
 }

@@ -9,19 +9,24 @@
 
 CString CFont::MapFace(const CString& face) {
     static const std::pair<const char*, const char*> faces[] = {
-        {"Arial", "Liberation Sans"},          {"MS Sans Serif", "Liberation Sans"},
-        {"Microsoft Sans Serif", "Liberation Sans"}, {"Tahoma", "DejaVu Sans"},
-        {"Verdana", "DejaVu Sans"},            {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},    {"Courier", "Liberation Mono"},
-        {"System", "Liberation Sans"},         {"Arial Black", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Microsoft Sans Serif", "Liberation Sans"},
+        {"Tahoma", "DejaVu Sans"},
+        {"Verdana", "DejaVu Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},
+        {"System", "Liberation Sans"},
+        {"Arial Black", "Liberation Sans"},
     };
     for (auto [from, to] : faces)
         if (face.CompareNoCase(CString(from)) == 0) return CString(to);
     return face.IsEmpty() ? CString("Liberation Sans") : face;
 }
 
-BOOL CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE underline, BYTE, BYTE, BYTE, BYTE,
-                       BYTE, BYTE, const CString& faceName) {
+BOOL CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE underline, BYTE, BYTE, BYTE,
+                       BYTE, BYTE, BYTE, const CString& faceName) {
     // A positive height is the cell height, which holds about 1.2 character heights.
     m_pixelHeight = height < 0 ? -height : height > 0 ? std::max(1, int(std::lround(height / 1.2))) : 13;
     m_weight = weight > 0 ? weight : FW_NORMAL;
@@ -60,7 +65,9 @@ const CFont& DefaultFont() {
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
 
-void CBitmap::Release() { m_data.reset(); }
+void CBitmap::Release() {
+    m_data.reset();
+}
 
 BOOL CBitmap::LoadBitmap(UINT id) {
     const ResourceTable* table = ModuleSwitch::Current();
@@ -95,7 +102,9 @@ int CBitmap::GetBitmap(BITMAP* info) const {
     return int(sizeof(BITMAP));
 }
 
-CSize CBitmap::GetSize() const { return m_data ? CSize(m_data->image.width(), m_data->image.height()) : CSize(); }
+CSize CBitmap::GetSize() const {
+    return m_data ? CSize(m_data->image.width(), m_data->image.height()) : CSize();
+}
 
 BOOL CBitmap::CopyFrom(const CBitmap& other) {
     Release();

@@ -39,7 +39,9 @@ void UpdatePopup(CFrameWnd* frame, MenuImpl* popup) {
 }
 } // namespace
 
-void RegisterMenuTemplate(UINT resourceId, MenuTemplate menu) { Templates()[resourceId] = std::move(menu); }
+void RegisterMenuTemplate(UINT resourceId, MenuTemplate menu) {
+    Templates()[resourceId] = std::move(menu);
+}
 
 const MenuTemplate* FindMenuTemplate(UINT resourceId) {
     auto it = Templates().find(resourceId);
@@ -65,7 +67,9 @@ void BuildMenuBar(CFrameWnd* frame, MenuImpl* bar, const MenuTemplate& menu) {
     }
 }
 
-QList<QAction*> MenuImpl::Actions() const { return widget ? widget->actions() : QList<QAction*>(); }
+QList<QAction*> MenuImpl::Actions() const {
+    return widget ? widget->actions() : QList<QAction*>();
+}
 
 MenuImpl* MenuImpl::Sub(QWidget* menu) {
     auto& slot = submenus[menu];
@@ -94,7 +98,9 @@ QAction* MenuImpl::Find(UINT item, UINT flags, MenuImpl** owner) {
     return nullptr;
 }
 
-int CMenu::GetMenuItemCount() const { return int(m_impl->Actions().size()); }
+int CMenu::GetMenuItemCount() const {
+    return int(m_impl->Actions().size());
+}
 
 UINT CMenu::GetMenuItemID(int position) const {
     QList<QAction*> actions = m_impl->Actions();

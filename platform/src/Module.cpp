@@ -14,7 +14,8 @@ struct ModuleHandle {
 namespace {
 CString BaseName(const CString& name) {
     CString base = name;
-    if (base.GetLength() > 4 && base.Right(4).CompareNoCase(u".dll") == 0) base = base.Left(base.GetLength() - 4);
+    if (base.GetLength() > 4 && base.Right(4).CompareNoCase(u".dll") == 0)
+        base = base.Left(base.GetLength() - 4);
     return base;
 }
 
@@ -62,8 +63,14 @@ bool FreeLibrary(HMODULE module) {
     return ok;
 }
 
-ModuleSwitch::ModuleSwitch(const ResourceTable& table) : m_previous(CurrentTable()) { CurrentTable() = &table; }
+ModuleSwitch::ModuleSwitch(const ResourceTable& table) : m_previous(CurrentTable()) {
+    CurrentTable() = &table;
+}
 
-ModuleSwitch::~ModuleSwitch() { CurrentTable() = m_previous; }
+ModuleSwitch::~ModuleSwitch() {
+    CurrentTable() = m_previous;
+}
 
-const ResourceTable* ModuleSwitch::Current() { return CurrentTable(); }
+const ResourceTable* ModuleSwitch::Current() {
+    return CurrentTable();
+}

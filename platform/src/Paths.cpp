@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 namespace {
-CString C(const QString& s) { return CString(s.toStdString()); }
+CString C(const QString& s) {
+    return CString(s.toStdString());
+}
 
 QString ExecutableDir() {
     char buffer[4096];

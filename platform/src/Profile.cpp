@@ -12,17 +12,25 @@
 #include <optional>
 
 namespace {
-QString Q(const CString& s) { return QString::fromStdString(s.ToUtf8()); }
-CString C(const QString& s) { return CString(s.toStdString()); }
+QString Q(const CString& s) {
+    return QString::fromStdString(s.ToUtf8());
+}
+CString C(const QString& s) {
+    return CString(s.toStdString());
+}
 
 // Values are written on one line: backslash, newline and carriage return are escaped.
 QString Escape(const QString& v) {
     QString out;
     for (QChar c : v) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
@@ -63,7 +71,8 @@ struct ProfileFile {
         }
         QTextStream in(&file);
         in.setEncoding(QStringConverter::Utf8);
-        while (!in.atEnd()) lines << in.readLine();
+        while (!in.atEnd())
+            lines << in.readLine();
     }
 
     static std::optional<QString> SectionOf(const QString& line) {
@@ -104,8 +113,10 @@ struct ProfileFile {
         QString line = key + "=" + Escape(value);
         qsizetype insertAt = -1;
         qsizetype i = Find(section, key, &insertAt);
-        if (i >= 0) lines[i] = line;
-        else if (insertAt >= 0) lines.insert(insertAt, line);
+        if (i >= 0)
+            lines[i] = line;
+        else if (insertAt >= 0)
+            lines.insert(insertAt, line);
         else {
             if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << QString();
             lines << "[" + section + "]" << line;
@@ -123,7 +134,8 @@ struct ProfileFile {
         }
         QTextStream out(&file);
         out.setEncoding(QStringConverter::Utf8);
-        for (const QString& l : lines) out << l << '\n';
+        for (const QString& l : lines)
+            out << l << '\n';
         out.flush();
         return file.commit();
     }
@@ -139,12 +151,16 @@ namespace platform {
 CString ProfilePath() {
     if (const char* p = std::getenv("TRUMVALE_PROFILE"); p && *p) return CString(p);
     QString base;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) base = QString::fromLocal8Bit(x);
-    else base = QDir::homePath() + "/.config";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        base = QString::fromLocal8Bit(x);
+    else
+        base = QDir::homePath() + "/.config";
     return C(base + "/trumvale/KR.ini");
 }
 
-void ReloadProfile() { Profile().loaded = false; }
+void ReloadProfile() {
+    Profile().loaded = false;
+}
 
 int GetProfileInt(const CString& section, const CString& key, int defaultValue) {
     auto v = Profile().Get(Q(section), Q(key));

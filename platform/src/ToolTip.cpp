@@ -4,16 +4,15 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 class Releaser : public QObject {
-public:
+  public:
     explicit Releaser(std::function<void()> release) : m_release(std::move(release)) {}
     ~Releaser() override {
         if (m_release) m_release();
     }
 
-private:
+  private:
     std::function<void()> m_release;
 };
 } // namespace
@@ -38,7 +37,9 @@ BOOL CToolTipCtrl::AddTool(CWnd* window, const CString& text) {
     return TRUE;
 }
 
-int CToolTipCtrl::GetToolCount() const { return m_tools->count; }
+int CToolTipCtrl::GetToolCount() const {
+    return m_tools->count;
+}
 
 CString CToolTipCtrl::TextAt(CWnd* window, POINT) const {
     if (!window || !window->Impl()->widget) return CString();
@@ -46,7 +47,11 @@ CString CToolTipCtrl::TextAt(CWnd* window, POINT) const {
 }
 
 namespace platform {
-void DeleteLater(std::function<void()> release) { (new Releaser(std::move(release)))->deleteLater(); }
+void DeleteLater(std::function<void()> release) {
+    (new Releaser(std::move(release)))->deleteLater();
+}
 
-void ProcessDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void ProcessDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 } // namespace platform

@@ -20,12 +20,28 @@ platform::SoundScript& SoundScriptSlot() {
 } // namespace
 
 namespace platform {
-void SetSoundScript(SoundScript script) { SoundScriptSlot() = std::move(script); }
-const SoundScript& GetSoundScript() { return SoundScriptSlot(); }
-void SetDialogScript(DialogScript script) { DialogScriptSlot() = std::move(script); }
-void SetMessageBoxScript(MessageBoxScript script) { MessageBoxScriptSlot() = std::move(script); }
-void SetShellScript(ShellScript script) { ShellScriptSlot() = std::move(script); }
-const DialogScript& GetDialogScript() { return DialogScriptSlot(); }
-const MessageBoxScript& GetMessageBoxScript() { return MessageBoxScriptSlot(); }
-const ShellScript& GetShellScript() { return ShellScriptSlot(); }
+void SetSoundScript(SoundScript script) {
+    SoundScriptSlot() = std::move(script);
+}
+const SoundScript& GetSoundScript() {
+    return SoundScriptSlot();
+}
+void SetDialogScript(DialogScript script) {
+    DialogScriptSlot() = std::move(script);
+}
+void SetMessageBoxScript(MessageBoxScript script) {
+    MessageBoxScriptSlot() = std::move(script);
+}
+void SetShellScript(ShellScript script) {
+    ShellScriptSlot() = std::move(script);
+}
+const DialogScript& GetDialogScript() {
+    return DialogScriptSlot();
+}
+const MessageBoxScript& GetMessageBoxScript() {
+    return MessageBoxScriptSlot();
+}
+const ShellScript& GetShellScript() {
+    return ShellScriptSlot();
+}
 } // namespace platform

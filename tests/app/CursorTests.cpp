@@ -18,10 +18,11 @@ struct CursorTest : ::testing::Test {
     void Reset() {
         game->MasaKarta = {};
         game->ParviPuska = 0;
-        for (int k = 1; k <= 8; ++k) game->ClickXY[std::size_t(k)] = {100 + 71 * (k - 1), 400};
+        for (int k = 1; k <= 8; ++k)
+            game->ClickXY[std::size_t(k)] = {100 + 71 * (k - 1), 400};
         game->Karti = {};
-        game->Karti[1] = 11;  // 7 of clubs
-        game->Karti[2] = 24;  // J of diamonds
+        game->Karti[1] = 11; // 7 of clubs
+        game->Karti[2] = 24; // J of diamonds
         game->Faza = 5;
         game->Naddavane = 5; // no trumps
         game->KoiENaRed = 1;

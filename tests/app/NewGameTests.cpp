@@ -1,10 +1,10 @@
-#include "TestShell.h"
 #include "CMainFrame.h"
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
-#include "Resources.h"
 #include "IgraBelotDlg.h"
+#include "Resources.h"
 #include "TestKit.h"
+#include "TestShell.h"
 
 #include <gtest/gtest.h>
 

@@ -19,16 +19,16 @@ TEST_F(ComputerRules, WhichTrumpToRuffWith) {
         int expected;
     };
     const Case cases[] = {
-        {{107, 108}, {}, 0},          // two trumps, the higher a master
-        {{102, 104}, {105}, 104},     // two trumps, the higher beaten by the 10 elsewhere
-        {{108, 21}, {}, 108},         // a single trump, even the J
-        {{106, 107, 108}, {101}, 0},  // J, 9 and A
-        {{101, 102, 104}, {103}, 104},// K and 8, the Q still in another hand
-        {{101, 104, 107}, {106}, 0},  // the 9 and the K while the A is in play
-        {{101, 104, 107}, {}, 107},   // the 9 and the K, A and 10 gone
-        {{101, 105, 107}, {106}, 0},  // the 9 and the 10 while the A is in play
-        {{103, 105, 106}, {}, 106},   // the A with the 10
-        {{101, 102, 103}, {}, 0},     // nothing high
+        {{107, 108}, {}, 0},           // two trumps, the higher a master
+        {{102, 104}, {105}, 104},      // two trumps, the higher beaten by the 10 elsewhere
+        {{108, 21}, {}, 108},          // a single trump, even the J
+        {{106, 107, 108}, {101}, 0},   // J, 9 and A
+        {{101, 102, 104}, {103}, 104}, // K and 8, the Q still in another hand
+        {{101, 104, 107}, {106}, 0},   // the 9 and the K while the A is in play
+        {{101, 104, 107}, {}, 107},    // the 9 and the K, A and 10 gone
+        {{101, 105, 107}, {106}, 0},   // the 9 and the 10 while the A is in play
+        {{103, 105, 106}, {}, 106},    // the A with the 10
+        {{101, 102, 103}, {}, 0},      // nothing high
     };
     for (const Case& c : cases) {
         Hand(1, c.mine);
@@ -65,7 +65,7 @@ TEST_F(ComputerRules, LeadingHighCards) {
 TEST_F(ComputerRules, SafeWinnersAvoidARuff) {
     game.KoiPuskaParvi = 1;
     Hand(1, {28, 38});
-    Hand(2, {101, 31});       // next seat: void in diamonds and holds a trump
+    Hand(2, {101, 31}); // next seat: void in diamonds and holds a trump
     Hand(4, {21, 32});
     EXPECT_EQ(game.PuskVlastnaKarta(1, 2, 3, 4), game.PuskCard(38, 1)) << "the ace of diamonds is skipped";
     // A trump was led: no seat but the leader answers.

@@ -114,7 +114,8 @@ TEST_F(BelotTest, InitBelotOfALocalGame) {
         EXPECT_EQ(fresh.Name[1], platform::HostName(10));
         EXPECT_EQ(fresh.KartiBmp[0], &fresh.BmpGrab);
         for (const auto& column : fresh.m_dlgORezultat.m_history)
-            for (int cell : column) ASSERT_EQ(cell, -10) << "the score sheet shows no rows";
+            for (int cell : column)
+                ASSERT_EQ(cell, -10) << "the score sheet shows no rows";
     }
 }
 

@@ -18,10 +18,12 @@ Sheet Open(DlgORezultat& dialog) {
     ui.dialogScript = [&](CDialog& d) {
         auto* list = static_cast<CListCtrl*>(d.GetDlgItem(DlgORezultat::kList));
         sheet.rows = list->GetItemCount();
-        for (int c = 0; c < list->GetColumnCount(); ++c) sheet.headings.push_back(list->GetColumnHeading(c));
+        for (int c = 0; c < list->GetColumnCount(); ++c)
+            sheet.headings.push_back(list->GetColumnHeading(c));
         for (int r = 0; r < sheet.rows; ++r) {
             sheet.cells.emplace_back();
-            for (int c = 0; c < list->GetColumnCount(); ++c) sheet.cells.back().push_back(list->GetItemText(r, c));
+            for (int c = 0; c < list->GetColumnCount(); ++c)
+                sheet.cells.back().push_back(list->GetItemText(r, c));
         }
         sheet.total1 = d.GetDlgItemText(DlgORezultat::kTotal1);
         sheet.total2 = d.GetDlgItemText(DlgORezultat::kTotal2);
@@ -52,7 +54,8 @@ TEST(ScoreSheet, RowsAndColumnSumsForTwoAndThreePlayers) {
     dialog.m_names = {"", "Ana", "Bob", "", ""};
     const int rows[3][2] = {{16, 0}, {0, 26}, {9, 7}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c) dialog.m_history[std::size_t(c)][std::size_t(r)] = rows[r][c];
+        for (int c = 0; c < 2; ++c)
+            dialog.m_history[std::size_t(c)][std::size_t(r)] = rows[r][c];
     {
         kit::ScriptedUi ui;
         ui.dialogScript = [](CDialog& d) {

@@ -1,9 +1,9 @@
 // Two-player Belote inside the real window: started from the game selection, driven by the
 // view's timers and keys, its commands, and a picture of the table.
 #include "Belot2Players.h"
-#include "IgraBelotDlg.h"
 #include "CDocument.h"
 #include "DeferredDelete.h"
+#include "IgraBelotDlg.h"
 #include "Profile.h"
 #include "Resources.h"
 #include "TestKit.h"

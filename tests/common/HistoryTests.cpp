@@ -20,7 +20,8 @@ TEST(ScoreHistory, RecordsOfEachForm) {
     const std::tm when = FirstOfFebruary2005();
     EXPECT_EQ(score_history::Record(when, score_history::Players("A", "B"), "1-0", true),
               CString("<1.2.2005 9:5> A against B scoring : 1-0w;"));
-    EXPECT_EQ(score_history::Record(when, score_history::Players("A", "B", "C"), score_history::Totals(5, 5, -2), false),
+    EXPECT_EQ(score_history::Record(when, score_history::Players("A", "B", "C"),
+                                    score_history::Totals(5, 5, -2), false),
               CString("<1.2.2005 9:5> A against B against C scoring : 5 - 5 - -2l;"));
     EXPECT_EQ(score_history::PlayersFour("A", "B", "C", "D"), CString("A and C against B and D"));
     EXPECT_EQ(score_history::Players("x;y", "B"), CString("x,y against B")) << "a name cannot end a record";
@@ -43,7 +44,8 @@ TEST(ScoreHistory, ReadingCountsMarkersAndListsRecordsInOrder) {
     for (const Case& c : cases) {
         auto summary = score_history::Read(c.history);
         ASSERT_EQ(summary.lines.size(), c.lines.size()) << c.history;
-        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(summary.lines[i], CString(c.lines[i]));
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(summary.lines[i], CString(c.lines[i]));
         EXPECT_EQ(summary.wins, c.wins) << c.history;
         EXPECT_EQ(summary.losses, c.losses) << c.history;
     }

@@ -91,10 +91,10 @@ TEST(Sound, FileChoice) {
         const char* path;
     };
     const Case cases[] = {
-        {5, "center", 1, 1, "Sound\\English\\105"},     {5, "left", 0, 0, "Sound\\English\\5"},
-        {5, "left", 1, 0, "Sound\\English\\left\\5"},   {7, "right", 1, 1, "Sound\\English\\right\\107"},
-        {0, "center", 1, 1, "Sound\\English\\100"},     {0, "left", 1, 0, "Sound\\0"},
-        {1111, "right", 1, 0, "Sound\\dice"},           {1112, "center", 0, 0, "Sound\\connect"},
+        {5, "center", 1, 1, "Sound\\English\\105"},   {5, "left", 0, 0, "Sound\\English\\5"},
+        {5, "left", 1, 0, "Sound\\English\\left\\5"}, {7, "right", 1, 1, "Sound\\English\\right\\107"},
+        {0, "center", 1, 1, "Sound\\English\\100"},   {0, "left", 1, 0, "Sound\\0"},
+        {1111, "right", 1, 0, "Sound\\dice"},         {1112, "center", 0, 0, "Sound\\connect"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cSound::PathFor(c.number, c.channel, c.stereo, c.voice, "English"), CString(c.path))
@@ -128,10 +128,10 @@ TEST(CardFlight, StepsAndArrival) {
         float stepX, stepY;
     };
     const Case cases[] = {
-        {{100, 100}, {400, 160}, 40, 8},   // x is the longer axis
-        {{100, 100}, {300, 300}, 40, 40},  // a tie gives the full step to y
-        {{100, 100}, {100, 300}, 0, 40},   // vertical
-        {{300, 100}, {100, 100}, -40, 0},  // leftward
+        {{100, 100}, {400, 160}, 40, 8},  // x is the longer axis
+        {{100, 100}, {300, 300}, 40, 40}, // a tie gives the full step to y
+        {{100, 100}, {100, 300}, 0, 40},  // vertical
+        {{300, 100}, {100, 100}, -40, 0}, // leftward
     };
     for (const Case& c : cases) {
         Main main;
@@ -144,7 +144,8 @@ TEST(CardFlight, StepsAndArrival) {
         EXPECT_EQ(main.KartiXY[3].x, c.from.x + int(c.stepX));
         EXPECT_EQ(main.KartiXY[3].y, c.from.y + int(c.stepY));
         int ticks = 1;
-        while (main.MoveFlag && ticks < 100) main.MoveCard(), ++ticks;
+        while (main.MoveFlag && ticks < 100)
+            main.MoveCard(), ++ticks;
         EXPECT_EQ(main.MoveFlag, 0);
         EXPECT_EQ(main.KartiXY[3].x, c.to.x);
         EXPECT_EQ(main.KartiXY[3].y, c.to.y);
@@ -165,7 +166,8 @@ TEST(CardFlight, ShortFlightArrivesAtOnceAndSoundFollowsTheSetting) {
         EXPECT_EQ(main.KartiXY[1].y, 45);
     }
     // The card sound is played only with sound on (and only when its file exists).
-    for (const auto& [path, flags] : ui.sounds) EXPECT_EQ(path, CString("Sound\\0.wav"));
+    for (const auto& [path, flags] : ui.sounds)
+        EXPECT_EQ(path, CString("Sound\\0.wav"));
     EXPECT_LE(ui.sounds.size(), 1u);
 }
 
@@ -192,7 +194,8 @@ TEST(Table, ArrowsDrawOnlyForSeatsOneToFourAndTwoPlayersUseTheTopArrow) {
         Main main;
         main.InitMain();
         main.BrIgrachi = players;
-        for (int s = 1; s <= 4; ++s) main.StrelkaXY[std::size_t(s)] = {100 * s + 30, 40};
+        for (int s = 1; s <= 4; ++s)
+            main.StrelkaXY[std::size_t(s)] = {100 * s + 30, 40};
         kit::Canvas canvas(500, 100, RGB(0, 128, 0));
         CDC& dc = canvas.dc;
         main.DrawStrelka(&dc, seat);
@@ -229,8 +232,10 @@ TEST(Title, CaptionAndMarquee) {
 }
 
 TEST(Services, BidNamesVersionsAndNumbers) {
-    const char* names[] = {"Pass", "Club", "Diamond", "Heart", "Spade", "No Trump", "Trumps", "Double", "Redouble"};
-    for (int code = 0; code <= 8; ++code) EXPECT_EQ(Main::GetBidName(code), CString(names[code]));
+    const char* names[] = {"Pass",     "Club",   "Diamond", "Heart",   "Spade",
+                           "No Trump", "Trumps", "Double",  "Redouble"};
+    for (int code = 0; code <= 8; ++code)
+        EXPECT_EQ(Main::GetBidName(code), CString(names[code]));
     EXPECT_TRUE(Main::GetBidName(9).IsEmpty());
     EXPECT_TRUE(Main::GetBidName(-1).IsEmpty());
     EXPECT_EQ(Main::GetVersion(), CString("4.19"));
@@ -243,13 +248,15 @@ TEST(Services, RandomDrawsStayInRangeAndReachEverySeat) {
     Main main;
     for (int players : {2, 3, 4}) {
         std::set<int> seats;
-        for (int i = 0; i < 400; ++i) seats.insert(main.RandKoiZapochva(players));
+        for (int i = 0; i < 400; ++i)
+            seats.insert(main.RandKoiZapochva(players));
         EXPECT_EQ(int(seats.size()), players);
         EXPECT_EQ(*seats.begin(), 1);
         EXPECT_EQ(*seats.rbegin(), players);
     }
     std::set<int> numbers;
-    for (int i = 0; i < 2000; ++i) numbers.insert(main.RandNumber(36));
+    for (int i = 0; i < 2000; ++i)
+        numbers.insert(main.RandNumber(36));
     EXPECT_EQ(numbers.size(), 36u);
     EXPECT_EQ(*numbers.rbegin(), 35);
 }
@@ -261,8 +268,10 @@ TEST(MoveQueue, KeepsArrivalOrderUpToItsCapacity) {
     EXPECT_TRUE(main.ReadMessage().IsEmpty());
     main.WriteMessage("");
     EXPECT_FALSE(main.CheckMessage());
-    for (int i = 1; i <= 101; ++i) main.WriteMessage(IntToString(i));
-    for (int i = 1; i <= 100; ++i) EXPECT_EQ(main.ReadMessage(), IntToString(i));
+    for (int i = 1; i <= 101; ++i)
+        main.WriteMessage(IntToString(i));
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(main.ReadMessage(), IntToString(i));
     EXPECT_TRUE(main.ReadMessage().IsEmpty()) << "the 101st message was dropped";
     main.WriteMessage("a");
     main.ClearMessages();
@@ -289,7 +298,8 @@ TEST(IgnoreList, LoadsNamesEndedBySemicolonsExactly) {
 TEST(IgnoreList, StoresNoMoreThanItConsults) {
     kit::TempProfile profile;
     std::string many;
-    for (int i = 0; i < 12000; ++i) many += "n" + std::to_string(i) + ";";
+    for (int i = 0; i < 12000; ++i)
+        many += "n" + std::to_string(i) + ";";
     platform::WriteProfileString("Options", "ignore", many);
     Main main;
     main.LoadIgnoreList();

@@ -13,10 +13,14 @@ TEST(GameSelection, EachButtonGivesItsCodeAndExitCancels) {
         int code;
     };
     const Case cases[] = {
-        {IzborNaIgra::kBelotButton, IDOK, 1},   {IzborNaIgra::kSantaseButton, IDOK, 2},
-        {IzborNaIgra::kBlatoButton, IDOK, 3},   {IzborNaIgra::kTablaButton, IDOK, 5},
-        {IzborNaIgra::kOnlineButton, IDOK, 8},  {IzborNaIgra::kBridgeButton, IDOK, 6},
-        {IzborNaIgra::kPokerButton, IDOK, 7},   {IzborNaIgra::kExitButton, IDCANCEL, 7},
+        {IzborNaIgra::kBelotButton, IDOK, 1},
+        {IzborNaIgra::kSantaseButton, IDOK, 2},
+        {IzborNaIgra::kBlatoButton, IDOK, 3},
+        {IzborNaIgra::kTablaButton, IDOK, 5},
+        {IzborNaIgra::kOnlineButton, IDOK, 8},
+        {IzborNaIgra::kBridgeButton, IDOK, 6},
+        {IzborNaIgra::kPokerButton, IDOK, 7},
+        {IzborNaIgra::kExitButton, IDCANCEL, 7},
         {IDCANCEL, IDCANCEL, 7}, // Esc and the close box
     };
     for (const Case& c : cases) {
@@ -41,7 +45,8 @@ TEST(GameSelection, CaptionsTipsAndHiddenButtons) {
             EXPECT_FALSE(d.GetDlgItem(IzborNaIgra::kBridgeButton)->IsWindowVisible());
             EXPECT_FALSE(d.GetDlgItem(IzborNaIgra::kPokerButton)->IsWindowVisible());
             EXPECT_EQ(s.m_toolTip.GetToolCount(), 7) << "tools are added anew at every opening";
-            EXPECT_EQ(s.m_toolTip.TextAt(d.GetDlgItem(IzborNaIgra::kBelotButton), {1, 1}), CString("Game Belote"));
+            EXPECT_EQ(s.m_toolTip.TextAt(d.GetDlgItem(IzborNaIgra::kBelotButton), {1, 1}),
+                      CString("Game Belote"));
             EXPECT_EQ(s.m_toolTip.TextAt(d.GetDlgItem(IzborNaIgra::kExitButton), {1, 1}), CString("Exit"));
             EXPECT_TRUE(s.m_toolTip.TextAt(d.GetDlgItem(IzborNaIgra::kOnlineButton), {1, 1}).IsEmpty());
             return IDCANCEL;
@@ -58,7 +63,8 @@ TEST(Balloon, OutlineGrowsWithTheTextAndScalesHeights) {
         auto outline = MyToolTipCtrl::BalloonOutline(c.length, {100, 50});
         ASSERT_EQ(outline.size(), 45u);
         int right = 0, top = 1000, bottom = 0;
-        for (POINT p : outline) right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        for (POINT p : outline)
+            right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
         EXPECT_EQ(right, 100 + c.rightEdge) << c.length;
         EXPECT_EQ(top, 50);
         EXPECT_EQ(bottom, 72) << "the tail tip is the lowest point";

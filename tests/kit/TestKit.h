@@ -20,7 +20,7 @@ constexpr unsigned long long kSeed = 20261214;
 
 // A fresh, empty profile file for the length of a test.
 class TempProfile {
-public:
+  public:
     TempProfile();
     ~TempProfile();
     std::string Path() const { return m_path; }
@@ -28,14 +28,14 @@ public:
     std::string Text() const;
     void Write(const std::string& text) const;
 
-private:
+  private:
     std::string m_dir;
     std::string m_path;
 };
 
 // Captures message boxes, dialogs, opened addresses and sounds for the length of a test.
 class ScriptedUi {
-public:
+  public:
     ScriptedUi();
     ~ScriptedUi();
 
@@ -51,14 +51,14 @@ public:
 
 // A temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& Path() const { return m_path; }
     // Creates a file (and its folders) under the folder.
     void Touch(const std::string& relative, const std::string& content = "x") const;
 
-private:
+  private:
     std::string m_path;
 };
 

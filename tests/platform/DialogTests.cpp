@@ -1,5 +1,5 @@
-#include "Platform.h"
 #include "Internal.h"
+#include "Platform.h"
 #include "TestKit.h"
 
 #include <QApplication>
@@ -32,13 +32,14 @@ DialogTemplate SampleTemplate() {
 }
 
 class SampleDialog : public CDialog {
-public:
+  public:
     SampleDialog() : CDialog(SampleTemplate()) {}
 
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         auto* combo = static_cast<CComboBox*>(GetDlgItem(kCombo));
-        for (const char* s : {"Clubs", "Hearts"}) combo->AddString(s);
+        for (const char* s : {"Clubs", "Hearts"})
+            combo->AddString(s);
         combo->SetCurSel(m_suit);
         auto* list = static_cast<CListBox*>(GetDlgItem(kList));
         list->AddString("ann");
@@ -100,7 +101,8 @@ TEST(Dialog, NoWidgetsBeforeItIsShownAndMembersSurviveShowings) {
 
     ui.dialogScript = [](CDialog& d) {
         EXPECT_EQ(d.GetDlgItemText(kName), CString("Maria"));
-        EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(kCombo))->GetCount(), 2) << "the lists are filled anew";
+        EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(kCombo))->GetCount(), 2)
+            << "the lists are filled anew";
         EXPECT_TRUE(d.GetDlgItem(kCheck)->Impl()->widget->isVisibleTo(d.Impl()->widget))
             << "every showing starts from the template";
         return IDCANCEL;
@@ -135,7 +137,7 @@ TEST(Dialog, LayoutInDialogUnitsAndLook) {
     ui.dialogScript = [](CDialog& d) {
         RECT r;
         d.GetClientRect(&r);
-        EXPECT_EQ(r.right, 240); // 160 units × 1.5
+        EXPECT_EQ(r.right, 240);  // 160 units × 1.5
         EXPECT_EQ(r.bottom, 195); // 120 units × 1.625
         CWnd* ok = d.GetDlgItem(IDOK);
         RECT b;
