@@ -48,20 +48,20 @@ int Belot::AllTrumpsCode(int faceCode) {
 
 int Belot::CodeForContract(int faceCode, int contract) {
     if (!SuitOf(faceCode)) return 0;
-    if (contract >= 1 && contract <= 4)
+    if (IsSuitContract(contract))
         return SuitOf(faceCode) == contract ? TrumpCode(faceCode) : SortCode(faceCode);
-    if (contract == 5) return SortCode(faceCode);
-    if (contract == 6) return AllTrumpsCode(faceCode);
+    if (contract == kNoTrumps) return SortCode(faceCode);
+    if (contract == kAllTrumps) return AllTrumpsCode(faceCode);
     return faceCode;
 }
 
 int Belot::FaceCodeOf(int code, int contract) {
-    if (contract >= 1 && contract <= 4 && code > 100 && code <= 108)
+    if (IsSuitContract(contract) && code > 100 && code <= 108)
         return contract * 10 + FaceOfOrder(kTrumpOrder, code - 100);
     if (!SuitOf(code)) return 0; // the order digit lies in 1..8 just like a face
     const int suit = code / 10, order = code % 10;
-    if (contract >= 1 && contract <= 5) return suit * 10 + FaceOfOrder(kPlainOrder, order);
-    if (contract == 6) return suit * 10 + FaceOfOrder(kTrumpOrder, order);
+    if (contract >= kClubs && contract <= kNoTrumps) return suit * 10 + FaceOfOrder(kPlainOrder, order);
+    if (contract == kAllTrumps) return suit * 10 + FaceOfOrder(kTrumpOrder, order);
     return code;
 }
 
@@ -118,7 +118,7 @@ void Belot::InitDeal() {
     Faza = kPhaseFirstDeal;
     BrPas = 0;
     BezVziatka.fill(1);
-    Naddavane = 0;
+    Naddavane = kPass;
     Title = "Kardelo: " + LanguageText("Belote") + " " + GetVersion() + " ";
     Rekontra = 0;
     Kontra = 0;

@@ -129,7 +129,8 @@ int Belot2Players::Anonsi() {
                 v += face == kAce ? 60 : face == kTen ? 30 : 0;
             }
         }
-        if (Naddavane <= 5) value[5] += face == kAce ? 90 : face == kTen ? 60 : face == kKing ? 20 : 0;
+        if (Naddavane <= kNoTrumps)
+            value[5] += face == kAce ? 90 : face == kTen ? 60 : face == kKing ? 20 : 0;
         value[6] += face == kJack ? 90 : face == kNine ? 60 : face == kAce ? 20 : 0;
     }
 
@@ -154,7 +155,7 @@ int Belot2Players::Anonsi() {
         for (int d = c + 1; d <= 5; ++d)
             value[std::size_t(d)] += shift;
     }
-    if (Obiavil[1][5] == 1 && Naddavane == 5) {
+    if (Obiavil[1][kNoTrumps] == 1 && Naddavane == kNoTrumps) {
         if (value[5] < 100)
             value[6] += 30;
         else if (value[5] > 150)
@@ -170,15 +171,17 @@ int Belot2Players::Anonsi() {
     }
 
     const int n = Naddavane;
-    if (n >= 1 && n <= 6) {
-        const bool suit = n <= 4;
+    if (n >= kClubs && n <= kAllTrumps) {
+        const bool suit = IsSuitContract(n);
         if (Kontra == 0 && Rekontra == 0 && Obiavil[1][std::size_t(n)] == 1) {
-            const bool score = suit     ? r1 > 140 && r2 < 135
-                               : n == 5 ? r1 > 137 && r2 < 125
-                                        : r1 > 135 && r2 < 121;
+            const bool score = suit             ? r1 > 140 && r2 < 135
+                               : n == kNoTrumps ? r1 > 137 && r2 < 125
+                                                : r1 > 135 && r2 < 121;
             if ((score && BrPas > 0) || value[std::size_t(n)] > kDoubleValue[std::size_t(n)]) bid = 7;
         } else if (Kontra == 1) {
-            const bool score = suit ? r1 > 118 && r2 < 118 : n == 5 ? r1 > 98 && r2 < 98 : r1 > 94 && r2 < 94;
+            const bool score = suit             ? r1 > 118 && r2 < 118
+                               : n == kNoTrumps ? r1 > 98 && r2 < 98
+                                                : r1 > 94 && r2 < 94;
             if ((score && BrPas > 0) || value[std::size_t(n)] > kRedoubleValue[std::size_t(n)]) bid = 8;
         }
     }

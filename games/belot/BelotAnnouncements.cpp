@@ -47,7 +47,7 @@ int Belot::DetectAnnouncements(bool asked, int player) {
     if (!ValidSeat(player)) return 0;
     const auto seat = std::size_t(player);
     Obiava1[seat] = Obiava2[seat] = 0;
-    const bool eight = asked && Naddavane != 5;
+    const bool eight = asked && Naddavane != kNoTrumps;
     auto held = [&](int suit, int face) {
         return face >= 1 && face <= 8 && HasCard(suit * 10 + face, player, eight);
     };
@@ -134,11 +134,11 @@ bool Belot::CheckBelot(int card, int player) const {
             if (Card(slot) == code) return true;
         return false;
     };
-    if (Naddavane < 5 && ((card == 103 && inHand(104)) || (card == 104 && inHand(103)))) return true;
+    if (Naddavane < kNoTrumps && ((card == 103 && inHand(104)) || (card == 104 && inHand(103)))) return true;
     auto suitRange = [](int code) { return code >= 11 && code <= 49 && code % 10 != 0 ? code / 10 : 0; };
     if (KoiPuskaParvi != player && (suitRange(card) == 0 || suitRange(card) != suitRange(ParviPuska)))
         return false;
-    if (Naddavane == 6 && suitRange(card)) {
+    if (Naddavane == kAllTrumps && suitRange(card)) {
         if (card % 10 == 3 && inHand(card + 1)) return true;
         if (card % 10 == 4 && inHand(card - 1)) return true;
     }

@@ -22,7 +22,7 @@ int Previous(int p) {
 } // namespace
 
 int Belot::Cakane(int player) const {
-    if (!ValidSeat(player) || Naddavane < 1 || Naddavane > 4) return 0;
+    if (!ValidSeat(player) || !IsSuitContract(Naddavane)) return 0;
     const int n = CountSuit(Naddavane, player);
     const int top = CheckNGCard(player, Naddavane);
     auto holds = [&](int trump) { return HasCard(trump, player, true); };
@@ -69,7 +69,7 @@ int Belot::PuskDrBMinCard(int player) const {
         {TopNotMaster, 6}, {AceHighLowBelow, 7},
         {TopNotMaster, 7}, {AceHighLowBelow, 8},
     };
-    const bool suitContract = Naddavane >= 1 && Naddavane <= 4;
+    const bool suitContract = IsSuitContract(Naddavane);
     auto lowest = [&](int suit) { return PuskCard(CheckNMCard(player, suit), player); };
     auto top = [&](int suit, int order, bool notMaster) {
         const int high = CheckNGCard(player, suit);
@@ -95,7 +95,7 @@ int Belot::PuskDrBMaxCard(int player) const {
     if (BrIgrachi != 4 || !ValidSeat(player)) return 0;
     auto holds = [&](int card) { return HasCard(card, player, true); };
     auto slot = [&](int card) { return PuskCard(card, player); };
-    if (Naddavane < 1 || Naddavane > 4) {
+    if (!IsSuitContract(Naddavane)) {
         for (int order : {7, 6, 5, 4, 3})
             for (int s : kSuits)
                 if (CountSuit(s, player) == 1 && holds(CodeOf(s, order)) &&
@@ -143,7 +143,7 @@ int Belot::PuskDrBMaxCard(int player) const {
 
 int Belot::PuskVlastnaKarta(int player, int next, int partner, int previous) const {
     (void)partner; // the partner plays no part
-    if (!ValidSeat(player) || Naddavane < 1 || Naddavane > 4) return 0;
+    if (!ValidSeat(player) || !IsSuitContract(Naddavane)) return 0;
     auto holds = [&](int card) { return HasCard(card, player, true); };
     auto winnerOrAce = [&](int card, int order) { return order == 8 || CheckVlastnaKartaVziatka(card); };
     auto couldRuff = [&](int seat, int s) {
@@ -177,7 +177,7 @@ int Belot::PuskVlastnaKarta(int player, int next, int partner, int previous) con
 }
 
 int Belot::CheckIzbivane(int player, int partner) {
-    if (BrIgrachi != 4 || Naddavane != 6 || !ValidSeat(player) || !ValidSeat(partner)) return 0;
+    if (BrIgrachi != 4 || Naddavane != kAllTrumps || !ValidSeat(player) || !ValidSeat(partner)) return 0;
     // All-trumps orders: 3 = Q, 4 = K, 5 = 10, 6 = A, 7 = 9, 8 = J.
     auto holds = [&](int card) { return HasCard(card, player, true); };
     auto elsewhere = [&](int card) { return IsCardInHands(card) && !holds(card); };
