@@ -1,5 +1,6 @@
 // Belot3Players: the player's side of trick play — which card may be played, the click, the
-// cards that play themselves — the turn timer, and the voids every played card reveals.
+// cards that play themselves — the turn timer, and what every played card tells: the
+// announcements declared with it and the voids it reveals.
 #include "Belot3Players.h"
 
 #include "Trace.h"
@@ -85,7 +86,14 @@ void Belot3Players::AvtomatichnoPuskane(CWnd* view) {
 }
 
 void Belot3Players::OnCardPlayed(int seat, int card) {
-    if (seat < 1 || seat > 3 || TrickPlace(seat) == 0) return;
+    if (seat < 1 || seat > 3) return;
+    // Every announcement found after the deal is declared with the seat's first card, so the
+    // table keeps its bubbles through the first trick.
+    if (BrVziatki == 0) {
+        const auto s = std::size_t(seat);
+        ObiavaKazana[s] = {BYTE(Obiava1[s] > 0), BYTE(Obiava2[s] > 0)};
+    }
+    if (TrickPlace(seat) == 0) return;
     const int led = ParviPuska, n = Naddavane;
     auto& voids = Niama[std::size_t(seat)];
     if (const int x = PlainSuit(led); x && PlainSuit(card) != x) voids[std::size_t(x)] = 1;

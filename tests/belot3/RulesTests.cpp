@@ -214,6 +214,21 @@ TEST_F(Rules, PlayedCardsRevealVoids) {
     }
 }
 
+TEST_F(Rules, AnnouncementsAreDeclaredWithTheFirstCard) {
+    SetUpPlay(game, kHearts, "9C", "9D TD", "KS AS", 2);
+    game.Obiava1[2] = 3;
+    game.Obiava1[3] = 1;
+    game.Obiava2[3] = 34;
+    game.PlayCard(&view, 2, 9);
+    EXPECT_EQ(game.ObiavaKazana[2][0], 1);
+    EXPECT_EQ(game.ObiavaKazana[2][1], 0);
+    EXPECT_EQ(game.ObiavaKazana[3][0], 0) << "seat 3 declares with its own card";
+    game.MoveFlag = 0;
+    game.PlayCard(&view, 3, 17);
+    EXPECT_EQ(game.ObiavaKazana[3][0], 1);
+    EXPECT_EQ(game.ObiavaKazana[3][1], 1);
+}
+
 TEST_F(Rules, TheComputerSeatsCard) {
     struct Case {
         int contract;
