@@ -53,7 +53,8 @@ class Belot3Players : public Belot {
     DlgRezultatB3P m_dlgRezultat;
 
   protected:
-    // What a card tells the others about the seat's hand: the suits it has shown it lacks.
+    // What a card tells the others: the seat's announcements are declared with its first
+    // card, and the suits it has shown it lacks.
     void OnCardPlayed(int seat, int card) override;
 
   private:
@@ -65,6 +66,7 @@ class Belot3Players : public Belot {
     int LowestLegal(int seat) const;
     // The number of cards the seat holds.
     int Held(int seat) const;
-    // The deal points and game points of a finished deal, from the deal points.
+    // The game points of a finished deal from its deal points: the declarer against the two
+    // others, the local player's double, drawn deals and the hanging points.
     void ScoreGamePoints(int declarer);
 };
