@@ -1,0 +1,286 @@
+// Many seeded computer-only matches played to their end through the timers, the dialogs
+// answered by script and the local seat played by the computer's rules through a click.
+// Every card, trick, deal and match is checked against rules written here on their own.
+#include "Belot3Fixture.h"
+
+#include "DlgORezultat.h"
+#include "Profile.h"
+#include "Random.h"
+#include "ScoreHistory.h"
+#include "UiScript.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace {
+using namespace belot3_test;
+
+// --- The rules, by face (9, 10, J, Q, K, A = 3..8), independent of the game's card codes.
+int SuitOfFace(int face) {
+    return face / 10;
+}
+bool TrumpOf(int face, int contract) {
+    return contract == 6 || SuitOfFace(face) == contract;
+}
+// Strength within a suit: trump order Q, K, 10, A, 9, J for trumps; 9, J, Q, K, 10, A otherwise.
+int Strength(int face, int contract) {
+    static const int plain[9] = {0, 0, 0, 1, 5, 2, 3, 4, 6};
+    static const int trump[9] = {0, 0, 0, 5, 3, 6, 1, 2, 4};
+    return TrumpOf(face, contract) ? trump[face % 10] : plain[face % 10];
+}
+int Points(int face, int contract) {
+    static const int plain[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
+    static const int trump[9] = {0, 0, 0, 14, 10, 20, 3, 4, 11};
+    if (contract == 5) return 2 * plain[face % 10];
+    return TrumpOf(face, contract) ? trump[face % 10] : plain[face % 10];
+}
+// The best card of a trick so far: the highest trump of a suit contract, else the highest
+// card of the led suit.
+int Best(const std::vector<int>& trick, int contract) {
+    int best = trick.front();
+    for (int card : trick) {
+        const bool suitContract = contract <= 4;
+        if (suitContract && TrumpOf(card, contract) != TrumpOf(best, contract)) {
+            if (TrumpOf(card, contract)) best = card;
+        } else if (SuitOfFace(card) == SuitOfFace(best) &&
+                   Strength(card, contract) > Strength(best, contract)) {
+            best = card;
+        }
+    }
+    return best;
+}
+bool Beats(int card, int best, int contract) {
+    return Best({best, card}, contract) == card;
+}
+// May a seat holding `hand` play `card` on the trick so far (led card first)?
+bool Legal(const std::vector<int>& hand, const std::vector<int>& trick, int card, int contract) {
+    if (trick.empty()) return true;
+    auto any = [&](auto pred) { return std::any_of(hand.begin(), hand.end(), pred); };
+    const int led = trick.front(), s = SuitOfFace(led);
+    const bool suitContract = contract <= 4;
+    const int best = Best(trick, contract);
+    if (SuitOfFace(card) != s && any([&](int f) { return SuitOfFace(f) == s; })) return false;
+    if (SuitOfFace(card) == s) {
+        // Trumps led, or all trumps: above the best card of the suit when possible.
+        const bool mustBeat = contract == 6 || (suitContract && TrumpOf(led, contract));
+        if (mustBeat && !Beats(card, best, contract) &&
+            any([&](int f) { return SuitOfFace(f) == s && Beats(f, best, contract); }))
+            return false;
+        return true;
+    }
+    if (!suitContract || TrumpOf(card, contract)) return true;
+    // A plain discard on a plain lead: never while it could beat a trump on the table; the
+    // second seat must trump; the third may discard on an untrumped trick.
+    const bool hasTrump = any([&](int f) { return TrumpOf(f, contract); });
+    if (TrumpOf(best, contract))
+        return !any([&](int f) { return TrumpOf(f, contract) && Beats(f, best, contract); });
+    return !hasTrump || trick.size() == 2;
+}
+
+class Sweep : public Belot3Test {
+  protected:
+    int Contract() const { return game.Naddavane; }
+    std::vector<int> HandFaces(int seat) const {
+        std::vector<int> faces;
+        for (int slot = 8 * seat - 7; slot <= 8 * seat; ++slot)
+            if (int code = game.Karti[std::size_t(slot)])
+                faces.push_back(Belot::FaceCodeOf(code, Contract()));
+        return faces;
+    }
+
+    // After a seat's card reached the table: it came from its hand and the rules allow it.
+    void CheckPlayed(int seat, const std::vector<int>& before) {
+        const int card = Belot::FaceCodeOf(game.MasaKarta[std::size_t(seat)], Contract());
+        ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << "seat " << seat;
+        EXPECT_TRUE(Legal(before, trick, card, Contract()))
+            << "seat " << seat << " played " << card << " on a trick of " << trick.size();
+        EXPECT_EQ(HandFaces(seat).size() + 1, before.size());
+        trick.push_back(card);
+        played.push_back(card);
+    }
+
+    void PlayMatch(bool automaticRelease) {
+        game.InitSp();
+        game.Zvuk = 0;
+        game.AutomaticRelease = automaticRelease; // forced cards also play themselves
+        matchOver = false;
+        for (long guard = 0; guard < 600000 && !matchOver; ++guard) {
+            const bool evaluated = game.StrelkaKam > 0;
+            if (game.Faza == 5 && !dealt) CheckDeal();
+            // The local seat: the computer's rules choose, a click plays.
+            if (game.Faza == 5 && game.KoiENaRed == 1 && !game.MoveFlag && !game.MasaKarta[1] && !evaluated &&
+                game.BrVziatki < 8) {
+                const std::vector<int> before = HandFaces(1);
+                const POINT at = game.ClickXY[std::size_t(game.ChooseCard(1))];
+                game.OnLButtonDown(&view, at.x + 1, at.y + 1);
+                ASSERT_NE(game.MasaKarta[1], 0) << "the chosen card was refused";
+                CheckPlayed(1, before);
+            }
+            game.OnTimer1(&view);
+            if (!evaluated && game.StrelkaKam > 0) CheckTrick();
+            if (++ticks % 8) continue;
+            game.OnTimer2(&view);
+            // A computer seat's card, or the local seat's forced card.
+            const int seat = std::clamp(game.KoiENaRed, 1, 3);
+            const bool open = game.Faza == 5 && !game.MasaKarta[std::size_t(seat)];
+            const std::vector<int> before = open ? HandFaces(seat) : std::vector<int>{};
+            game.OnTimer3(&view);
+            if (open && game.MasaKarta[std::size_t(seat)]) CheckPlayed(seat, before);
+            game.OnTimer4(&view);
+        }
+        ASSERT_TRUE(matchOver) << "the match did not end";
+    }
+
+    // Every card dealt once: the three hands hold the 24 cards.
+    void CheckDeal() {
+        dealt = true;
+        played.clear();
+        trick.clear();
+        trickPoints = 0;
+        std::multiset<int> all, deck;
+        for (int slot = 1; slot <= 24; ++slot)
+            all.insert(Belot::FaceCodeOf(game.Karti[std::size_t(slot)], Contract()));
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int face = 3; face <= 8; ++face)
+                deck.insert(suit * 10 + face);
+        EXPECT_EQ(all, deck);
+        dealTotal = Contract() == 5 ? 20 : 10;
+        for (int face : deck)
+            dealTotal += Points(face, Contract());
+        EXPECT_EQ(dealTotal, Contract() == 5 ? 260 : Contract() == 6 ? 258 : 162);
+    }
+
+    void CheckTrick() {
+        ASSERT_EQ(trick.size(), 3u);
+        const int best = Best(trick, Contract());
+        int winner = 0;
+        for (int seat = 1; seat <= 3; ++seat)
+            if (Belot::FaceCodeOf(game.MasaKarta[std::size_t(seat)], Contract()) == best) winner = seat;
+        EXPECT_EQ(game.StrelkaKam, winner);
+        int points = 0;
+        for (int card : trick)
+            points += Points(card, Contract());
+        if (game.BrVziatki == 8) points += Contract() == 5 ? 20 : 10;
+        const int sum = game.DealPoints[1] + game.DealPoints[2] + game.DealPoints[3];
+        EXPECT_EQ(sum - trickPoints, points);
+        trickPoints = sum;
+        trick.clear();
+    }
+
+    // The result dialog: the tricks hold the whole deal, every card was played once, and
+    // the game points follow from the deal points by the declarer's outcome.
+    void CheckResult(const DlgRezultatB3P& d) {
+        ++deals;
+        dealt = false;
+        EXPECT_EQ(trickPoints, dealTotal);
+        EXPECT_EQ(played.size(), 24u);
+        EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 24u);
+        const std::array<int, 4> r = {0, d.m_gamePoints1, d.m_gamePoints2, d.m_gamePoints3};
+        for (int seat = 1; seat <= 3; ++seat) {
+            EXPECT_GE(r[std::size_t(seat)], 0);
+            EXPECT_EQ(r[std::size_t(seat)], game.GamePoints[std::size_t(seat)]);
+        }
+        int declarer = 0;
+        for (int seat = 1; seat <= 3; ++seat)
+            if (game.Obiavil[std::size_t(seat)][std::size_t(Contract())]) declarer = seat;
+        ASSERT_NE(declarer, 0);
+        const std::array<int, 4> t = {0, d.m_dealPoints1, d.m_dealPoints2, d.m_dealPoints3};
+        const bool made = t[std::size_t(declarer)] > t[std::size_t(declarer % 3 + 1)] &&
+                          t[std::size_t(declarer)] > t[std::size_t((declarer + 1) % 3 + 1)];
+        // Not doubled: a declarer above both others scores its tenth and the hanging points;
+        // otherwise nothing.
+        if (game.Kontra == 0) {
+            const int expected = made ? t[std::size_t(declarer)] / 10 + hanging : 0;
+            EXPECT_EQ(r[std::size_t(declarer)], expected);
+        }
+        hanging = game.Visiashti;
+        lastResult = {r[1], r[2], r[3]};
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_TRUE(d.m_koiVzema[std::size_t(k)] >= 1 && d.m_koiVzema[std::size_t(k)] <= 3);
+    }
+
+    void CheckSheet(const DlgORezultat& sheet) {
+        for (std::size_t c = 0; c < 3; ++c)
+            matchTotal[c] += lastResult[c];
+        for (std::size_t seat = 1; seat <= 3; ++seat)
+            EXPECT_EQ(game.MatchTotal[seat], matchTotal[seat - 1]);
+        int rows = 0;
+        std::array<int, 3> sums{};
+        for (int r = 0; r < DlgORezultat::kRows; ++r)
+            if (sheet.m_history[0][std::size_t(r)] > DlgORezultat::kEmpty) {
+                ++rows;
+                for (std::size_t c = 0; c < 3; ++c)
+                    sums[c] += sheet.m_history[c][std::size_t(r)];
+            }
+        EXPECT_EQ(sheet.m_total1, sums[0]);
+        EXPECT_EQ(sheet.m_total2, sums[1]);
+        EXPECT_EQ(sheet.m_total3, sums[2]);
+        if (rows < DlgORezultat::kRows) {
+            EXPECT_EQ(sums, matchTotal);
+        }
+    }
+
+    void SetUp() override {
+        Belot3Test::SetUp();
+        platform::SetSoundScript([](const CString&, DWORD) {});
+        ui.dialogScript = [this](CDialog& d) {
+            if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return Bid(*bid);
+            if (auto* result = dynamic_cast<DlgRezultatB3P*>(&d)) CheckResult(*result);
+            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet);
+            return IDOK;
+        };
+        platform::SetMessageBoxScript([this](const CString& text, UINT type) {
+            if (!(type & MB_YESNO)) return IDOK;
+            EXPECT_EQ(text, CString("New Game"));
+            matchOver = true;
+            ++matches;
+            const auto [t1, t2, t3] = matchTotal;
+            const bool won = t1 >= t2 && t1 >= t3;
+            const auto summary = score_history::Read(platform::GetProfileString("Options", "Belot3", ""));
+            EXPECT_EQ(int(summary.lines.size()), matches);
+            EXPECT_EQ(summary.wins, wins += won);
+            EXPECT_GE(summary.lines.back().Find(score_history::Totals(t1, t2, t3)), 0);
+            EXPECT_TRUE(std::max({t1, t2, t3}) >= Belot3Players::kWinningTotal);
+            auto tie = [](int p, int q) { return p == q && p > Belot3Players::kWinningTotal; };
+            EXPECT_FALSE(tie(t1, t2) || tie(t1, t3) || tie(t2, t3));
+            matchTotal = {};
+            hanging = 0;
+            return IDNO;
+        });
+    }
+
+    // The player's bids: mostly passes, otherwise any bid the dialog offers.
+    int Bid(DlgNaddavane& d) {
+        std::vector<int> offered;
+        for (int id = DlgNaddavane::kClub; id <= DlgNaddavane::kRedouble; ++id)
+            if (d.GetDlgItem(id)->IsWindowEnabled()) offered.push_back(id);
+        if (offered.empty() || bids() % 3)
+            d.ClickButton(DlgNaddavane::kPass);
+        else
+            d.ClickButton(offered[bids() % offered.size()]);
+        return IDOK;
+    }
+
+    std::mt19937 bids{7};
+    bool dealt = false, matchOver = false;
+    int trickPoints = 0, dealTotal = 0, deals = 0, matches = 0, wins = 0, hanging = 0;
+    std::vector<int> played, trick;
+    std::array<int, 3> lastResult{}, matchTotal{};
+};
+
+TEST_F(Sweep, ComputerOnlyMatchesKeepEveryRule) {
+    for (unsigned seed = 0; deals < 2000; ++seed) {
+        platform::SeedRandom(kit::kSeed + seed);
+        PlayMatch(seed % 2);
+        if (HasFatalFailure() || HasFailure()) break;
+        // An ended match stays idle: no tick starts a deal.
+        const int before = deals;
+        for (int i = 0; i < 64; ++i)
+            Tick();
+        EXPECT_EQ(deals, before);
+        EXPECT_EQ(game.BrVziatki, 8);
+    }
+    EXPECT_GE(deals, 2000);
+}
+} // namespace
