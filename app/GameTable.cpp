@@ -1,7 +1,9 @@
 #include "GameTable.h"
 
 #include "Belot2Players.h"
+#include "Bridge.h"
 #include "IgraBelotDlg.h"
+#include "IgraBridge.h"
 #include "IzborNaIgra.h"
 
 #include <algorithm>
@@ -17,11 +19,14 @@ template <class Dialog> std::unique_ptr<ModeDialog> CreateDialog() {
 const GameRow kGames[] = {
     // name, selection, mode, create, rules page, automatic release
     {"Belot2", IzborNaIgra::kBelote, 1, Create<Belot2Players>, "rules_belot2_online", true},
+    {"Bridge", IzborNaIgra::kBridge, IgraBridge::kLocalMode, Create<Bridge>, "rules_bridge_online", false},
 };
 
 const SelectionRow kSelections[] = {
     // selection, start counter, mode dialog, online modes
     {IzborNaIgra::kBelote, "igribelot", CreateDialog<IgraBelotDlg>, {7, 8, 9}},
+    // -1: no further online mode.
+    {IzborNaIgra::kBridge, "igribridge", CreateDialog<IgraBridge>, {IgraBridge::kOnlineMode, -1, -1}},
 };
 } // namespace
 
