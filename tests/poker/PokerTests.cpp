@@ -5,6 +5,7 @@
 #include "Poker.h"
 #include "Profile.h"
 #include "Random.h"
+#include "Resources.h"
 #include "TestKit.h"
 #include "TestShell.h"
 
@@ -274,5 +275,12 @@ TEST(PokerInView, StartsFromItsSelectionCodeWithTheMarkedSeats) {
     shell.view->Invalidate();
     shell.view->UpdateWindow();
     kit::SaveBuffer(shell.view, "poker_six_seats_open");
+    // Poker has no rules page and no score: both commands say so.
+    shell.view->OnCommand(res::ID_RULES);
+    shell.view->OnKeyDown(VK_F4, 1, 0);
+    EXPECT_TRUE(ui.openedAddresses.empty());
+    ASSERT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_EQ(ui.messageBoxes[0], CString("This game has no rules page."));
+    EXPECT_EQ(ui.messageBoxes[1], CString("This game keeps no score."));
 }
 } // namespace
