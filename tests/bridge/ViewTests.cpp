@@ -178,6 +178,10 @@ TEST_F(BridgeInView, StartsFromItsSelectionCodeAndPlaysAfterTheAuction) {
     EXPECT_EQ(platform::GetProfileInt("Options", "igribridge", 0), 1) << "only the confirmed start counts";
     EXPECT_STREQ(shell.view->ActiveRow()->rulesPage, "rules_bridge_online");
 
+    ASSERT_TRUE(TickUntil([&] { return game()->DeckDepth == 2; }));
+    shell.view->Invalidate();
+    shell.view->UpdateWindow();
+    kit::SaveBuffer(shell.view, "bridge_dealing");
     ASSERT_TRUE(TickUntil([&] { return game()->Faza == Bridge::kBidding && game()->KoiObiaviava != 0; }));
     shell.view->Invalidate();
     shell.view->UpdateWindow();
