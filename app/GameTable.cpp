@@ -2,14 +2,24 @@
 
 #include "Belot2Players.h"
 #include "Belot3Players.h"
+#include "Bridge.h"
 #include "IgraBelotDlg.h"
+#include "IgraBridge.h"
+#include "IgraPoker.h"
 #include "IzborNaIgra.h"
+#include "Poker.h"
 
 #include <algorithm>
 
 namespace {
 template <class Game> std::unique_ptr<Main> Create(const ModeDialog&) {
     return std::make_unique<Game>();
+}
+// Poker plays the seat count marked in its mode dialog.
+std::unique_ptr<Main> CreatePoker(const ModeDialog& mode) {
+    auto game = std::make_unique<Poker>();
+    if (const auto* dialog = dynamic_cast<const IgraPoker*>(&mode)) game->SetChoice(dialog->m_players);
+    return game;
 }
 template <class Dialog> std::unique_ptr<ModeDialog> CreateDialog() {
     return std::make_unique<Dialog>();
@@ -19,11 +29,16 @@ const GameRow kGames[] = {
     // name, selection, mode, create, rules page, automatic release
     {"Belot2", IzborNaIgra::kBelote, 1, Create<Belot2Players>, "rules_belot2_online", true},
     {"Belot3", IzborNaIgra::kBelote, 2, Create<Belot3Players>, "rules_belot3_online", true},
+    {"Bridge", IzborNaIgra::kBridge, IgraBridge::kLocalMode, Create<Bridge>, "rules_bridge_online", false},
+    {"Poker", IzborNaIgra::kPoker, IgraPoker::kLocalMode, CreatePoker, nullptr, false},
 };
 
 const SelectionRow kSelections[] = {
     // selection, start counter, mode dialog, online modes
     {IzborNaIgra::kBelote, "igribelot", CreateDialog<IgraBelotDlg>, {7, 8, 9}},
+    // -1: no further online mode.
+    {IzborNaIgra::kBridge, "igribridge", CreateDialog<IgraBridge>, {IgraBridge::kOnlineMode, -1, -1}},
+    {IzborNaIgra::kPoker, "igripoker", CreateDialog<IgraPoker>, {-1, -1, -1}},
 };
 } // namespace
 

@@ -177,7 +177,10 @@ void CTrumvaleView::OnTournaments() {
 void CTrumvaleView::OnRules() {
     const GameRow* row = ActiveRow();
     if (!row) return OpenPage(Main::LanguageText("about_games_online"));
-    if (row->rulesPage) OpenPage(Main::LanguageText(row->rulesPage));
+    if (row->rulesPage)
+        OpenPage(Main::LanguageText(row->rulesPage));
+    else
+        AfxMessageBox(Main::LanguageText("This game has no rules page."));
 }
 
 void CTrumvaleView::OnStatistics() {

@@ -201,3 +201,22 @@ void DlgNaddavane::DrawSuitSymbols(CDC* dc) {
         dc->SelectObject(oldBrush);
     }
 }
+
+void DlgNaddavane::DrawSuitSymbol(CDC* dc, int strain, POINT origin) {
+    if (strain < 1 || strain > 5) return;
+    const Symbol& symbol = Symbols()[std::size_t(strain - 1)];
+    CPen pen(PS_SOLID, 1, symbol.colour);
+    CBrush brush(symbol.colour);
+    CPen* oldPen = symbol.outlined ? dc->SelectObject(&pen) : nullptr;
+    CBrush* oldBrush = dc->SelectObject(&brush);
+    std::vector<POINT> points;
+    for (POINT p : symbol.points)
+        points.push_back({origin.x + p.x, origin.y + p.y});
+    dc->Polygon(points.data(), int(points.size()));
+    if (strain == 5) {
+        dc->MoveTo(origin.x + 4, origin.y + 7);
+        dc->LineTo(origin.x + 7, origin.y + 7);
+    }
+    if (oldPen) dc->SelectObject(oldPen);
+    dc->SelectObject(oldBrush);
+}

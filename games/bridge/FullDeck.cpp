@@ -1,0 +1,53 @@
+#include "FullDeck.h"
+
+#include "CardArtLoader.h"
+#include "Random.h"
+
+#include <vector>
+
+void FullDeck::Shuffle(Main& game) {
+    std::vector<int> deck(kCards);
+    for (int v = 1; v <= kCards; ++v)
+        deck[std::size_t(v - 1)] = v;
+    platform::Shuffle(deck);
+    for (int i = 1; i <= kCards; ++i)
+        game.Karti[std::size_t(i)] = Code(deck[std::size_t(i - 1)]);
+}
+
+void FullDeck::LoadArt(Main& game) {
+    std::vector<UINT> ids;
+    for (int v = 1; v <= kCards; ++v)
+        ids.push_back(UINT(Code(v)));
+    if (!CardArtLoader::LoadFaces(ids, game.BmpLice)) return;
+    if (!CardArtLoader::LoadBack(game.BmpGrab)) return;
+    game.KartiBmp[0] = &game.BmpGrab;
+}
+
+void FullDeck::LoadCards(Main& game) {
+    for (int slot = 1; slot <= kCards; ++slot) {
+        const int index = FaceIndex(game.Karti[std::size_t(slot)]);
+        if (index >= 0) game.KartiBmp[std::size_t(slot)] = &game.BmpLice[std::size_t(index)];
+    }
+}
+
+void FullDeck::PaintCard(Main& game, CDC* dc, const CBitmap* bitmap, POINT at) {
+    if (!bitmap || !bitmap->GetSafeHandle()) return; // no picture: nothing to paint
+    COLORREF corners[12];
+    game.ReadCorners(dc, at.x, at.y, corners);
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    memory.SelectObject(const_cast<CBitmap*>(bitmap));
+    dc->BitBlt(at.x, at.y, game.CardWidth, game.CardHeight, &memory, 0, 0, SRCCOPY);
+    game.RestoreCorners(dc, at.x, at.y, corners);
+}
+
+void FullDeck::PaintDeck(Main& game, CDC* dc, POINT at, int depth) {
+    PaintCard(game, dc, game.KartiBmp[0], at);
+    if (depth > 1) PaintCard(game, dc, game.KartiBmp[0], {at.x - 1, at.y - 2});
+    if (depth > 2) PaintCard(game, dc, game.KartiBmp[0], {at.x - 2, at.y - 4});
+}
+
+bool FullDeck::OnDeck(const Main& game, int slot) {
+    const POINT at = game.KartiXY[std::size_t(slot)], deck = game.ClickXY[0];
+    return at.x == deck.x && at.y == deck.y;
+}
