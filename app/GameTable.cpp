@@ -1,7 +1,9 @@
 #include "GameTable.h"
 
 #include "Belot2Players.h"
+#include "Blato.h"
 #include "IgraBelotDlg.h"
+#include "IgraBlatoDlg.h"
 #include "IzborNaIgra.h"
 
 #include <algorithm>
@@ -17,11 +19,13 @@ template <class Dialog> std::unique_ptr<ModeDialog> CreateDialog() {
 const GameRow kGames[] = {
     // name, selection, mode, create, rules page, automatic release
     {"Belot2", IzborNaIgra::kBelote, 1, Create<Belot2Players>, "rules_belot2_online", true},
+    {"Blato", IzborNaIgra::kSergeantMajor, IgraBlatoDlg::kLocal, Create<Blato>, "rules_swamp_online", true},
 };
 
 const SelectionRow kSelections[] = {
     // selection, start counter, mode dialog, online modes
     {IzborNaIgra::kBelote, "igribelot", CreateDialog<IgraBelotDlg>, {7, 8, 9}},
+    {IzborNaIgra::kSergeantMajor, "igriblato", CreateDialog<IgraBlatoDlg>, {}},
 };
 } // namespace
 

@@ -187,6 +187,25 @@ void DlgNaddavane::OnPaint(CDC* dc) {
     UpdateData(FALSE);
 }
 
+void DlgNaddavane::DrawSuitSymbol(CDC* dc, int index, POINT origin) {
+    if (index < 0 || index >= int(Symbols().size())) return;
+    const Symbol& symbol = Symbols()[std::size_t(index)];
+    CPen pen(PS_SOLID, 1, symbol.colour);
+    CBrush brush(symbol.colour);
+    CPen* oldPen = symbol.outlined ? dc->SelectObject(&pen) : nullptr;
+    CBrush* oldBrush = dc->SelectObject(&brush);
+    std::vector<POINT> points;
+    for (POINT p : symbol.points)
+        points.push_back({origin.x + p.x, origin.y + p.y});
+    dc->Polygon(points.data(), int(points.size()));
+    if (index == 4) { // the no-trump A is closed across its notch
+        dc->MoveTo(origin.x + 4, origin.y + 7);
+        dc->LineTo(origin.x + 7, origin.y + 7);
+    }
+    if (oldPen) dc->SelectObject(oldPen);
+    dc->SelectObject(oldBrush);
+}
+
 void DlgNaddavane::DrawSuitSymbols(CDC* dc) {
     for (const Symbol& symbol : Symbols()) {
         CPen pen(PS_SOLID, 1, symbol.colour);

@@ -36,6 +36,8 @@ class DlgNaddavane : public CDialog {
 
     // The suit symbols beside the contracts, in the dialog's pixels.
     static void DrawSuitSymbols(CDC* dc);
+    // One of the symbols (0 club .. 4 no trump, 5 all trumps) with its top-left at origin.
+    static void DrawSuitSymbol(CDC* dc, int index, POINT origin);
 
     BYTE m_redoubleAllowed = 0;
     BYTE m_doubleAllowed = 0;
