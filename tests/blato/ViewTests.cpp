@@ -58,8 +58,11 @@ TEST_F(InView, StartsFromTheSelectionExchangesAndPlays) {
     game().KoiRazdava = 3;
     game().m_dealNo = 0;
     game().InitGame(false);
-    ASSERT_TRUE(TickUntil([&] { return game().Faza == Blato::kPhaseTargets && game().m_contractStep == 1; }));
-    // The balloons are drawn straight onto the table; a repaint would take them away.
+    ASSERT_TRUE(TickUntil([&] { return game().Faza == Blato::kPhaseTargets; }));
+    // The balloons are drawn straight onto the painted table; a repaint takes them away.
+    shell.view->UpdateWindow();
+    Tick(CTrumvaleView::kTimerBidding);
+    ASSERT_EQ(game().m_contractStep, Blato::kStepBalloons);
     EXPECT_FALSE(kit::SaveBuffer(shell.view, "blato_quotas").empty());
     ASSERT_TRUE(TickUntil([&] { return game().Faza == Blato::kPhaseExchange; }));
     EXPECT_TRUE(contractShot);
