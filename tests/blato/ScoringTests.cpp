@@ -30,6 +30,12 @@ TEST_F(Scoring, ADealScoresTricksLessTheQuota) {
             shown = {r->m_result1, r->m_result2, r->m_result3};
             EXPECT_EQ(r->GetDlgItemText(DlgRezultatBlato::kName2), game.Name[2]);
             EXPECT_EQ(r->GetDlgItemInt(DlgRezultatBlato::kResult3), -1);
+            EXPECT_FALSE(kit::SaveBuffer(&d, "blato_result").empty());
+        }
+        if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) {
+            EXPECT_EQ(sheet->m_total1, 1);
+            EXPECT_EQ(sheet->m_total3, -1);
+            EXPECT_FALSE(kit::SaveBuffer(&d, "blato_sheet").empty());
         }
         return IDOK;
     };

@@ -18,6 +18,7 @@ class InView : public ::testing::Test {
             if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kBlatoButton);
             if (dynamic_cast<IgraBlatoDlg*>(&d)) d.ClickButton(IgraBlatoDlg::kLocalGame);
             if (auto* contract = dynamic_cast<DlgObiaviavaneBla*>(&d)) {
+                if (++contractShows == 1) return IDCANCEL; // Esc: it is asked again at once
                 if (!contractShot) contractShot = !kit::SaveBuffer(&d, "blato_contract").empty();
                 contract->ClickButton(DlgObiaviavaneBla::kHeart);
             }
@@ -48,6 +49,7 @@ class InView : public ::testing::Test {
     kit::ScriptedUi ui;
     TestShell shell;
     bool contractShot = false;
+    int contractShows = 0;
 };
 
 TEST_F(InView, StartsFromTheSelectionExchangesAndPlays) {
@@ -66,6 +68,7 @@ TEST_F(InView, StartsFromTheSelectionExchangesAndPlays) {
     EXPECT_FALSE(kit::SaveBuffer(shell.view, "blato_quotas").empty());
     ASSERT_TRUE(TickUntil([&] { return game().Faza == Blato::kPhaseExchange; }));
     EXPECT_TRUE(contractShot);
+    EXPECT_EQ(contractShows, 2);
     // Pick the second widow card, and look.
     game().OnLButtonDown(shell.view, 45, 150);
     game().OnLButtonUp(shell.view, 45, 150);
