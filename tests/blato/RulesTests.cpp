@@ -31,15 +31,20 @@ TEST_F(Rules, QuotasFollowTheDealer) {
 TEST_F(Rules, DealersRotateAndARedealKeepsTheDeal) {
     const int first = game.KoiRazdava;
     EXPECT_EQ(game.m_dealNo, 1);
-    const int before = game.Karti[1];
     game.InitGame(true);
     EXPECT_EQ(game.KoiRazdava, first);
     EXPECT_EQ(game.m_dealNo, 1);
-    (void)before;
     for (int deal = 2; deal <= 15; ++deal) {
         game.InitGame(false);
         EXPECT_EQ(game.KoiRazdava, (first + deal - 2) % 3 + 1);
         EXPECT_EQ(game.m_dealNo, deal);
+    }
+    // The seat drawn at the start (1 to 4) hands the first deal to the next seat; 3 and 4 give seat 1.
+    const int next[5] = {0, 2, 3, 1, 1};
+    for (int drawn = 1; drawn <= 4; ++drawn) {
+        game.KoiRazdava = drawn;
+        game.InitGame(false);
+        EXPECT_EQ(game.KoiRazdava, next[drawn]) << "drawn " << drawn;
     }
 }
 
@@ -92,7 +97,7 @@ TEST_F(Rules, TrumpsAreRecodedAboveEveryPlainCard) {
 }
 
 TEST_F(Rules, RemovingACardClosesTheGap) {
-    SetHand(game, 2, {101 + 1, 103, 104, 105, 106});
+    SetHand(game, 2, {102, 103, 104, 105, 106});
     game.RemoveFromHand(19);
     EXPECT_EQ(std::vector<int>(game.Karti.begin() + 17, game.Karti.begin() + 22),
               (std::vector<int>{102, 103, 105, 106, 0}));
