@@ -2,8 +2,10 @@
 
 #include "Belot2Players.h"
 #include "Belot3Players.h"
+#include "Blato.h"
 #include "Bridge.h"
 #include "IgraBelotDlg.h"
+#include "IgraBlatoDlg.h"
 #include "IgraBridge.h"
 #include "IgraPoker.h"
 #include "IzborNaIgra.h"
@@ -29,6 +31,7 @@ const GameRow kGames[] = {
     // name, selection, mode, create, rules page, automatic release
     {"Belot2", IzborNaIgra::kBelote, 1, Create<Belot2Players>, "rules_belot2_online", true},
     {"Belot3", IzborNaIgra::kBelote, 2, Create<Belot3Players>, "rules_belot3_online", true},
+    {"Blato", IzborNaIgra::kSergeantMajor, IgraBlatoDlg::kLocal, Create<Blato>, "rules_swamp_online", true},
     {"Bridge", IzborNaIgra::kBridge, IgraBridge::kLocalMode, Create<Bridge>, "rules_bridge_online", false},
     {"Poker", IzborNaIgra::kPoker, IgraPoker::kLocalMode, CreatePoker, nullptr, false},
 };
@@ -36,9 +39,9 @@ const GameRow kGames[] = {
 const SelectionRow kSelections[] = {
     // selection, start counter, mode dialog, online modes
     {IzborNaIgra::kBelote, "igribelot", CreateDialog<IgraBelotDlg>, {7, 8, 9}},
-    // -1: no further online mode.
-    {IzborNaIgra::kBridge, "igribridge", CreateDialog<IgraBridge>, {IgraBridge::kOnlineMode, -1, -1}},
-    {IzborNaIgra::kPoker, "igripoker", CreateDialog<IgraPoker>, {-1, -1, -1}},
+    {IzborNaIgra::kSergeantMajor, "igriblato", CreateDialog<IgraBlatoDlg>, {}},
+    {IzborNaIgra::kBridge, "igribridge", CreateDialog<IgraBridge>, {IgraBridge::kOnlineMode}},
+    {IzborNaIgra::kPoker, "igripoker", CreateDialog<IgraPoker>, {}},
 };
 } // namespace
 

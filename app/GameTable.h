@@ -21,7 +21,7 @@ struct GameRow {
 };
 
 // One game of the selection: its mode dialog, the profile counter of its starts, and the
-// mode codes that lead to online play.
+// mode codes that lead to online play (mode codes start at 1; a 0 fills the list).
 struct SelectionRow {
     int selection;
     const char* counter;

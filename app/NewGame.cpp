@@ -58,7 +58,7 @@ void CTrumvaleView::OnSelectGame() {
         if (mode.DoModal() != IDOK) continue; // back to the selection
         CountStart(selection->counter);
         const auto& online = selection->onlineModes;
-        if (std::find(online.begin(), online.end(), mode.m_choice) != online.end()) {
+        if (mode.m_choice > 0 && std::find(online.begin(), online.end(), mode.m_choice) != online.end()) {
             ConnectToServer();
             break;
         }

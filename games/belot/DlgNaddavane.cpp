@@ -187,24 +187,9 @@ void DlgNaddavane::OnPaint(CDC* dc) {
     UpdateData(FALSE);
 }
 
-void DlgNaddavane::DrawSuitSymbols(CDC* dc) {
-    for (const Symbol& symbol : Symbols()) {
-        CPen pen(PS_SOLID, 1, symbol.colour);
-        CBrush brush(symbol.colour);
-        CPen* oldPen = symbol.outlined ? dc->SelectObject(&pen) : nullptr;
-        CBrush* oldBrush = dc->SelectObject(&brush);
-        std::vector<POINT> points;
-        for (POINT p : symbol.points)
-            points.push_back({symbol.origin.x + p.x, symbol.origin.y + p.y});
-        dc->Polygon(points.data(), int(points.size()));
-        if (oldPen) dc->SelectObject(oldPen);
-        dc->SelectObject(oldBrush);
-    }
-}
-
-void DlgNaddavane::DrawSuitSymbol(CDC* dc, int strain, POINT origin) {
-    if (strain < 1 || strain > 5) return;
-    const Symbol& symbol = Symbols()[std::size_t(strain - 1)];
+namespace {
+// One symbol with its top-left at origin; `closeA` draws the bar of the no-trump A.
+void PaintSymbol(CDC* dc, const Symbol& symbol, POINT origin, bool closeA) {
     CPen pen(PS_SOLID, 1, symbol.colour);
     CBrush brush(symbol.colour);
     CPen* oldPen = symbol.outlined ? dc->SelectObject(&pen) : nullptr;
@@ -213,10 +198,21 @@ void DlgNaddavane::DrawSuitSymbol(CDC* dc, int strain, POINT origin) {
     for (POINT p : symbol.points)
         points.push_back({origin.x + p.x, origin.y + p.y});
     dc->Polygon(points.data(), int(points.size()));
-    if (strain == 5) {
+    if (closeA) {
         dc->MoveTo(origin.x + 4, origin.y + 7);
         dc->LineTo(origin.x + 7, origin.y + 7);
     }
     if (oldPen) dc->SelectObject(oldPen);
     dc->SelectObject(oldBrush);
+}
+} // namespace
+
+void DlgNaddavane::DrawSuitSymbol(CDC* dc, int index, POINT origin) {
+    if (index < 0 || index >= int(Symbols().size())) return;
+    PaintSymbol(dc, Symbols()[std::size_t(index)], origin, index == 4);
+}
+
+void DlgNaddavane::DrawSuitSymbols(CDC* dc) {
+    for (const Symbol& symbol : Symbols())
+        PaintSymbol(dc, symbol, symbol.origin, false);
 }

@@ -36,9 +36,9 @@ class DlgNaddavane : public CDialog {
 
     // The suit symbols beside the contracts, in the dialog's pixels.
     static void DrawSuitSymbols(CDC* dc);
-    // One symbol with its top-left at `origin`: 1 club, 2 diamond, 3 heart, 4 spade, 5 no
-    // trump (the capital A with its bar).
-    static void DrawSuitSymbol(CDC* dc, int strain, POINT origin);
+    // One of the symbols (0 club .. 4 no trump with the bar of its A, 5 all trumps) with its
+    // top-left at origin.
+    static void DrawSuitSymbol(CDC* dc, int index, POINT origin);
 
     BYTE m_redoubleAllowed = 0;
     BYTE m_doubleAllowed = 0;

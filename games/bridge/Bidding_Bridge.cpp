@@ -123,6 +123,6 @@ void Bidding_Bridge::OnRedouble() {
 
 void Bidding_Bridge::OnPaint(CDC* dc) {
     for (int strain = 1; strain <= kStrains; ++strain)
-        DlgNaddavane::DrawSuitSymbol(dc, strain, kSymbolAt[strain - 1]);
+        DlgNaddavane::DrawSuitSymbol(dc, strain - 1, kSymbolAt[strain - 1]);
     UpdateData(FALSE);
 }

@@ -148,6 +148,7 @@ constexpr UINT MK_CONTROL = 0x8;
 // Raster operations of BitBlt.
 constexpr DWORD SRCCOPY = 0x00CC0020;
 constexpr DWORD SRCINVERT = 0x00660046;
+constexpr DWORD NOTSRCCOPY = 0x00330008; // the source inverted
 
 // Background modes.
 constexpr int TRANSPARENT = 1;

@@ -332,6 +332,12 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, i
     return WithPainter(*m_impl, [&](QPainter& p) {
         p.setCompositionMode(rop == SRCINVERT ? QPainter::RasterOp_SourceXorDestination
                                               : QPainter::CompositionMode_Source);
+        if (rop == NOTSRCCOPY) {
+            QImage inverted = picture.copy(sourceRect);
+            inverted.invertPixels(QImage::InvertRgb);
+            p.drawImage(QRect(x, y, width, height), inverted);
+            return;
+        }
         p.drawImage(QRect(x, y, width, height), picture, sourceRect);
     });
 }

@@ -1,0 +1,16 @@
+// How to play Sergeant Major: only against the computer. m_choice 1 is a local game.
+#pragma once
+
+#include "ModeDialog.h"
+
+class IgraBlatoDlg : public ModeDialog {
+  public:
+    explicit IgraBlatoDlg(CWnd* parent = nullptr);
+
+    enum Control { kNetworkGame = 1001, kOnlineGame = 1002, kLocalGame = 1003, kExit = IDCANCEL };
+    static constexpr int kLocal = 1, kNetwork = 2, kOnline = 3;
+
+    BOOL OnInitDialog() override;
+    bool OnCommand(UINT id) override;
+    void OnOK() override; // Enter: the one game offered, a local game
+};
