@@ -33,8 +33,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <queue>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -201,16 +201,18 @@ int main(int argc, char** argv) {
     const std::string many = std::to_string(clients * 2 + 100);
     const int pid = ::fork();
     if (pid == 0) {
-        ::setenv("TRUMVALE_SERVER_TEST_ARGON2", "1:8192", 1); // cheap hashes: setup speed only
-        std::vector<std::string> args = {
-            TRUMVALE_SERVER_BIN, "--port", "0", "--db", dir + "/accounts.db", "--log", log, "--workers", "4"};
+        // The test build of the server, for its cheap hashes: they only speed up the setup.
+        std::vector<std::string> args = {TRUMVALE_SERVER_TEST_BIN, "--port", "0", "--db",
+                                         dir + "/accounts.db"};
+        for (const char* a : {"--log", log.c_str(), "--workers", "4"})
+            args.push_back(a);
         for (const std::string& l :
-             {"max_connections=" + many, "max_per_ip=" + many, "max_new_per_ip=" + many,
-              std::string("connects_per_minute=1000000"), std::string("registrations_per_ip=1000000"),
-              std::string("messages_per_second=10000000"), std::string("message_burst=10000000"),
-              std::string("bytes_per_second=100000000"), std::string("byte_burst=100000000"),
-              std::string("auth_queue=4096"), std::string("max_tables=10000"),
-              std::string("creates_per_minute=100")}) {
+             {std::string("hash_ops=1"), std::string("hash_memory=8192"), "max_connections=" + many,
+              "max_per_ip=" + many, "max_new_per_ip=" + many, std::string("connects_per_minute=1000000"),
+              std::string("registrations_per_ip=1000000"), std::string("messages_per_second=10000000"),
+              std::string("message_burst=10000000"), std::string("bytes_per_second=100000000"),
+              std::string("byte_burst=100000000"), std::string("auth_queue=4096"),
+              std::string("max_tables=10000"), std::string("creates_per_minute=100")}) {
             args.push_back("--limit");
             args.push_back(l);
         }
@@ -218,7 +220,7 @@ int main(int argc, char** argv) {
         for (auto& a : args)
             cargs.push_back(a.data());
         cargs.push_back(nullptr);
-        ::execv(TRUMVALE_SERVER_BIN, cargs.data());
+        ::execv(TRUMVALE_SERVER_TEST_BIN, cargs.data());
         ::_exit(127);
     }
     std::uint16_t port = 0;
@@ -400,8 +402,8 @@ int main(int argc, char** argv) {
     std::printf("clients %d (%d tables of four), %.1f s measured after %.1f s warm-up\n", clients, tables,
                 elapsed, warmup);
     if (rate > 0)
-        std::printf("offered            %10.0f sent /s, %.0f relayed /s; %llu sends more than 1 ms late\n", rate,
-                    rate * static_cast<double>(deliveriesPerDeal) / static_cast<double>(script.size()),
+        std::printf("offered            %10.0f sent /s, %.0f relayed /s; %llu sends more than 1 ms late\n",
+                    rate, rate * static_cast<double>(deliveriesPerDeal) / static_cast<double>(script.size()),
                     static_cast<unsigned long long>(late));
     std::printf("messages sent      %10.0f /s\n", static_cast<double>(sent) / elapsed);
     std::printf("messages relayed   %10.0f /s (deliveries)\n",
@@ -411,10 +413,10 @@ int main(int argc, char** argv) {
     std::printf("latency p99.9      %10u us\n", pct(0.999));
     std::printf("latency max        %10u us\n", latencies.empty() ? 0u : latencies.back());
     const double relayed = std::max<double>(1, static_cast<double>(latencies.size()));
-    std::printf("server CPU         %10.1f us per relayed message (%.0f%% of a core)\n", serverUsed * 1e6 / relayed,
-                serverUsed * 100 / elapsed);
-    std::printf("generator CPU      %10.1f us per relayed message (%.0f%% of a core)\n", selfUsed * 1e6 / relayed,
-                selfUsed * 100 / elapsed);
+    std::printf("server CPU         %10.1f us per relayed message (%.0f%% of a core)\n",
+                serverUsed * 1e6 / relayed, serverUsed * 100 / elapsed);
+    std::printf("generator CPU      %10.1f us per relayed message (%.0f%% of a core)\n",
+                selfUsed * 1e6 / relayed, selfUsed * 100 / elapsed);
     std::printf("server memory      %10.1f KiB per connected client (RSS %ld -> %ld KiB)\n",
                 static_cast<double>(rssAfter - rssBefore) / clients, rssBefore, rssAfter);
     return 0;

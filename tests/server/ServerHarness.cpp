@@ -239,10 +239,10 @@ ServerProcess::ServerProcess(const std::string& db, const std::string& logPath) 
     std::filesystem::remove(logPath);
     pid_ = ::fork();
     if (pid_ == 0) {
-        ::setenv("TRUMVALE_SERVER_TEST_ARGON2", "1:8192", 1);
-        ::execl(TRUMVALE_SERVER_BIN, TRUMVALE_SERVER_BIN, "--port", "0", "--db", db.c_str(), "--log",
-                logPath.c_str(), "--workers", "4", "--limit", "registrations_per_ip=100000", "--limit",
-                "max_new_per_ip=200", "--limit", "max_per_ip=200", "--limit", "connects_per_minute=100000",
+        ::execl(TRUMVALE_SERVER_TEST_BIN, TRUMVALE_SERVER_TEST_BIN, "--port", "0", "--db", db.c_str(),
+                "--log", logPath.c_str(), "--workers", "4", "--limit", "hash_ops=1", "--limit",
+                "hash_memory=8192", "--limit", "registrations_per_ip=100000", "--limit", "max_new_per_ip=200",
+                "--limit", "max_per_ip=200", "--limit", "connects_per_minute=100000",
                 static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -1,0 +1,70 @@
+#include "ServerHarness.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+// The server as a program: its command line.
+
+class ProcessTest : public ServerTest {
+  protected:
+    // Runs the program to its end (killed if it outlives the deadline); its wait status and stderr.
+    std::pair<int, std::string> runToExit(const char* program, std::vector<std::string> args) {
+        int err[2];
+        EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
+        const int pid = ::fork();
+        if (pid == 0) {
+            ::dup2(err[1], STDERR_FILENO);
+            std::vector<char*> argv{const_cast<char*>(program)};
+            for (auto& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(program, argv.data());
+            ::_exit(127);
+        }
+        ::close(err[1]);
+        std::string text;
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd p{err[0], POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+                ADD_FAILURE() << program << " did not end";
+                ::kill(pid, SIGKILL);
+                break;
+            }
+            char buf[512];
+            const ssize_t n = ::read(err[0], buf, sizeof buf);
+            if (n <= 0) break;
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(err[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return {status, text};
+    }
+};
+
+// The installed program never hashes passwords below the standard cost; the test build may.
+TEST_F(ProcessTest, TheInstalledProgramRefusesAHashCostBelowTheStandard) {
+    for (const char* limit : {"hash_ops=1", "hash_memory=8192", "hash_memory=67108863"}) {
+        const auto [status, err] =
+            runToExit(TRUMVALE_SERVER_BIN, {"--port", "0", "--db", dir_ + "/accounts.db", "--log",
+                                            dir_ + "/server.log", "--limit", limit});
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << limit;
+        EXPECT_NE(
+            err.find("below the standard cost is refused: hash_ops must be at least 2 and hash_memory at "
+                     "least 67108864 bytes"),
+            std::string::npos)
+            << limit << ": " << err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/accounts.db"));
+}
