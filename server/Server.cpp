@@ -78,12 +78,31 @@ void Server::run() {
 }
 
 void Server::stop() {
-    asio::post(io_, [this] {
-        asio::error_code ec;
-        acceptor_.close(ec);
-        sweepTimer_.cancel();
-        io_.stop();
-    });
+    asio::post(io_, [this] { shutdown(); });
+}
+
+// Every client is told "I|" and its connection closed at once, so that nothing can follow the "I|":
+// no departure runs (it would tell the others), the lobby and the tables are simply dropped. The
+// sweep keeps enforcing the close deadlines; the loop ends when the last connection is gone.
+void Server::shutdown() {
+    if (stopping_) return;
+    stopping_ = true;
+    asio::error_code ec;
+    acceptor_.close(ec);
+    std::vector<std::shared_ptr<Session>> open;
+    for (auto& [id, s] : sessions_)
+        if (!s->closing()) open.push_back(s);
+    for (auto& s : open) {
+        s->send(WireWriter::msg('I'));
+        s->close();
+        s->table = nullptr;
+    }
+    lobby_.clear();
+    accounts_.clear();
+    tablesByHost_.clear();
+    tables_.clear();
+    flushPending();
+    if (sessions_.empty()) io_.stop();
 }
 
 void Server::accept() {
@@ -337,6 +356,7 @@ void Server::flushPending() {
 
 void Server::removeSession(std::uint64_t id) {
     sessions_.erase(id);
+    if (stopping_ && sessions_.empty()) io_.stop();
 }
 
 void Server::disconnect(Session& s, const char* lastMessage, const char* why) {

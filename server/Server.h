@@ -31,8 +31,9 @@ class Server {
 
     // Opens the database, starts the workers and listens; false with a reason on failure.
     bool start(std::string& error);
-    void run();  // until stop()
-    void stop(); // from any thread
+    void run(); // until stop() has closed every connection
+    // From any thread: stops accepting, tells every client "I|" and closes its connection.
+    void stop();
     std::uint16_t port() const { return port_; }
 
     const ServerConfig& config() const { return config_; }
@@ -82,6 +83,7 @@ class Server {
     };
 
     void accept();
+    void shutdown();
     void sweep();
     bool due(const Session& s, Clock::time_point now) const;
     void onAccepted(asio::ip::tcp::socket socket);
@@ -134,4 +136,5 @@ class Server {
     Clock::time_point nextIpSweep_{};
     int turnDepth_ = 0;
     bool flushPosted_ = false;
+    bool stopping_ = false;
 };

@@ -4,6 +4,7 @@
 #include "Server.h"
 #include "ServerConfig.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,13 @@ bool validMarquee(const std::string& text) {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    // SIGINT and SIGTERM are blocked before any thread starts, so that every thread inherits the
+    // mask and only the watcher below receives them (with sigwait) to stop the server.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     ServerConfig config;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -127,20 +135,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // SIGINT and SIGTERM stop the loop; a watcher thread turns the signal into a stop request.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::atomic<bool> ended = false;
     std::thread watcher([&] {
         int sig = 0;
         sigwait(&signals, &sig);
-        if (sig != 0) server.stop();
+        if (ended) return;
+        log.info(sig == SIGINT ? "SIGINT: stopping" : "SIGTERM: stopping");
+        server.stop();
     });
     server.run();
     log.info("stopped");
     // Wake the watcher if the loop ended for another reason.
+    ended = true;
     kill(getpid(), SIGTERM);
     watcher.join();
     return 0;

@@ -68,3 +68,43 @@ TEST_F(ProcessTest, TheInstalledProgramRefusesAHashCostBelowTheStandard) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/accounts.db"));
 }
+
+// SIGTERM and SIGINT stop the server: every client, logged in or not, is told "I|" and closed, and
+// the program logs the stop and ends with status 0.
+class SignalTest : public ServerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalTest, StopsTheServerAndTellsEveryClient) {
+    ServerProcess server(dir_ + "/accounts.db", cfg_.logPath);
+    ASSERT_NE(server.port(), 0);
+    for (const char* name : {"player1", "player2"}) {
+        Client c(server.port());
+        c.send("IA|B|ab@cd.ef|" + std::string(name) + "|pw|0|419|English|");
+        ASSERT_EQ(c.read(4), "M|0|");
+    }
+    std::vector<std::unique_ptr<Client>> clients;
+    for (const char* name : {"player1", "player2"}) {
+        clients.push_back(std::make_unique<Client>(server.port()));
+        clients.back()->send("A" + std::string(name) + "|pw|419|English|0|0|1|");
+        ASSERT_EQ(clients.back()->read(2), "A|");
+    }
+    clients.back()->send("T|"); // player2 goes on into the lobby
+    EXPECT_EQ(clients.back()->flush(), "N|2|");
+    clients.push_back(std::make_unique<Client>(server.port())); // and one not logged in
+    clients.back()->send("I||||||||");
+    ASSERT_EQ(clients.back()->read(4), "M|2|");
+
+    server.signal(GetParam());
+    for (auto& c : clients) {
+        EXPECT_EQ(c->readToEnd(), "I|");
+        EXPECT_TRUE(c->eof());
+    }
+    clients.clear();
+    const int status = server.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    EXPECT_NE(logText().find(" info stopped\n"), std::string::npos) << logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
