@@ -15,12 +15,20 @@ bool emptyField(const WireMessage& m) {
     return m.fields.size() == 1 && m.fields[0].empty();
 }
 
+// Accept errors that the next accept would meet again at once.
+bool outOfResources(const asio::error_code& ec) {
+    return ec == asio::error::no_descriptors || ec == std::errc::too_many_files_open_in_system ||
+           ec == asio::error::no_buffer_space || ec == asio::error::no_memory;
+}
+
 } // namespace
 
 Server::Server(ServerConfig config, Logger& log)
-    : config_(std::move(config)), log_(log), acceptor_(io_), sweepTimer_(io_), rng_(std::random_device{}()) {}
+    : config_(std::move(config)), log_(log), acceptor_(io_), sweepTimer_(io_), acceptTimer_(io_),
+      rng_(std::random_device{}()) {}
 
 Server::~Server() {
+    stopping_ = true; // the closes below must not start accepting again
     if (auth_) auth_->stop();
     std::vector<std::shared_ptr<Session>> all;
     for (auto& [id, s] : sessions_)
@@ -89,6 +97,7 @@ void Server::shutdown() {
     stopping_ = true;
     asio::error_code ec;
     acceptor_.close(ec);
+    acceptTimer_.cancel();
     std::vector<std::shared_ptr<Session>> open;
     for (auto& [id, s] : sessions_)
         if (!s->closing()) open.push_back(s);
@@ -108,9 +117,33 @@ void Server::shutdown() {
 void Server::accept() {
     acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
         if (ec == asio::error::operation_aborted) return;
-        if (!ec) onAccepted(std::move(socket));
+        if (outOfResources(ec)) return pauseAccepting(ec);
+        if (!ec) {
+            if (acceptStalled_) log_.info("accepting connections again");
+            acceptStalled_ = false;
+            onAccepted(std::move(socket));
+        }
         accept();
     });
+}
+
+// Retrying at once would spin at full speed: accepting resumes when a connection closes, or after a
+// short wait (a descriptor may be freed elsewhere).
+void Server::pauseAccepting(const asio::error_code& ec) {
+    if (!acceptStalled_) log_.warn("cannot accept connections: " + ec.message());
+    acceptStalled_ = true;
+    acceptPaused_ = true;
+    acceptTimer_.expires_after(Millis(250));
+    acceptTimer_.async_wait([this](const asio::error_code& e) {
+        if (!e) resumeAccepting();
+    });
+}
+
+void Server::resumeAccepting() {
+    if (!acceptPaused_ || stopping_) return;
+    acceptPaused_ = false;
+    acceptTimer_.cancel();
+    accept();
 }
 
 Server::IpState& Server::ipState(const std::string& ip) {
@@ -357,6 +390,7 @@ void Server::flushPending() {
 void Server::removeSession(std::uint64_t id) {
     sessions_.erase(id);
     if (stopping_ && sessions_.empty()) io_.stop();
+    resumeAccepting(); // its descriptor is free
 }
 
 void Server::disconnect(Session& s, const char* lastMessage, const char* why) {

@@ -83,6 +83,8 @@ class Server {
     };
 
     void accept();
+    void pauseAccepting(const asio::error_code& ec);
+    void resumeAccepting();
     void shutdown();
     void sweep();
     bool due(const Session& s, Clock::time_point now) const;
@@ -114,6 +116,7 @@ class Server {
     asio::io_context io_{1}; // run by one thread: completions it posts itself skip the queue lock
     asio::ip::tcp::acceptor acceptor_;
     asio::steady_timer sweepTimer_;
+    asio::steady_timer acceptTimer_; // the wait after accept ran out of descriptors
     std::uint16_t port_ = 0;
     std::unique_ptr<AuthPool> auth_;
     std::mt19937_64 rng_;
@@ -136,5 +139,7 @@ class Server {
     Clock::time_point nextIpSweep_{};
     int turnDepth_ = 0;
     bool flushPosted_ = false;
+    bool acceptPaused_ = false;  // waiting for a descriptor to be freed
+    bool acceptStalled_ = false; // accept has failed for want of descriptors since it last worked
     bool stopping_ = false;
 };

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -67,6 +70,59 @@ TEST_F(ProcessTest, TheInstalledProgramRefusesAHashCostBelowTheStandard) {
             << limit << ": " << err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/accounts.db"));
+}
+
+namespace {
+
+// User and system time the process has used so far.
+double cpuSeconds(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 3; field <= 13; ++field)
+        fields >> skipped;
+    unsigned long long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+// With no file descriptor left, the server does not retry accept at full speed; it accepts again
+// once a connection closes.
+TEST_F(ProcessTest, OutOfFileDescriptorsTheServerWaitsForOneToBeFreed) {
+    constexpr int kFiles = 48;
+    ServerProcess server(dir_ + "/accounts.db", cfg_.logPath, {"--workers", "1"}, kFiles);
+    ASSERT_NE(server.port(), 0);
+    {
+        // One client comes and goes while descriptors are left: in a sanitizer build, the first check
+        // of a type met at the end of a connection opens a pipe, which the server could not do later.
+        Client first(server.port());
+        first.send("I||||||||");
+        ASSERT_EQ(first.read(4), "M|2|");
+        first.shutdownWrite();
+        ASSERT_TRUE(first.closedGracefully());
+    }
+    // Connections until one is not answered: the server has no descriptor for it and the ones after.
+    std::vector<std::unique_ptr<Client>> answered, waiting;
+    for (int i = 0; i < kFiles; ++i) {
+        auto c = std::make_unique<Client>(server.port());
+        c->send("I||||||||");
+        if (waiting.empty() && c->read(4, 2000) == "M|2|")
+            answered.push_back(std::move(c));
+        else
+            waiting.push_back(std::move(c));
+    }
+    ASSERT_FALSE(answered.empty());
+    ASSERT_FALSE(waiting.empty());
+
+    const double before = cpuSeconds(server.pid());
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(cpuSeconds(server.pid()) - before, 0.3); // a spinning accept loop takes the whole second
+
+    answered.front().reset();
+    EXPECT_EQ(waiting.front()->read(4, 5000), "M|2|");
 }
 
 // SIGTERM and SIGINT stop the server: every client, logged in or not, is told "I|" and closed, and

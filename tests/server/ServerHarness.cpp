@@ -12,6 +12,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -236,7 +237,7 @@ std::string ServerTest::logText() const {
 // ---- ServerProcess ----
 
 ServerProcess::ServerProcess(const std::string& db, const std::string& logPath,
-                             const std::vector<std::string>& args) {
+                             const std::vector<std::string>& args, int fileLimit) {
     std::filesystem::remove(logPath);
     std::vector<std::string> line = {
         TRUMVALE_SERVER_TEST_BIN, "--port", "0", "--db", db, "--log", logPath, "--workers", "4"};
@@ -253,6 +254,10 @@ ServerProcess::ServerProcess(const std::string& db, const std::string& logPath,
     argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
+        if (fileLimit > 0) {
+            const rlimit files{static_cast<rlim_t>(fileLimit), static_cast<rlim_t>(fileLimit)};
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        }
         ::execv(TRUMVALE_SERVER_TEST_BIN, argv.data());
         ::_exit(127);
     }

@@ -78,9 +78,9 @@ class ServerTest : public ::testing::Test {
 // kill -9, signals).
 class ServerProcess {
   public:
-    // `args` are added to the command line.
+    // `args` are added to the command line; `fileLimit`, when not 0, is the program's RLIMIT_NOFILE.
     ServerProcess(const std::string& db, const std::string& logPath,
-                  const std::vector<std::string>& args = {});
+                  const std::vector<std::string>& args = {}, int fileLimit = 0);
     ~ServerProcess();
     std::uint16_t port() const { return port_; }
     int pid() const { return pid_; }
