@@ -337,8 +337,8 @@ void Server::drop(Session& s, const WireMessage& m, const char* why) {
     if (!s.drops.tryAdd(Clock::now())) abuse(s, "too many dropped messages");
 }
 
-void Server::framingError(Session& s, std::string_view head) {
-    log_.debug("framing error from #" + std::to_string(s.id()) + " at " + std::string(head));
+void Server::framingError(Session& s, const char* what) {
+    log_.debug("framing error from #" + std::to_string(s.id()) + ": " + what);
     disconnect(s, nullptr, "framing error");
 }
 
@@ -581,7 +581,10 @@ void Server::onRegister(Session& s, const WireMessage& m) {
             }
             password->wipe();
             asio::post(io_, [this, weak, job, name, result] {
-                log_.info("registration " + name + ": " + result);
+                // The name is logged only once it is an account's.
+                log_.info(result == '0' ? "registered " + name
+                                        : std::string("registration refused: ") +
+                                              (result == '1' ? "name taken" : "not stored"));
                 auto p = weak.lock();
                 if (!p || p->closing() || p->authJob != job) return;
                 p->authPending = false;

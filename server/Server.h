@@ -55,7 +55,9 @@ class Server {
         Server& server;
     };
     void handle(Session& s, const WireMessage& m);
-    void framingError(Session& s, std::string_view head);
+    // Closes a connection whose input cannot be read as messages. `what` says why; no byte of the
+    // input is logged, as it may be part of a password.
+    void framingError(Session& s, const char* what);
     void abuse(Session& s, const char* what);
     void connectionLost(Session& s);
     void outputOverflow(Session& s);

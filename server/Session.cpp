@@ -68,16 +68,17 @@ void Session::flush() {
 
 void Session::waitWritable() {
     writing_ = true;
-    socket_.async_wait(asio::socket_base::wait_write, [self = shared_from_this()](const asio::error_code& ec) {
-        self->writing_ = false;
-        if (self->finished_) return;
-        if (ec) {
-            self->server_.connectionLost(*self);
-            self->finish();
-            return;
-        }
-        self->flush();
-    });
+    socket_.async_wait(asio::socket_base::wait_write,
+                       [self = shared_from_this()](const asio::error_code& ec) {
+                           self->writing_ = false;
+                           if (self->finished_) return;
+                           if (ec) {
+                               self->server_.connectionLost(*self);
+                               self->finish();
+                               return;
+                           }
+                           self->flush();
+                       });
 }
 
 void Session::writeFailed() {
@@ -182,7 +183,7 @@ void Session::processInput() {
         const auto status = WireParser::parse(rest, gameContext(), msg, used);
         if (status == WireParser::Status::NeedMore) break;
         if (status == WireParser::Status::FramingError) {
-            server_.framingError(*this, rest.substr(0, std::min<std::size_t>(rest.size(), 2)));
+            server_.framingError(*this, "malformed message");
             return;
         }
         // Login, registration and password messages hold passwords: wipe them from the buffer.
@@ -208,5 +209,5 @@ void Session::processInput() {
         inputPos_ = 0;
     }
     if (authPending && static_cast<std::int64_t>(input_.size()) > server_.config().authHoldBytes)
-        server_.framingError(*this, "held input");
+        server_.framingError(*this, "too much input held during an account check");
 }
