@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::string_view kTitles[] = {"Belote 4 Players", "Schnapsen (66)", "Backgammon"};
+constexpr Millis kRefusalLogInterval{10'000};
 
 bool emptyField(const WireMessage& m) {
     return m.fields.size() == 1 && m.fields[0].empty();
@@ -98,6 +99,7 @@ void Server::shutdown() {
     asio::error_code ec;
     acceptor_.close(ec);
     acceptTimer_.cancel();
+    reportRefusals(Clock::now(), true);
     std::vector<std::shared_ptr<Session>> open;
     for (auto& [id, s] : sessions_)
         if (!s->closing()) open.push_back(s);
@@ -184,7 +186,7 @@ void Server::onAccepted(asio::ip::tcp::socket socket) {
     session->passwordChanges.configure(config_.passwordChangesPerMinute, Millis(60'000));
     session->start();
     if (over) {
-        log_.info("connection from " + ip + " over the limits");
+        connectionRefused(ip, now);
         session->departed = true;
         session->send(WireWriter::msg('I'));
         session->close();
@@ -194,6 +196,31 @@ void Server::onAccepted(asio::ip::tcp::socket socket) {
     ++st.connections;
     ++st.fresh;
     ++liveConnections_;
+}
+
+// A flood of refused connections is logged as its first refusal, then as one count per interval.
+void Server::connectionRefused(const std::string& ip, Clock::time_point now) {
+    reportRefusals(now, false);
+    if (now < refusalWindowEnd_) {
+        ++refused_;
+        return;
+    }
+    log_.info("connection from " + ip + " over the limits");
+    refusalWindowStart_ = now;
+    refusalWindowEnd_ = now + kRefusalLogInterval;
+}
+
+// Logs the refusals counted since the window began, once it is over (or the server stops).
+void Server::reportRefusals(Clock::time_point now, bool atStop) {
+    if (refused_ == 0 || (now < refusalWindowEnd_ && !atStop)) return;
+    const auto seconds =
+        std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::seconds>(now - refusalWindowStart_).count());
+    log_.info("refused " + std::to_string(refused_) +
+              (refused_ == 1 ? " more connection" : " more connections") + " over the limits in the last " +
+              std::to_string(seconds) + "s");
+    refused_ = 0;
+    refusalWindowStart_ = now;
+    refusalWindowEnd_ = now + kRefusalLogInterval;
 }
 
 bool Server::due(const Session& s, Clock::time_point now) const {
@@ -247,6 +274,7 @@ void Server::sweep() {
             }
         }
         act.clear();
+        reportRefusals(now, false);
         if (now >= nextIpSweep_) {
             nextIpSweep_ = now + Millis(1000);
             for (auto it = ips_.begin(); it != ips_.end();) {

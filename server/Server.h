@@ -85,6 +85,8 @@ class Server {
     };
 
     void accept();
+    void connectionRefused(const std::string& ip, Clock::time_point now);
+    void reportRefusals(Clock::time_point now, bool atStop);
     void pauseAccepting(const asio::error_code& ec);
     void resumeAccepting();
     void shutdown();
@@ -139,6 +141,9 @@ class Server {
     std::vector<std::shared_ptr<Session>> flushing_;
     std::vector<std::shared_ptr<Session>> sweepList_;
     Clock::time_point nextIpSweep_{};
+    int refused_ = 0; // connections over the limits not yet logged
+    Clock::time_point refusalWindowStart_{};
+    Clock::time_point refusalWindowEnd_{};
     int turnDepth_ = 0;
     bool flushPosted_ = false;
     bool acceptPaused_ = false;  // waiting for a descriptor to be freed

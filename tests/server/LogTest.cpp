@@ -1,5 +1,7 @@
 #include "ServerHarness.h"
 
+#include <filesystem>
+#include <sstream>
 #include <vector>
 
 class LogTest : public ServerTest {};
@@ -42,4 +44,31 @@ TEST_F(LogTest, NoByteOfAnAccountMessageIsLogged) {
     for (char ch : secret)
         EXPECT_EQ(log.find(ch), std::string::npos) << ch << " in\n" << log;
     EXPECT_EQ(log.find("PLAYER1"), std::string::npos) << log;
+}
+
+// The log is readable by its owner only, and a flood of refused connections writes two lines, not
+// one per connection: the first refusal, then the count of the others.
+TEST_F(LogTest, TheLogIsPrivateAndRefusedConnectionsDoNotFloodIt) {
+    cfg_.maxPerIp = 1;
+    startServer();
+    auto held = connect();
+    held->send("I||||||||");
+    EXPECT_EQ(held->read(4), "M|2|");
+    for (int i = 0; i < 100; ++i) {
+        auto c = connect();
+        EXPECT_EQ(c->read(2), "I|");
+        EXPECT_TRUE(c->closedGracefully());
+    }
+    stopServer();
+    EXPECT_EQ(std::filesystem::status(cfg_.logPath).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::istringstream log(logText());
+    std::vector<std::string> refusals;
+    for (std::string line; std::getline(log, line);)
+        if (line.find("over the limits") != std::string::npos)
+            refusals.push_back(line.substr(line.find(' ') + 1));
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_EQ(refusals[0], "info connection from 127.0.0.1 over the limits");
+    EXPECT_TRUE(refusals[1].starts_with("info refused 99 more connections over the limits in the last "))
+        << refusals[1];
 }
