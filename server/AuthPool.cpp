@@ -22,7 +22,9 @@ bool AuthPool::start(std::string& error) {
 bool AuthPool::submit(Job job) {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ || jobs_.size() >= queueLimit_) return false;
+        // Counted against workers plus queue: a job an idle worker has not taken yet is not waiting.
+        if (stopping_ || jobs_.size() + running_ >= static_cast<std::size_t>(workers_) + queueLimit_)
+            return false;
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
@@ -50,7 +52,10 @@ void AuthPool::run(AccountStore* store) {
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            ++running_;
         }
         job(*store, hasher_);
+        std::lock_guard lock(mutex_);
+        --running_;
     }
 }

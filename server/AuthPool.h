@@ -12,8 +12,8 @@
 #include <vector>
 
 // Worker threads for the slow account work (argon2id and SQLite), so the network thread never
-// waits on it. Each worker owns its own database connection. The queue is bounded: a full queue
-// refuses the job and the caller gives the "busy" answer.
+// waits on it. Each worker owns its own database connection. The pool holds one job per worker
+// plus a bounded queue; past that it refuses the job and the caller gives the "busy" answer.
 class AuthPool {
   public:
     using Job = std::function<void(AccountStore&, const PasswordHasher&)>;
@@ -39,6 +39,7 @@ class AuthPool {
     std::vector<std::unique_ptr<AccountStore>> stores_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Job> jobs_;
+    std::deque<Job> jobs_;    // not yet taken by a worker
+    std::size_t running_ = 0; // jobs the workers are doing
     bool stopping_ = false;
 };

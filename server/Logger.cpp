@@ -1,6 +1,8 @@
 #include "Logger.h"
 
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 Logger::~Logger() {
     if (owned_ && file_) std::fclose(file_);
@@ -11,7 +13,10 @@ bool Logger::open(const std::string& path) {
         file_ = stderr;
         return true;
     }
-    file_ = std::fopen(path.c_str(), "a");
+    // Owner-only, as the accounts database: the log names accounts and addresses.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    file_ = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
+    if (!file_ && fd >= 0) ::close(fd);
     owned_ = file_ != nullptr;
     if (!file_) file_ = stderr;
     return owned_;

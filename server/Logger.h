@@ -14,7 +14,8 @@ class Logger {
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
-    // Writes to the file (appending), or to stderr when the path is empty.
+    // Writes to the file (appending; created with owner-only access), or to stderr when the path is
+    // empty.
     bool open(const std::string& path);
     void setDebug(bool on) { debug_ = on; }
     bool debugEnabled() const { return debug_; }

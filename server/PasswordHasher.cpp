@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <cstdio>
 
 bool PasswordHasher::initialise() {
     return sodium_init() >= 0;
@@ -21,5 +22,9 @@ bool PasswordHasher::verify(const std::string& stored, std::string_view password
 }
 
 bool PasswordHasher::needsRehash(const std::string& stored) const {
-    return crypto_pwhash_str_needs_rehash(stored.c_str(), ops_, static_cast<size_t>(mem_)) != 0;
+    // The stored form is "$argon2id$v=19$m=<KiB>,t=<passes>,p=1$<salt>$<hash>".
+    unsigned long long memKiB = 0, ops = 0;
+    if (std::sscanf(stored.c_str(), "$argon2id$v=%*u$m=%llu,t=%llu,p=%*u$", &memKiB, &ops) != 2) return false;
+    const std::uint64_t wantKiB = mem_ / 1024;
+    return ops <= ops_ && memKiB <= wantKiB && (ops < ops_ || memKiB < wantKiB);
 }

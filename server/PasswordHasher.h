@@ -16,6 +16,8 @@ class PasswordHasher {
 
     std::optional<std::string> hash(std::string_view password) const;
     static bool verify(const std::string& stored, std::string_view password);
+    // True when this hasher's cost is higher than the stored hash's: at least as high in time and
+    // memory, and higher in one. A stored hash is never re-hashed to a lower cost.
     bool needsRehash(const std::string& stored) const;
 
   private:

@@ -10,17 +10,26 @@
 namespace {
 
 constexpr std::string_view kTitles[] = {"Belote 4 Players", "Schnapsen (66)", "Backgammon"};
+constexpr Millis kRefusalLogInterval{10'000};
 
 bool emptyField(const WireMessage& m) {
     return m.fields.size() == 1 && m.fields[0].empty();
 }
 
+// Accept errors that the next accept would meet again at once.
+bool outOfResources(const asio::error_code& ec) {
+    return ec == asio::error::no_descriptors || ec == std::errc::too_many_files_open_in_system ||
+           ec == asio::error::no_buffer_space || ec == asio::error::no_memory;
+}
+
 } // namespace
 
 Server::Server(ServerConfig config, Logger& log)
-    : config_(std::move(config)), log_(log), acceptor_(io_), sweepTimer_(io_), rng_(std::random_device{}()) {}
+    : config_(std::move(config)), log_(log), acceptor_(io_), sweepTimer_(io_), acceptTimer_(io_),
+      rng_(std::random_device{}()) {}
 
 Server::~Server() {
+    stopping_ = true; // the closes below must not start accepting again
     if (auth_) auth_->stop();
     std::vector<std::shared_ptr<Session>> all;
     for (auto& [id, s] : sessions_)
@@ -78,20 +87,65 @@ void Server::run() {
 }
 
 void Server::stop() {
-    asio::post(io_, [this] {
-        asio::error_code ec;
-        acceptor_.close(ec);
-        sweepTimer_.cancel();
-        io_.stop();
-    });
+    asio::post(io_, [this] { shutdown(); });
+}
+
+// Every client is told "I|" and its connection closed at once, so that nothing can follow the "I|":
+// no departure runs (it would tell the others), the lobby and the tables are simply dropped. The
+// sweep keeps enforcing the close deadlines; the loop ends when the last connection is gone.
+void Server::shutdown() {
+    if (stopping_) return;
+    stopping_ = true;
+    asio::error_code ec;
+    acceptor_.close(ec);
+    acceptTimer_.cancel();
+    reportRefusals(Clock::now(), true);
+    std::vector<std::shared_ptr<Session>> open;
+    for (auto& [id, s] : sessions_)
+        if (!s->closing()) open.push_back(s);
+    for (auto& s : open) {
+        s->send(WireWriter::msg('I'));
+        s->close();
+        s->table = nullptr;
+    }
+    lobby_.clear();
+    accounts_.clear();
+    tablesByHost_.clear();
+    tables_.clear();
+    flushPending();
+    if (sessions_.empty()) io_.stop();
 }
 
 void Server::accept() {
     acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
         if (ec == asio::error::operation_aborted) return;
-        if (!ec) onAccepted(std::move(socket));
+        if (outOfResources(ec)) return pauseAccepting(ec);
+        if (!ec) {
+            if (acceptStalled_) log_.info("accepting connections again");
+            acceptStalled_ = false;
+            onAccepted(std::move(socket));
+        }
         accept();
     });
+}
+
+// Retrying at once would spin at full speed: accepting resumes when a connection closes, or after a
+// short wait (a descriptor may be freed elsewhere).
+void Server::pauseAccepting(const asio::error_code& ec) {
+    if (!acceptStalled_) log_.warn("cannot accept connections: " + ec.message());
+    acceptStalled_ = true;
+    acceptPaused_ = true;
+    acceptTimer_.expires_after(Millis(250));
+    acceptTimer_.async_wait([this](const asio::error_code& e) {
+        if (!e) resumeAccepting();
+    });
+}
+
+void Server::resumeAccepting() {
+    if (!acceptPaused_ || stopping_) return;
+    acceptPaused_ = false;
+    acceptTimer_.cancel();
+    accept();
 }
 
 Server::IpState& Server::ipState(const std::string& ip) {
@@ -132,7 +186,7 @@ void Server::onAccepted(asio::ip::tcp::socket socket) {
     session->passwordChanges.configure(config_.passwordChangesPerMinute, Millis(60'000));
     session->start();
     if (over) {
-        log_.info("connection from " + ip + " over the limits");
+        connectionRefused(ip, now);
         session->departed = true;
         session->send(WireWriter::msg('I'));
         session->close();
@@ -142,6 +196,31 @@ void Server::onAccepted(asio::ip::tcp::socket socket) {
     ++st.connections;
     ++st.fresh;
     ++liveConnections_;
+}
+
+// A flood of refused connections is logged as its first refusal, then as one count per interval.
+void Server::connectionRefused(const std::string& ip, Clock::time_point now) {
+    reportRefusals(now, false);
+    if (now < refusalWindowEnd_) {
+        ++refused_;
+        return;
+    }
+    log_.info("connection from " + ip + " over the limits");
+    refusalWindowStart_ = now;
+    refusalWindowEnd_ = now + kRefusalLogInterval;
+}
+
+// Logs the refusals counted since the window began, once it is over (or the server stops).
+void Server::reportRefusals(Clock::time_point now, bool atStop) {
+    if (refused_ == 0 || (now < refusalWindowEnd_ && !atStop)) return;
+    const auto seconds =
+        std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::seconds>(now - refusalWindowStart_).count());
+    log_.info("refused " + std::to_string(refused_) +
+              (refused_ == 1 ? " more connection" : " more connections") + " over the limits in the last " +
+              std::to_string(seconds) + "s");
+    refused_ = 0;
+    refusalWindowStart_ = now;
+    refusalWindowEnd_ = now + kRefusalLogInterval;
 }
 
 bool Server::due(const Session& s, Clock::time_point now) const {
@@ -195,6 +274,7 @@ void Server::sweep() {
             }
         }
         act.clear();
+        reportRefusals(now, false);
         if (now >= nextIpSweep_) {
             nextIpSweep_ = now + Millis(1000);
             for (auto it = ips_.begin(); it != ips_.end();) {
@@ -285,8 +365,8 @@ void Server::drop(Session& s, const WireMessage& m, const char* why) {
     if (!s.drops.tryAdd(Clock::now())) abuse(s, "too many dropped messages");
 }
 
-void Server::framingError(Session& s, std::string_view head) {
-    log_.debug("framing error from #" + std::to_string(s.id()) + " at " + std::string(head));
+void Server::framingError(Session& s, const char* what) {
+    log_.debug("framing error from #" + std::to_string(s.id()) + ": " + what);
     disconnect(s, nullptr, "framing error");
 }
 
@@ -337,6 +417,8 @@ void Server::flushPending() {
 
 void Server::removeSession(std::uint64_t id) {
     sessions_.erase(id);
+    if (stopping_ && sessions_.empty()) io_.stop();
+    resumeAccepting(); // its descriptor is free
 }
 
 void Server::disconnect(Session& s, const char* lastMessage, const char* why) {
@@ -527,7 +609,10 @@ void Server::onRegister(Session& s, const WireMessage& m) {
             }
             password->wipe();
             asio::post(io_, [this, weak, job, name, result] {
-                log_.info("registration " + name + ": " + result);
+                // The name is logged only once it is an account's.
+                log_.info(result == '0' ? "registered " + name
+                                        : std::string("registration refused: ") +
+                                              (result == '1' ? "name taken" : "not stored"));
                 auto p = weak.lock();
                 if (!p || p->closing() || p->authJob != job) return;
                 p->authPending = false;

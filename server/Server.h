@@ -31,8 +31,9 @@ class Server {
 
     // Opens the database, starts the workers and listens; false with a reason on failure.
     bool start(std::string& error);
-    void run();  // until stop()
-    void stop(); // from any thread
+    void run(); // until stop() has closed every connection
+    // From any thread: stops accepting, tells every client "I|" and closes its connection.
+    void stop();
     std::uint16_t port() const { return port_; }
 
     const ServerConfig& config() const { return config_; }
@@ -54,7 +55,9 @@ class Server {
         Server& server;
     };
     void handle(Session& s, const WireMessage& m);
-    void framingError(Session& s, std::string_view head);
+    // Closes a connection whose input cannot be read as messages. `what` says why; no byte of the
+    // input is logged, as it may be part of a password.
+    void framingError(Session& s, const char* what);
     void abuse(Session& s, const char* what);
     void connectionLost(Session& s);
     void outputOverflow(Session& s);
@@ -82,6 +85,11 @@ class Server {
     };
 
     void accept();
+    void connectionRefused(const std::string& ip, Clock::time_point now);
+    void reportRefusals(Clock::time_point now, bool atStop);
+    void pauseAccepting(const asio::error_code& ec);
+    void resumeAccepting();
+    void shutdown();
     void sweep();
     bool due(const Session& s, Clock::time_point now) const;
     void onAccepted(asio::ip::tcp::socket socket);
@@ -112,6 +120,7 @@ class Server {
     asio::io_context io_{1}; // run by one thread: completions it posts itself skip the queue lock
     asio::ip::tcp::acceptor acceptor_;
     asio::steady_timer sweepTimer_;
+    asio::steady_timer acceptTimer_; // the wait after accept ran out of descriptors
     std::uint16_t port_ = 0;
     std::unique_ptr<AuthPool> auth_;
     std::mt19937_64 rng_;
@@ -132,6 +141,12 @@ class Server {
     std::vector<std::shared_ptr<Session>> flushing_;
     std::vector<std::shared_ptr<Session>> sweepList_;
     Clock::time_point nextIpSweep_{};
+    int refused_ = 0; // connections over the limits not yet logged
+    Clock::time_point refusalWindowStart_{};
+    Clock::time_point refusalWindowEnd_{};
     int turnDepth_ = 0;
     bool flushPosted_ = false;
+    bool acceptPaused_ = false;  // waiting for a descriptor to be freed
+    bool acceptStalled_ = false; // accept has failed for want of descriptors since it last worked
+    bool stopping_ = false;
 };

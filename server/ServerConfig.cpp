@@ -29,6 +29,8 @@ const Limit kLimits[] = {
     {"password_changes", &ServerConfig::passwordChangesPerMinute},
     {"auth_workers", &ServerConfig::authWorkers},
     {"auth_queue", &ServerConfig::authQueue},
+    {"hash_ops", &ServerConfig::hashOps},
+    {"hash_memory", &ServerConfig::hashMemBytes},
     {"message_burst", &ServerConfig::messageBurst},
     {"messages_per_second", &ServerConfig::messagesPerSecond},
     {"byte_burst", &ServerConfig::byteBurst},
@@ -64,7 +66,8 @@ bool ServerConfig::setLimit(std::string_view name, std::string_view value) {
 const char* ServerConfig::limitNames() {
     return "max_connections max_per_ip max_new_per_ip connects_per_minute first_message_ms "
            "new_after_answer_ms idle_ms detached_idle_ms flush_ms drain_ms login_attempts "
-           "failed_logins_per_ip registrations_per_ip password_changes auth_workers auth_queue "
+           "failed_logins_per_ip registrations_per_ip password_changes auth_workers auth_queue hash_ops "
+           "hash_memory "
            "message_burst messages_per_second byte_burst bytes_per_second chat_lines "
            "creates_per_minute joins_per_minute drops_per_minute output_cap max_tables";
 }

@@ -14,9 +14,12 @@ struct ServerConfig {
     bool debug = false;
     std::string marquee; // sent as "U" after a login when not empty
 
-    // Password hashing (argon2id). Defaults: t = 2, m = 64 MiB.
-    std::uint64_t hashOps = 2;
-    std::uint64_t hashMemBytes = 64ull << 20;
+    // Password hashing (argon2id). The standard cost, t = 2 and m = 64 MiB, is also the least the
+    // installed program accepts; only the test build of the program goes lower.
+    static constexpr std::uint64_t kStandardHashOps = 2;
+    static constexpr std::uint64_t kStandardHashMemBytes = 64ull << 20;
+    std::uint64_t hashOps = kStandardHashOps;
+    std::uint64_t hashMemBytes = kStandardHashMemBytes;
     int authWorkers = 1;
     int authQueue = 32;
 

@@ -183,7 +183,7 @@ void Session::processInput() {
         const auto status = WireParser::parse(rest, gameContext(), msg, used);
         if (status == WireParser::Status::NeedMore) break;
         if (status == WireParser::Status::FramingError) {
-            server_.framingError(*this, rest.substr(0, std::min<std::size_t>(rest.size(), 2)));
+            server_.framingError(*this, "malformed message");
             return;
         }
         // Login, registration and password messages hold passwords: wipe them from the buffer.
@@ -209,5 +209,5 @@ void Session::processInput() {
         inputPos_ = 0;
     }
     if (authPending && static_cast<std::int64_t>(input_.size()) > server_.config().authHoldBytes)
-        server_.framingError(*this, "held input");
+        server_.framingError(*this, "too much input held during an account check");
 }

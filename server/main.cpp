@@ -4,6 +4,7 @@
 #include "Server.h"
 #include "ServerConfig.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,15 +13,28 @@
 #include <string>
 #include <thread>
 
+#include <sodium.h>
 #include <unistd.h>
 
 namespace {
 
+#ifdef TRUMVALE_SERVER_TEST_BUILD
+// The test build may hash at libsodium's least cost, so that the tests and the load generator make
+// their accounts quickly. It is never installed.
+constexpr std::uint64_t kLeastHashOps = crypto_pwhash_OPSLIMIT_MIN;
+constexpr std::uint64_t kLeastHashMemBytes = crypto_pwhash_MEMLIMIT_MIN;
+#else
+constexpr std::uint64_t kLeastHashOps = ServerConfig::kStandardHashOps;
+constexpr std::uint64_t kLeastHashMemBytes = ServerConfig::kStandardHashMemBytes;
+#endif
+
 void usage() {
     std::printf("usage: trumvale-server [--port N] [--bind ADDRESS] [--db FILE] [--log FILE] [--debug]\n"
                 "                       [--workers N] [--marquee TEXT] [--limit NAME=VALUE]...\n"
-                "Limits: %s\n",
-                ServerConfig::limitNames());
+                "Limits: %s\n"
+                "Password hashing cost: hash_ops at least %llu, hash_memory (bytes) at least %llu.\n",
+                ServerConfig::limitNames(), static_cast<unsigned long long>(kLeastHashOps),
+                static_cast<unsigned long long>(kLeastHashMemBytes));
 }
 
 // The accounts file lives beside the program unless --db names another.
@@ -42,6 +56,13 @@ bool validMarquee(const std::string& text) {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    // SIGINT and SIGTERM are blocked before any thread starts, so that every thread inherits the
+    // mask and only the watcher below receives them (with sigwait) to stop the server.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     ServerConfig config;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -93,16 +114,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (config.dbPath.empty()) config.dbPath = defaultDbPath(argv[0]);
-
-    // Cheaper password hashing for the test suite only: "OPS:MEMORY_BYTES".
-    if (const char* cost = std::getenv("TRUMVALE_SERVER_TEST_ARGON2")) {
-        unsigned long long ops = 0, mem = 0;
-        if (std::sscanf(cost, "%llu:%llu", &ops, &mem) == 2) {
-            config.hashOps = ops;
-            config.hashMemBytes = mem;
-        }
+    if (config.hashOps < kLeastHashOps || config.hashMemBytes < kLeastHashMemBytes) {
+        std::fprintf(stderr,
+                     "password hashing below the standard cost is refused: hash_ops must be at least %llu "
+                     "and hash_memory at least %llu bytes\n",
+                     static_cast<unsigned long long>(kLeastHashOps),
+                     static_cast<unsigned long long>(kLeastHashMemBytes));
+        return 2;
     }
+    if (config.dbPath.empty()) config.dbPath = defaultDbPath(argv[0]);
 
     Logger log;
     log.open(config.logPath);
@@ -115,20 +135,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // SIGINT and SIGTERM stop the loop; a watcher thread turns the signal into a stop request.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::atomic<bool> ended = false;
     std::thread watcher([&] {
         int sig = 0;
         sigwait(&signals, &sig);
-        if (sig != 0) server.stop();
+        if (ended) return;
+        log.info(sig == SIGINT ? "SIGINT: stopping" : "SIGTERM: stopping");
+        server.stop();
     });
     server.run();
     log.info("stopped");
     // Wake the watcher if the loop ended for another reason.
+    ended = true;
     kill(getpid(), SIGTERM);
     watcher.join();
     return 0;

@@ -201,16 +201,18 @@ int main(int argc, char** argv) {
     const std::string many = std::to_string(clients * 2 + 100);
     const int pid = ::fork();
     if (pid == 0) {
-        ::setenv("TRUMVALE_SERVER_TEST_ARGON2", "1:8192", 1); // cheap hashes: setup speed only
-        std::vector<std::string> args = {
-            TRUMVALE_SERVER_BIN, "--port", "0", "--db", dir + "/accounts.db", "--log", log, "--workers", "4"};
+        // The test build of the server, for its cheap hashes: they only speed up the setup.
+        std::vector<std::string> args = {TRUMVALE_SERVER_TEST_BIN, "--port", "0", "--db",
+                                         dir + "/accounts.db"};
+        for (const char* a : {"--log", log.c_str(), "--workers", "4"})
+            args.push_back(a);
         for (const std::string& l :
-             {"max_connections=" + many, "max_per_ip=" + many, "max_new_per_ip=" + many,
-              std::string("connects_per_minute=1000000"), std::string("registrations_per_ip=1000000"),
-              std::string("messages_per_second=10000000"), std::string("message_burst=10000000"),
-              std::string("bytes_per_second=100000000"), std::string("byte_burst=100000000"),
-              std::string("auth_queue=4096"), std::string("max_tables=10000"),
-              std::string("creates_per_minute=100")}) {
+             {std::string("hash_ops=1"), std::string("hash_memory=8192"), "max_connections=" + many,
+              "max_per_ip=" + many, "max_new_per_ip=" + many, std::string("connects_per_minute=1000000"),
+              std::string("registrations_per_ip=1000000"), std::string("messages_per_second=10000000"),
+              std::string("message_burst=10000000"), std::string("bytes_per_second=100000000"),
+              std::string("byte_burst=100000000"), std::string("auth_queue=4096"),
+              std::string("max_tables=10000"), std::string("creates_per_minute=100")}) {
             args.push_back("--limit");
             args.push_back(l);
         }
@@ -218,7 +220,7 @@ int main(int argc, char** argv) {
         for (auto& a : args)
             cargs.push_back(a.data());
         cargs.push_back(nullptr);
-        ::execv(TRUMVALE_SERVER_BIN, cargs.data());
+        ::execv(TRUMVALE_SERVER_TEST_BIN, cargs.data());
         ::_exit(127);
     }
     std::uint16_t port = 0;

@@ -1,5 +1,8 @@
 #include "ServerHarness.h"
 
+#include "AccountStore.h"
+#include "PasswordHasher.h"
+
 #include <sqlite3.h>
 
 #include <atomic>
@@ -131,6 +134,39 @@ TEST_F(AccountTest, PasswordChangesAreRateLimited) {
                                "T|Please try again later|"}) {
         p1->send("Swrong|abc|abc|");
         EXPECT_EQ(p1->read(std::strlen(answer)), answer);
+    }
+}
+
+// A login re-hashes a stored password only to a higher cost: a server started with a weaker cost
+// never weakens the accounts it already has.
+TEST_F(AccountTest, ALoginRehashesOnlyToAHigherCost) {
+    struct Case {
+        std::uint64_t storedOps, storedMem, ops, mem;
+        const char* after;
+    };
+    // Small costs, so the cases run fast; only their order matters.
+    const Case cases[] = {
+        {2, 65536, 1, 8192, "$argon2id$v=19$m=64,t=2,p=1$"}, // weaker server: kept
+        {1, 8192, 2, 65536, "$argon2id$v=19$m=64,t=2,p=1$"}, // stronger server: raised
+        {3, 8192, 2, 65536, "$argon2id$v=19$m=8,t=3,p=1$"},  // would lower the time: kept
+        {1, 65536, 2, 8192, "$argon2id$v=19$m=64,t=1,p=1$"}, // would lower the memory: kept
+        {1, 8192, 1, 8192, "$argon2id$v=19$m=8,t=1,p=1$"},
+    };
+    ASSERT_TRUE(PasswordHasher::initialise());
+    int n = 0;
+    for (const Case& c : cases) {
+        cfg_.dbPath = dir_ + "/case" + std::to_string(++n) + ".db";
+        cfg_.hashOps = c.ops;
+        cfg_.hashMemBytes = c.mem;
+        AccountStore store;
+        std::string error;
+        ASSERT_TRUE(store.open(cfg_.dbPath, error)) << error;
+        ASSERT_EQ(store.insert("player1", *PasswordHasher(c.storedOps, c.storedMem).hash("pw_1")),
+                  AccountStore::Insert::Ok);
+        startServer();
+        login("player1");
+        stopServer();
+        EXPECT_TRUE(store.hashOf("player1")->starts_with(c.after)) << "case " << n;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -162,7 +163,7 @@ void ServerTest::SetUp() {
     cfg_.failedLoginsPerIp = 100000;
     cfg_.registrationsPerIp = 100000;
     cfg_.flushMs = 1000;
-    cfg_.drainMs = 1000;
+    cfg_.drainMs = 200; // how long a stop waits for clients that keep their connection open
 }
 
 void ServerTest::TearDown() {
@@ -235,15 +236,29 @@ std::string ServerTest::logText() const {
 
 // ---- ServerProcess ----
 
-ServerProcess::ServerProcess(const std::string& db, const std::string& logPath) {
+ServerProcess::ServerProcess(const std::string& db, const std::string& logPath,
+                             const std::vector<std::string>& args, int fileLimit) {
     std::filesystem::remove(logPath);
+    std::vector<std::string> line = {
+        TRUMVALE_SERVER_TEST_BIN, "--port", "0", "--db", db, "--log", logPath, "--workers", "4"};
+    for (const char* limit :
+         {"hash_ops=1", "hash_memory=8192", "registrations_per_ip=100000", "max_new_per_ip=200",
+          "max_per_ip=200", "connects_per_minute=100000", "flush_ms=1000", "drain_ms=1000"}) {
+        line.push_back("--limit");
+        line.push_back(limit);
+    }
+    line.insert(line.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : line)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
-        ::setenv("TRUMVALE_SERVER_TEST_ARGON2", "1:8192", 1);
-        ::execl(TRUMVALE_SERVER_BIN, TRUMVALE_SERVER_BIN, "--port", "0", "--db", db.c_str(), "--log",
-                logPath.c_str(), "--workers", "4", "--limit", "registrations_per_ip=100000", "--limit",
-                "max_new_per_ip=200", "--limit", "max_per_ip=200", "--limit", "connects_per_minute=100000",
-                static_cast<char*>(nullptr));
+        if (fileLimit > 0) {
+            const rlimit files{static_cast<rlim_t>(fileLimit), static_cast<rlim_t>(fileLimit)};
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        }
+        ::execv(TRUMVALE_SERVER_TEST_BIN, argv.data());
         ::_exit(127);
     }
     // The server logs the port it listens on.
@@ -263,16 +278,23 @@ ServerProcess::~ServerProcess() {
     terminate();
 }
 
-void ServerProcess::kill9() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
+void ServerProcess::signal(int sig) {
+    if (pid_ > 0) ::kill(pid_, sig);
+}
+
+int ServerProcess::wait() {
+    int status = 0;
+    if (pid_ > 0) ::waitpid(pid_, &status, 0);
     pid_ = -1;
+    return status;
+}
+
+void ServerProcess::kill9() {
+    signal(SIGKILL);
+    wait();
 }
 
 void ServerProcess::terminate() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    signal(SIGTERM);
+    wait();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 // A blocking loopback client that reads with deadlines.
 class Client {
@@ -73,12 +74,19 @@ class ServerTest : public ::testing::Test {
     std::thread thread_;
 };
 
-// Runs the real server program; used where the process itself matters (restart, kill -9).
+// Runs the test build of the server program; used where the process itself matters (restart,
+// kill -9, signals).
 class ServerProcess {
   public:
-    ServerProcess(const std::string& db, const std::string& logPath);
+    // `args` are added to the command line; `fileLimit`, when not 0, is the program's RLIMIT_NOFILE.
+    ServerProcess(const std::string& db, const std::string& logPath,
+                  const std::vector<std::string>& args = {}, int fileLimit = 0);
     ~ServerProcess();
     std::uint16_t port() const { return port_; }
+    int pid() const { return pid_; }
+    void signal(int sig);
+    // Waits for the program to end; its wait status.
+    int wait();
     void kill9();
     void terminate();
 
