@@ -11,6 +11,9 @@
 
 class AccountTest : public ServerTest {};
 
+// A reply behind a production-cost hash: seconds on a loaded machine under the sanitizers.
+constexpr int kSlowHash = 60000;
+
 TEST_F(AccountTest, RegistrationAndLogin) {
     cfg_.hashOps = 2;
     cfg_.hashMemBytes = 64ull << 20; // the production cost, once, to check the stored form
@@ -18,7 +21,7 @@ TEST_F(AccountTest, RegistrationAndLogin) {
     {
         auto c1 = connect();
         c1->send("Iplayer1|Surname|player1@mail.bg|player1|pw_1|0|419|English|");
-        EXPECT_EQ(c1->read(4), "M|0|");
+        EXPECT_EQ(c1->read(4, kSlowHash), "M|0|");
     }
     auto c2 = connect();
     const std::vector<std::pair<std::string, std::string>> registrations = {
@@ -32,7 +35,7 @@ TEST_F(AccountTest, RegistrationAndLogin) {
     };
     for (const auto& [sent, answer] : registrations) {
         c2->send(sent);
-        EXPECT_EQ(c2->read(answer.size()), answer) << sent;
+        EXPECT_EQ(c2->read(answer.size(), kSlowHash), answer) << sent;
     }
 
     auto c3 = connect();
@@ -45,7 +48,7 @@ TEST_F(AccountTest, RegistrationAndLogin) {
     };
     for (const auto& [sent, answer] : logins) {
         c3->send(sent);
-        EXPECT_EQ(c3->read(answer.size()), answer) << sent;
+        EXPECT_EQ(c3->read(answer.size(), kSlowHash), answer) << sent;
     }
     c3->send("Aplayer1|pw_1|419|English|0|0|1|"); // a second login on a logged-in connection
     EXPECT_EQ(c3->flush(), "");

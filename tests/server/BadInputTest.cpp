@@ -238,7 +238,8 @@ TEST_F(BadInputTest, AuthQueueFullGivesTheBusyAnswer) {
     c[2]->send(loginLine(3));
     int accepted = 0, refused = 0;
     for (auto& client : c) {
-        const std::string got = client->read(2, 10000);
+        // Production-cost hashes take seconds on a loaded machine under the sanitizers.
+        const std::string got = client->read(2, 60000);
         accepted += got == "A|";
         refused += got == "B|";
     }
