@@ -163,7 +163,7 @@ void OnlineClient::LobbyFlow() {
         return;
     }
     m_dlg432.SetMain(&m_host.ShellMain());
-    m_dlg432.m_caption = "Trumvale: " + Tr("Online Game");
+    m_dlg432.m_caption = "Kardelo: " + Tr("Online Game");
     for (const OnlineGame& g : kOnlineGames) {
         if (m_online.m_action == g.create) return CreateGame(g.name, g.title, g.players);
         if (m_online.m_action == g.join) return JoinGame(g.name);
