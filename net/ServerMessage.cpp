@@ -138,7 +138,8 @@ void OnlineClient::ServerMessage(const CString& letter) {
     }
     case 'U': {
         const CString text = field(0);
-        platform::WriteProfileString("Options", "title2", text);
+        if (platform::GetProfileString("Options", "title2", CString()) != text)
+            platform::WriteProfileString("Options", "title2", text);
         return;
     }
     case 'V':

@@ -5,11 +5,15 @@
 #include "Cp1251.h"
 #include "NetHarness.h"
 #include "OnlineClient.h"
+#include "Profile.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <unistd.h>
 
 namespace {
 class Stream {
@@ -34,8 +38,10 @@ class Stream {
         std::string m;
         const int kind = Int(0, 99);
         char letter = letters[std::size_t(Int(0, int(letters.size()) - 1))];
-        if (letter == 'A' || letter == 'M' || letter == 'O') // the costly roads, less often
-            if (Int(0, 3) != 0) letter = 'W';
+        // The roads that open dialogs, less often; those that write the profile (each write
+        // reaches the disk) rarely.
+        if ((letter == 'A' || letter == 'O') && Int(0, 9) != 0) letter = 'W';
+        if ((letter == 'M' || letter == 'U') && Int(0, 99) != 0) letter = 'W';
         if (kind < 5) return Text(20); // noise
         m += letter;
         if (letter == '$') m += char(Int('a', 'z'));
@@ -57,6 +63,32 @@ class Stream {
         return letter == '$' ? 2 : head ? head->fields : 0;
     }
     std::mt19937_64 m_rng;
+};
+
+// A profile of its own in memory (tmpfs) where there is one: the stream writes the profile
+// often, and every write goes to the disk at once.
+class MemoryProfile {
+  public:
+    MemoryProfile() {
+        const char* old = std::getenv("TRUMVALE_PROFILE");
+        m_old = old ? old : "";
+        char shm[] = "/dev/shm/trumvale-fuzz-XXXXXX";
+        char tmp[] = "/tmp/trumvale-fuzz-XXXXXX";
+        const char* dir = ::mkdtemp(shm);
+        m_dir = dir ? dir : ::mkdtemp(tmp);
+        ::setenv("TRUMVALE_PROFILE", (m_dir + "/KR.ini").c_str(), 1);
+        platform::ReloadProfile();
+    }
+    ~MemoryProfile() {
+        ::setenv("TRUMVALE_PROFILE", m_old.c_str(), 1);
+        platform::ReloadProfile();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+  private:
+    std::string m_dir;
+    std::string m_old;
 };
 
 struct Fuzz {
@@ -105,6 +137,7 @@ struct Fuzz {
 
 TEST(Fuzz, HundredThousandMessages) {
     kit::TempProfile profile;
+    MemoryProfile memory;
     kit::ScriptedUi ui;
     Fuzz fuzz;
     // While the lobby or the waiting room is open, more messages arrive and are drained
