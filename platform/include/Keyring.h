@@ -1,6 +1,6 @@
 // The desktop keyring (Secret Service) for the one secret the program keeps: the online
 // password. Nothing here ever writes a secret to a file of ours. With TRUMVALE_KEYRING=memory
-// the secrets stay in the process (tests).
+// the secrets stay in the process, with TRUMVALE_KEYRING=none there is no keyring (tests).
 #pragma once
 
 #include "CString.h"

@@ -10,9 +10,16 @@
 namespace {
 const QString kService = QStringLiteral("Trumvale");
 
-bool InMemory() {
+bool Mode(const char* name) {
     const char* mode = std::getenv("TRUMVALE_KEYRING");
-    return mode && std::strcmp(mode, "memory") == 0;
+    return mode && std::strcmp(mode, name) == 0;
+}
+bool InMemory() {
+    return Mode("memory");
+}
+// No keyring at all, as on a desktop without a Secret Service (tests).
+bool Absent() {
+    return Mode("none");
 }
 
 std::map<std::u16string, std::u16string>& Memory() {
@@ -40,6 +47,7 @@ platform::KeyringResult Run(QKeychain::Job& job) {
 
 namespace platform {
 KeyringResult StoreSecret(const CString& key, const CString& secret) {
+    if (Absent()) return KeyringResult::Unavailable;
     if (InMemory()) {
         Memory()[key.Text()] = secret.Text();
         return KeyringResult::Ok;
@@ -51,6 +59,7 @@ KeyringResult StoreSecret(const CString& key, const CString& secret) {
 }
 
 KeyringResult ReadSecret(const CString& key, CString& secret) {
+    if (Absent()) return KeyringResult::Unavailable;
     if (InMemory()) {
         auto it = Memory().find(key.Text());
         if (it == Memory().end()) return KeyringResult::NotFound;
@@ -65,6 +74,7 @@ KeyringResult ReadSecret(const CString& key, CString& secret) {
 }
 
 KeyringResult RemoveSecret(const CString& key) {
+    if (Absent()) return KeyringResult::Unavailable;
     if (InMemory()) return Memory().erase(key.Text()) ? KeyringResult::Ok : KeyringResult::NotFound;
     QKeychain::DeletePasswordJob job(kService);
     job.setKey(QString::fromStdU16String(key.Text()));

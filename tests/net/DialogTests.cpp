@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 std::vector<CString> ListedCreators(DlgOnline& d) {
@@ -261,4 +262,24 @@ TEST(ChatWindow, NewestLineOnTopAndExitOnlyHides) {
     chat.ClickButton(Chat::kExit);
     EXPECT_FALSE(chat.IsWindowVisible());
     EXPECT_NE(chat.GetDlgItemText(Chat::kText).Find("ann : one"), -1);
+}
+
+TEST(Connect, WithoutAKeyringThePasswordIsNotSavedAndThePlayerIsToldOnce) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    ::setenv("TRUMVALE_KEYRING", "none", 1);
+    DlgConnect connect;
+    ui.dialogScript = [&](CDialog& d) {
+        d.SetDlgItemText(DlgConnect::kUser, "ann");
+        d.SetDlgItemText(DlgConnect::kPassword, "secret_1");
+        d.CheckDlgButton(DlgConnect::kSave, 1);
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    EXPECT_EQ(connect.DoModal(), IDOK);
+    EXPECT_EQ(connect.DoModal(), IDOK);
+    ::setenv("TRUMVALE_KEYRING", "memory", 1);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0], CString("The password cannot be saved: no keyring is available"));
+    EXPECT_EQ(profile.Text().find("secret_1"), std::string::npos);
 }

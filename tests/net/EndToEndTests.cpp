@@ -345,3 +345,20 @@ TEST(Online, GameChatShowsTheWindowAndTheSendMessageCommand) {
     c.ProcessMessages();
     EXPECT_EQ(ui.messageBoxes.back(), CString("Error6late"));
 }
+
+TEST(Online, ReceivedTextEndsAtANulAndASplitMessageWaits) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RawListener server;
+    Player a(server.port());
+    OnlineClient& c = a.client();
+    c.CreateSocket();
+    c.m_socket.Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Until([&] { return c.m_socket.IsConnected(); }));
+    server.send(std::string("T|ab\0cd|", 9));
+    ASSERT_TRUE(Until([&] { return c.m_socket.m_received == CString("T|ab"); }));
+    server.send("c|");
+    ASSERT_TRUE(Until([&] { return !ui.messageBoxes.empty(); }));
+    EXPECT_EQ(ui.messageBoxes[0], CString("abc"));
+    EXPECT_FALSE(c.HasReceived());
+}

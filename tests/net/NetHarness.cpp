@@ -131,6 +131,15 @@ std::string RawListener::readUntil(const std::string& text, int timeoutMs) {
     return m_buffer;
 }
 
+void RawListener::send(const std::string& bytes) {
+    platform::WaitWithEvents(2000, [&] {
+        pollfd p{m_listen, POLLIN, 0};
+        if (m_fd < 0 && ::poll(&p, 1, 0) > 0) m_fd = ::accept(m_listen, nullptr, nullptr);
+        return m_fd >= 0;
+    });
+    if (m_fd >= 0) ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
 void RegisterAccount(std::uint16_t port, const std::string& name, const std::string& password) {
     RawClient c(port);
     c.send("IFirst|Last|someone@mail.bg|" + name + "|" + password + "|0|419|English|");

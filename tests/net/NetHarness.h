@@ -48,6 +48,8 @@ class RawListener {
     std::uint16_t port() const { return m_port; }
     // Accepts the connection once it is there and reads what arrives.
     std::string readUntil(const std::string& text, int timeoutMs = 5000);
+    // Sends to the accepted connection.
+    void send(const std::string& bytes);
 
   private:
     int m_listen = -1;
