@@ -1,10 +1,12 @@
 // The field reader, the completeness of a message, the chat alphabet and the other text rules.
 #include "ChatText.h"
 #include "Cp1251.h"
+#include "EventWait.h"
 #include "Main.h"
 #include "NetHarness.h"
 #include "OnlineClient.h"
 #include "OnlineRegistration.h"
+#include "Profile.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +152,71 @@ TEST(Registration, TheFirstBrokenRuleSpeaks) {
     r.m_username = "ann_-1";
     EXPECT_EQ(r.CheckData(), CString());
     EXPECT_EQ(r.Message(), "IAnn|Lee|ann@lee.bg|ann_-1|pw|0|419|" + Main::GetLanguage() + "|");
+}
+
+namespace {
+struct DispatchCase {
+    const char* name;
+    const char* received;
+    const char* game; // active game name before the message
+    std::vector<const char*> boxes;
+    int selections;
+    const char* gameAfter;
+};
+
+const DispatchCase kDispatch[] = {
+    {"game entry while the lobby is closed", "C|ann|Belote 4 Players|1/4|CreateGame|0|", "", {}, 0, ""},
+    {"change and removal while closed", "D|ann|x|1/4|Play|0|E|ann|", "", {}, 0, ""},
+    {"players online while closed", "N|12|", "", {}, 0, ""},
+    {"unused letters", "G|H|W|Z|", "", {}, 0, ""},
+    {"unknown letter", "Y|", "", {}, 0, ""},
+    {"notice", "T|Please try again later|", "", {"Please try again later"}, 0, ""},
+    {"skipped text", "V|anything at all|", "", {}, 0, ""},
+    {"registration result out of range", "M|3|", "", {}, 0, ""},
+    {"login refused", "B|", "", {"Invalid username or password.Please try again!"}, 1, ""},
+    {"lobby chat during a game", "R|ann : hi|", "Belot4", {}, 0, "Belot4"},
+    {"game chat without a game", "S|ann : hi|", "", {"Error6ann : hi"}, 0, ""},
+    {"kicked", "K|", "Santase", {"This Game Begin Without You. Please Select Other Game"}, 0, ""},
+    {"connection lost", "I|", "Belot4", {"No connection with server"}, 1, ""},
+    {"no players", "P|", "Belot4", {"No connection with any player.You have to restart the game"}, 0, ""},
+    {"a name field cut at its limit", "E|abcdefghijklmn|", "", {}, 0, ""},
+};
+} // namespace
+
+TEST(Dispatcher, EachLetterAsTheTableSays) {
+    for (const DispatchCase& c : kDispatch) {
+        kit::TempProfile profile;
+        kit::ScriptedUi ui;
+        FakeHost host;
+        OnlineClient client(host);
+        host.name = c.game;
+        client.m_socket.m_received = c.received;
+        client.ProcessMessages();
+        EXPECT_TRUE(client.m_socket.m_received.IsEmpty()) << c.name;
+        ASSERT_EQ(ui.messageBoxes.size(), c.boxes.size()) << c.name;
+        for (std::size_t i = 0; i < c.boxes.size(); ++i)
+            EXPECT_EQ(ui.messageBoxes[i], CString(c.boxes[i])) << c.name;
+        EXPECT_EQ(host.selections, c.selections) << c.name;
+        EXPECT_EQ(host.name, CString(c.gameAfter)) << c.name;
+    }
+}
+
+TEST(Dispatcher, TitleGoesToTheProfileAndAnIgnoredJoinerIsRefused) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    FakeHost host;
+    OnlineClient client(host);
+    client.m_socket.m_received = "U|Tonight: a tournament|";
+    client.ProcessMessages();
+    EXPECT_EQ(platform::GetProfileString("Options", "title2", ""), CString("Tonight: a tournament"));
+    platform::WriteProfileString("Options", "ignore", "dave;");
+    host.main.LoadIgnoreList();
+    RawListener server;
+    client.CreateSocket();
+    client.m_socket.Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return client.m_socket.IsConnected(); }));
+    client.m_socket.m_received = "F|dave|F|erin|";
+    client.ProcessMessages(); // erin goes to the waiting room, which is closed: dropped
+    EXPECT_EQ(server.readUntil("|"), "$xdave|");
+    EXPECT_TRUE(ui.sounds.empty());
 }
