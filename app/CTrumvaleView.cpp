@@ -22,11 +22,31 @@ int CTrumvaleView::OnCreate(CREATESTRUCT* cs) {
     SetTimer(kTimerTrickEnd, UINT(settings::ReadSpeed(4, 15) * 100));
     SetTimer(kTimerMarquee, 330);
     SetTimer(kTimerCountdown, 1000);
+    m_client.CreateChatWindow(this);
     return 0;
 }
 
 void CTrumvaleView::OnDestroy() {
     CView::OnDestroy();
+    LeaveOnlineGame();
+}
+
+void CTrumvaleView::LeaveOnlineGame() {
+    if (m_game && m_game->Online) m_client.Farewell(m_game->LeavingAbandonsMatch());
+}
+
+void CTrumvaleView::OnShowChat() {
+    m_client.OnShowChat();
+}
+
+bool CTrumvaleView::StartOnlineGame(const CString& name, bool host) {
+    // No game of this version plays online yet.
+    TRACE("\n online %s (%s): not in this version", name.ToUtf8().c_str(), host ? "host" : "joiner");
+    return false;
+}
+
+void CTrumvaleView::PeerClosed() {
+    TRACE("\n the server closed the connection");
 }
 
 void CTrumvaleView::OnTimer(UINT id) {
@@ -60,6 +80,8 @@ void CTrumvaleView::Timer1() {
         m_ready = true;
         TranslateMenu();
     }
+    // Received server messages first.
+    if (m_client.HasReceived()) m_client.ProcessMessages();
     if (m_game) m_game->OnTimer1(this);
 }
 

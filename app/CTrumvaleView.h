@@ -6,13 +6,15 @@
 #include "IzborNaIgra.h"
 #include "Main.h"
 #include "ModeDialog.h"
+#include "OnlineClient.h"
+#include "OnlineHost.h"
 
 #include <map>
 #include <memory>
 
 struct GameRow;
 
-class CTrumvaleView : public CView {
+class CTrumvaleView : public CView, public OnlineHost {
   public:
     CTrumvaleView();
     ~CTrumvaleView() override;
@@ -88,9 +90,9 @@ class CTrumvaleView : public CView {
     Main m_main;
     CString m_igra;
     IzborNaIgra m_izbor;
-    int m_sendResult = 0;
     bool m_ready = false;
-    bool m_socketCreated = false;
+    // The server connection and the online dialogs.
+    OnlineClient m_client{*this};
 
     // Makes the game active under its name; the view owns it from now on.
     void SetActiveGame(const CString& name, std::unique_ptr<Main> game);
@@ -99,6 +101,20 @@ class CTrumvaleView : public CView {
     void EndActiveGame();
     // The online client's way in (with no game active).
     void ConnectToServer();
+    // Send message: the chat window of an online game.
+    void OnShowChat();
+    // The farewell of a running online game ("M" when a match is abandoned, "D").
+    void LeaveOnlineGame();
+
+    // What the online client uses of the window.
+    CWnd* HostWindow() override { return this; }
+    CString& GameName() override { return m_igra; }
+    Main* RunningGame() override { return m_game.get(); }
+    Main& ShellMain() override { return m_main; }
+    void SelectGame() override { OnSelectGame(); }
+    void EndGame() override { EndActiveGame(); }
+    bool StartOnlineGame(const CString& name, bool host) override;
+    void PeerClosed() override;
 
   private:
     void OpenPage(const CString& address);

@@ -31,7 +31,7 @@ void CTrumvaleView::EndActiveGame() {
 }
 
 void CTrumvaleView::ConnectToServer() {
-    AfxMessageBox(Main::LanguageText("Online play is not available in this version yet."));
+    m_client.ConnectToServer();
 }
 
 ModeDialog& CTrumvaleView::ModeDialogFor(int selection) {
@@ -42,6 +42,8 @@ ModeDialog& CTrumvaleView::ModeDialogFor(int selection) {
 
 void CTrumvaleView::OnSelectGame() {
     if (!m_igra.IsEmpty()) Invalidate(FALSE);
+    // Leaving an online game says farewell to the server as closing the window does.
+    LeaveOnlineGame();
     for (;;) {
         EndActiveGame();
         if (m_izbor.DoModal() != IDOK) break;

@@ -35,6 +35,7 @@ constexpr Caption kCaptions[] = {
     {ID_FORUM, "Forum", ""},
     {ID_INSTRUCTIONS, "Instructions", ""},
     {ID_TOURNAMENTS, "Tournaments", ""},
+    {ID_SEND_MESSAGE, "Send message", ""},
 };
 
 // Top-level menus by position; the Language menu (position 3) keeps its own caption.
@@ -92,6 +93,9 @@ bool CTrumvaleView::OnCommand(UINT id) {
     case ID_TOURNAMENTS:
         OnTournaments();
         return true;
+    case ID_SEND_MESSAGE:
+        OnShowChat();
+        return true;
     default:
         return false;
     }
@@ -106,6 +110,7 @@ bool CTrumvaleView::OnUpdateCommand(CCmdUI* ui) {
         if (caption.id != ui->m_nID) continue;
         ui->SetText(Main::LanguageText(caption.english) + caption.suffix);
         if (caption.id == ID_SCORING || caption.id == ID_STATISTICS) ui->Enable(!m_igra.IsEmpty());
+        if (caption.id == ID_SEND_MESSAGE) ui->Enable(m_client.ShowChatEnabled());
         if (caption.id == ID_AUTOMATIC_RELEASE) {
             const GameRow* row = ActiveRow();
             const bool applies = row && row->automaticRelease;

@@ -4,6 +4,7 @@
 
 #include "DlgStatistika.h"
 #include "Platform.h"
+#include "WireLink.h"
 #include "cSound.h"
 
 #include <array>
@@ -39,6 +40,12 @@ class Main {
     virtual void ShowScoring();
     // How many hand cards the digit keys reach (0: the keys do nothing).
     virtual int DigitKeyCards() const { return 0; }
+    // An in-game message ("$" + letter) from the server; the game reads its fields through
+    // the link. A game without online play ignores it.
+    virtual void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter);
+    // Leaving this online game now abandons a match under way: the server is told "M"
+    // before the farewell "D".
+    virtual bool LeavingAbandonsMatch() const { return false; }
 
     // Digit key N: a click one pixel inside the local player's hand card N.
     void PressDigit(CWnd* view, int n);

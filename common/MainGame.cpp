@@ -23,6 +23,9 @@ HCURSOR Main::ChooseCursor(POINT, const Main& shell) const {
 }
 void Main::ToggleOpenCards(CWnd*) {}
 void Main::ShowScoring() {}
+void Main::ReceiveMessage(CWnd*, WireLink&, const CString& letter) {
+    TRACE("\n ReceiveMessage: no online play here, $%s ignored", letter.ToUtf8().c_str());
+}
 
 void Main::PressDigit(CWnd* view, int n) {
     if (n < 1 || n > DigitKeyCards()) return;

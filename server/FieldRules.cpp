@@ -1,5 +1,7 @@
 #include "FieldRules.h"
 
+#include "Protocol.h"
+
 namespace {
 
 bool printable(unsigned char c) {
@@ -11,11 +13,7 @@ bool nameChar(unsigned char c) {
 }
 
 bool chatChar(unsigned char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-    if ((c >= 0xE0 && c <= 0xFA) || c == 0xFC || c == 0xFE || c == 0xFF) return true;
-    if ((c >= 0xC0 && c <= 0xDA) || c == 0xDC || c == 0xDE || c == 0xDF) return true;
-    constexpr std::string_view signs = "_- ):(?!+,.;=@/%";
-    return signs.find(static_cast<char>(c)) != std::string_view::npos;
+    return protocol::ChatByte(c);
 }
 
 } // namespace

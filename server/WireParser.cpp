@@ -1,31 +1,9 @@
 #include "WireParser.h"
 
+#include "Protocol.h"
+
 int WireParser::fieldCount(std::string_view head, GameType context) {
-    if (head.size() == 1) {
-        switch (head[0]) {
-        case 'A':
-            return 7;
-        case 'I':
-            return 8;
-        case 'S':
-            return 3;
-        case 'T':
-        case 'B':
-        case 'O':
-        case 'P':
-        case 'F':
-        case 'C':
-        case 'G':
-        case 'D':
-        case 'M':
-        case 'K':
-        case 'L':
-        case 'R':
-            return 1;
-        default:
-            return -1;
-        }
-    }
+    if (head.size() == 1) return protocol::ClientFieldCount(head[0]);
     if (head.size() != 2 || head[0] != '$') return -1;
     const char l = head[1];
     if (context == GameType::Schnapsen) {

@@ -23,6 +23,9 @@ class CEdit : public CWnd {
     void SetReadOnly(BOOL readOnly = TRUE);
     void SetSel(int start, int end);
     void ReplaceSel(const CString& text);
+    // Multi-line edits: the number of lines, and scrolling by lines.
+    int GetLineCount() const;
+    void LineScroll(int lines);
 };
 
 class CComboBox : public CWnd {
@@ -33,6 +36,9 @@ class CComboBox : public CWnd {
     int SetCurSel(int index);
     void GetLBText(int index, CString& text) const;
     void ResetContent();
+    int DeleteString(int index);
+    // The first entry from `start` + 1 on (wrapping round) equal to the text; -1 searches all.
+    int FindStringExact(int start, const CString& text) const;
 };
 
 class CListBox : public CWnd {
@@ -64,6 +70,9 @@ class CListCtrl : public CWnd {
     int GetItemCount() const;
     BOOL DeleteAllItems();
     DWORD SetExtendedStyle(DWORD style);
+    // The row the user last picked (-1: none), and marking a row without telling the dialog.
+    int GetSelectionMark() const;
+    int SetSelectionMark(int row);
 };
 
 class CSpinButtonCtrl : public CWnd {

@@ -35,6 +35,7 @@ constexpr DWORD ES_PASSWORD = 0x20;
 constexpr DWORD ES_MULTILINE = 0x4;
 constexpr DWORD ES_NUMBER = 0x2000;
 constexpr DWORD LBS_SORT = 0x2;
+constexpr DWORD CBS_DROPDOWN = 0x1; // a combo box with an editable field
 
 struct DialogItem {
     int id = 0; // -1 for controls nobody addresses

@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -249,6 +251,7 @@ void CDialog::CreateControls(bool modal) {
         }
         case DialogControl::ComboBox: {
             auto* combo = new QComboBox(dialog);
+            if (item.style & CBS_DROPDOWN) combo->setEditable(true);
             QObject::connect(combo, QOverload<int>::of(&QComboBox::activated),
                              [this, id] { OnSelChange(id); });
             control = std::make_unique<CComboBox>();
@@ -273,6 +276,7 @@ void CDialog::CreateControls(bool modal) {
             view->header()->setStretchLastSection(false);
             view->setSelectionBehavior(QAbstractItemView::SelectItems);
             QObject::connect(view, &QTreeWidget::itemSelectionChanged, [this, id] { OnSelChange(id); });
+            QObject::connect(view, &QTreeWidget::itemDoubleClicked, [this, id] { OnDblClk(id); });
             control = std::make_unique<CListCtrl>();
             widget = view;
             break;
@@ -323,6 +327,7 @@ void CDialog::CreateControls(bool modal) {
         } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
             impl->getText = [c] { return FromQ(c->currentText()); };
             impl->setText = [c](const CString& t) {
+                if (c->isEditable()) return c->setEditText(ToQ(t));
                 int i = c->findText(ToQ(t));
                 if (i >= 0) c->setCurrentIndex(i);
             };
@@ -703,6 +708,18 @@ void CEdit::SetSel(int start, int end) {
     }
 }
 
+int CEdit::GetLineCount() const {
+    if (auto* m = As<QPlainTextEdit>(this)) return m->document()->blockCount();
+    return 1;
+}
+
+void CEdit::LineScroll(int lines) {
+    if (auto* m = As<QPlainTextEdit>(this)) {
+        QScrollBar* bar = m->verticalScrollBar();
+        bar->setValue(bar->value() + lines);
+    }
+}
+
 void CEdit::ReplaceSel(const CString& text) {
     if (auto* e = As<QLineEdit>(this)) e->insert(ToQ(text));
     if (auto* m = As<QPlainTextEdit>(this)) m->insertPlainText(ToQ(text));
@@ -739,6 +756,25 @@ void CComboBox::GetLBText(int index, CString& text) const {
 
 void CComboBox::ResetContent() {
     if (auto* c = As<QComboBox>(this)) c->clear();
+}
+
+int CComboBox::DeleteString(int index) {
+    auto* c = As<QComboBox>(this);
+    if (!c || index < 0 || index >= c->count()) return CB_ERR;
+    c->removeItem(index);
+    return c->count();
+}
+
+int CComboBox::FindStringExact(int start, const CString& text) const {
+    auto* c = As<QComboBox>(this);
+    if (!c) return CB_ERR;
+    const int n = c->count();
+    const int first = start < 0 || start >= n ? 0 : start + 1;
+    for (int k = 0; k < n; ++k) {
+        const int i = (first + k) % n;
+        if (c->itemText(i) == ToQ(text)) return i;
+    }
+    return CB_ERR;
 }
 
 int CListBox::AddString(const CString& text) {
@@ -875,6 +911,29 @@ BOOL CListCtrl::DeleteAllItems() {
     if (!v) return FALSE;
     v->clear();
     return TRUE;
+}
+
+int CListCtrl::GetSelectionMark() const {
+    auto* v = As<QTreeWidget>(this);
+    if (!v) return -1;
+    QTreeWidgetItem* item = v->currentItem();
+    return item && item->isSelected() ? v->indexOfTopLevelItem(item) : -1;
+}
+
+int CListCtrl::SetSelectionMark(int row) {
+    auto* v = As<QTreeWidget>(this);
+    if (!v) return -1;
+    const int old = GetSelectionMark();
+    const QSignalBlocker quiet(v);
+    if (row < 0 || row >= v->topLevelItemCount()) {
+        v->clearSelection();
+        v->setCurrentItem(nullptr);
+    } else {
+        v->setCurrentItem(v->topLevelItem(row));
+        v->topLevelItem(row)->setSelected(true);
+    }
+    v->viewport()->update();
+    return old;
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD style) {

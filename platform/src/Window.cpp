@@ -308,7 +308,22 @@ UINT CWnd::SetTimer(UINT id, UINT milliseconds, void*) {
     QTimer*& timer = m_impl->timers[id];
     if (!timer) {
         timer = new QTimer();
-        QObject::connect(timer, &QTimer::timeout, [this, id] { OnTimer(id); });
+        // The handler runs from the event queue, not inside the timer's own event, so that a
+        // modal loop opened by the handler still gets this timer's next ticks; a tick that
+        // finds the previous one still waiting is dropped.
+        auto waiting = std::make_shared<bool>(false);
+        QTimer* self = timer;
+        QObject::connect(timer, &QTimer::timeout, timer, [this, id, self, waiting] {
+            if (*waiting) return;
+            *waiting = true;
+            QMetaObject::invokeMethod(
+                self,
+                [this, id, waiting] {
+                    *waiting = false;
+                    OnTimer(id);
+                },
+                Qt::QueuedConnection);
+        });
     }
     timer->setTimerType(Qt::PreciseTimer);
     timer->start(int(std::max(milliseconds, kTimerFloorMs)));

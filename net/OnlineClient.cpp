@@ -1,0 +1,202 @@
+#include "OnlineClient.h"
+
+#include "EventWait.h"
+#include "Main.h"
+#include "MessageBox.h"
+#include "OnlineHost.h"
+#include "Trace.h"
+
+namespace {
+CString Tr(const char* text) {
+    return Main::LanguageText(text);
+}
+} // namespace
+
+OnlineClient::OnlineClient(OnlineHost& host) : m_host(host) {
+    m_socket.SetView(this);
+    m_chat.SetView(this, m_connect.m_user);
+}
+
+OnlineClient::~OnlineClient() = default;
+
+void OnlineClient::CreateChatWindow(CWnd* parent) {
+    m_chat.Create(parent, false);
+}
+
+// --- Connection and framing
+
+void OnlineClient::CreateSocket() {
+    m_socket.SetView(this);
+    if (m_socketCreated) m_socket.Close();
+    m_socket.Create();
+    m_socketCreated = true;
+    // Text of an earlier connection never reads as the start of this one.
+    m_socket.m_received.Empty();
+    m_lost = Lost::No;
+    m_lostTold = false;
+}
+
+CString OnlineClient::ReadField(int maxLen) {
+    CString& buffer = m_socket.m_received;
+    if (buffer.IsEmpty()) {
+        TRACE("\n ReadField: nothing received");
+        return CString();
+    }
+    const int length = buffer.GetLength();
+    int taken = 0;
+    while (taken < length && taken < maxLen && buffer[taken] != u'|')
+        ++taken;
+    CString field = buffer.Left(taken);
+    int removed = taken;
+    if (removed < length && buffer[removed] == u'|') ++removed;
+    buffer = buffer.Mid(removed);
+    return field;
+}
+
+bool OnlineClient::MessageComplete(std::u16string_view b) {
+    if (b.empty()) return false;
+    const char16_t letter = b[0];
+    if (letter == u'$') return b.size() >= 3; // "$", its letter and the bar or first field byte
+    const protocol::ServerHead* head = letter < 0x80 ? protocol::FindServerHead(char(letter)) : nullptr;
+    if (!head || head->fields == 0) return true;
+    std::size_t pos = 1;
+    if (pos >= b.size()) return false;
+    if (b[pos] == u'|') ++pos;
+    for (int f = 0; f < head->fields; ++f) {
+        int taken = 0;
+        const int maxLen = head->maxLen[std::size_t(f)];
+        while (pos < b.size() && b[pos] != u'|' && taken < maxLen)
+            ++pos, ++taken;
+        if (pos >= b.size()) return false; // its end (or the cut) is not here yet
+        if (b[pos] == u'|') ++pos;
+    }
+    return true;
+}
+
+int OnlineClient::SendAll(const CString& text) {
+    CString rest = text;
+    int total = 0;
+    while (!rest.IsEmpty()) {
+        const int n = m_socket.SendText(rest);
+        if (n == SOCKET_ERROR) return total > 0 ? total : SOCKET_ERROR;
+        if (n == 0) return total;
+        total += n;
+        rest = rest.Mid(n);
+    }
+    return total;
+}
+
+bool OnlineClient::SendToServer(const CString& message, int length) {
+    const CString text = message.Left(length) + "|";
+    m_sendResult = SendAll(text);
+    for (int i = 0; m_sendResult == SOCKET_ERROR && i < kSendResends; ++i) {
+        WaitSecond();
+        m_sendResult = SendAll(text);
+        TRACE("\n SendToServer: resend %d", i + 1);
+    }
+    return m_sendResult != SOCKET_ERROR;
+}
+
+void OnlineClient::WaitSecond() {
+    platform::WaitWithEvents(m_retryWaitMs, [this] { return !m_socket.IsConnecting(); });
+}
+
+void OnlineClient::ProcessMessages() {
+    while (HasReceived()) {
+        if (!MessageComplete(m_socket.m_received.Text())) return; // the rest is on its way
+        const CString letter = ReadField(1);
+        if (letter == "$") {
+            const CString sub = ReadField(1);
+            if (Main* game = m_host.RunningGame())
+                game->ReceiveMessage(m_host.HostWindow(), *this, sub);
+            else
+                TRACE("\n $%s without a game", sub.ToUtf8().c_str());
+        } else {
+            ServerMessage(letter);
+        }
+    }
+}
+
+// --- Going online and leaving
+
+CString OnlineClient::LoginMessage() const {
+    // Fields 5 and 6 carry nothing this server uses: a zero and a zero digit.
+    return "A" + m_connect.m_user + "|" + m_connect.m_password + "|" + Main::GetVersionNumber() + "|" +
+           Main::GetLanguage() + "|0|0|1|";
+}
+
+void OnlineClient::ConnectToServer() {
+    Main& shell = m_host.ShellMain();
+    if (!shell.IgnoreLoaded) shell.LoadIgnoreList();
+    if (m_connect.DoModal() != IDOK) {
+        m_host.EndGame();
+        m_host.SelectGame();
+        return;
+    }
+    if (m_connect.m_state == "registration") {
+        CreateSocket();
+        m_registration.SetView(this);
+        m_registration.DoModal();
+        return;
+    }
+    for (;;) {
+        CreateSocket();
+        m_socket.Connect(m_connect.m_server, m_port);
+        const CString login = LoginMessage();
+        // A send before the connection is made fails; the waits give it time.
+        m_sendResult = SendAll(login);
+        for (int i = 0; m_sendResult == SOCKET_ERROR && i < kLoginResends; ++i) {
+            WaitSecond();
+            m_sendResult = SendAll(login);
+            TRACE("\n login: resend %d", i + 1);
+        }
+        if (m_sendResult != SOCKET_ERROR) {
+            m_online.SetView(this, m_connect.m_user);
+            return; // the lobby opens when the server accepts the login
+        }
+        const int again = AfxMessageBox(Tr("No connection with server") + "! " + Tr("Please try again"),
+                                        MB_YESNO | MB_ICONQUESTION, Tr("Connect to Server") + "...");
+        if (again != IDYES) {
+            m_host.SelectGame();
+            return;
+        }
+    }
+}
+
+bool OnlineClient::SendRegistration(const CString& server, const CString& message) {
+    m_socket.Connect(server, m_port);
+    m_sendResult = SendAll(message);
+    for (int i = 0; m_sendResult == SOCKET_ERROR && i < kRegistrationResends; ++i) {
+        WaitSecond();
+        m_sendResult = SendAll(message);
+        if (m_sendResult == SOCKET_ERROR && !m_socket.IsConnecting()) break; // refused: no point waiting on
+    }
+    return m_sendResult != SOCKET_ERROR;
+}
+
+void OnlineClient::Farewell(bool abandonsMatch) {
+    if (abandonsMatch) SendToServer("M", 1);
+    SendToServer("D", 1);
+    m_socket.Close();
+}
+
+bool OnlineClient::ShowChatEnabled() const {
+    const Main* game = m_host.RunningGame();
+    return game && game->Online != 0;
+}
+
+void OnlineClient::OnShowChat() {
+    if (ShowChatEnabled()) m_chat.ShowWindow(SW_SHOWNORMAL);
+}
+
+void OnlineClient::OnSocketClose(int errorCode) {
+    if (m_online.m_open || m_dlg432.m_open) {
+        // Nothing in the lobby or the waiting room works without the connection.
+        ConnectionLost(false);
+        return;
+    }
+    if (errorCode != 0)
+        AfxMessageBox(Tr("No connection with server"));
+    else
+        m_host.PeerClosed();
+}

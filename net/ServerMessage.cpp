@@ -1,0 +1,248 @@
+// The dispatcher of the server's letters: the road from an accepted login through the lobby
+// and the waiting room into an online game, and everything the server tells on the way.
+#include "Main.h"
+#include "MessageBox.h"
+#include "OnlineClient.h"
+#include "OnlineHost.h"
+#include "Profile.h"
+#include "Trace.h"
+
+namespace {
+CString Tr(const char* text) {
+    return Main::LanguageText(text);
+}
+
+constexpr int kChatSound = 1112;
+
+// What a lobby code creates or joins: the active-game name and the server's title.
+struct OnlineGame {
+    const char* create;
+    const char* join;
+    const char* name;
+    const char* title;
+    int players;
+};
+constexpr OnlineGame kOnlineGames[] = {
+    {"B4", "CB4", "Belot4", "Belote 4 Players", 4},
+    {"S", "CS", "Santase", "Schnapsen (66)", 2},
+    {"Ba1", "CBa1", "Tabla", "Backgammon", 2},
+};
+} // namespace
+
+void OnlineClient::ReadGameRow(CString (&fields)[5]) {
+    const protocol::ServerHead* head = protocol::FindServerHead('C');
+    for (int i = 0; i < 5; ++i)
+        fields[i] = ReadField(head->maxLen[std::size_t(i)]);
+}
+
+void OnlineClient::ServerMessage(const CString& letter) {
+    const char l = letter.GetLength() == 1 && letter[0] < 0x80 ? char(letter[0]) : '\0';
+    const protocol::ServerHead* head = protocol::FindServerHead(l);
+    auto field = [&](int i) { return ReadField(head->maxLen[std::size_t(i)]); };
+    switch (l) {
+    case 'A':
+        LobbyFlow();
+        return;
+    case 'B':
+        AfxMessageBox(Tr("Invalid username or password") + "." + Tr("Please try again") + "!");
+        m_host.SelectGame();
+        return;
+    case 'C':
+    case 'D': {
+        CString f[5];
+        ReadGameRow(f);
+        if (!m_online.m_open) return;
+        if (l == 'C')
+            m_online.AddGame(f[0], f[1], f[2], f[3], f[4]);
+        else
+            m_online.UpdateGame(f[0], f[1], f[2], f[3], f[4]);
+        return;
+    }
+    case 'E': {
+        const CString creator = field(0);
+        if (m_online.m_open) m_online.DeleteGame(creator);
+        return;
+    }
+    case 'F': {
+        const CString name = field(0);
+        if (m_host.ShellMain().IsIgnored(name))
+            SendToServer("$x" + name, 2 + name.GetLength());
+        else
+            m_dlg432.AddPlayer(name); // dropped there when the room is not open
+        return;
+    }
+    case 'I':
+        ConnectionLost(false);
+        return;
+    case 'K':
+        m_host.EndGame();
+        AfxMessageBox(Tr("This Game Begin Without You. Please Select Other Game"));
+        return;
+    case 'M': {
+        const CString result = field(0);
+        if (result == "0") {
+            AfxMessageBox(Tr("The registration is successful"));
+            platform::WriteProfileString("Options", "online_registration", "1");
+            platform::WriteProfileString("Options", "server", m_registration.m_server);
+            platform::WriteProfileString("Options", "username", m_registration.m_username);
+            // The new account's password waits in the connect dialog; it is never written out.
+            m_connect.m_user = m_registration.m_username;
+            m_connect.m_password = m_registration.m_password;
+            ConnectToServer();
+        } else if (result == "1") {
+            AfxMessageBox(Tr("This User name is not free"));
+            ConnectToServer();
+        } else if (result == "2") {
+            AfxMessageBox(Tr("The registration is not successful"));
+            ConnectToServer();
+        }
+        return;
+    }
+    case 'N': {
+        const CString count = field(0);
+        if (m_online.m_open) m_online.SetPlayersOnline(count);
+        return;
+    }
+    case 'O':
+        AfxMessageBox(Tr("You can't connect with this game") + "!");
+        m_host.EndGame();
+        SendToServer("P", 1);
+        LobbyFlow();
+        return;
+    case 'P':
+        ConnectionLost(true);
+        return;
+    case 'R': {
+        const CString line = field(0);
+        if (m_host.GameName().IsEmpty() && m_online.m_open) {
+            TRACE("\n lobby chat");
+            m_online.AddMessage(line);
+        }
+        return;
+    }
+    case 'S': {
+        const CString line = field(0);
+        if (m_host.GameName().IsEmpty()) {
+            AfxMessageBox("Error6" + line);
+            return;
+        }
+        m_chat.ShowWindow(SW_SHOWNORMAL);
+        m_chat.AddMessage(line);
+        if (m_host.ShellMain().Zvuk == 1) m_host.ShellMain().Sound.Play(kChatSound, "center", 0, 0);
+        return;
+    }
+    case 'T': {
+        const CString text = field(0);
+        AfxMessageBox(Main::LanguageText(text));
+        return;
+    }
+    case 'U': {
+        const CString text = field(0);
+        if (platform::GetProfileString("Options", "title2", CString()) != text)
+            platform::WriteProfileString("Options", "title2", text);
+        return;
+    }
+    case 'V':
+        field(0);
+        return;
+    case 'G':
+    case 'H':
+    case 'Z':
+        TRACE("\n server letter %c", l);
+        return;
+    default:
+        return; // "W" and unknown letters: only the letter is taken
+    }
+}
+
+void OnlineClient::LobbyFlow() {
+    SendToServer("T", 1);
+    const int result = m_online.DoModal();
+    if (FinishIfLost()) return;
+    if (result != IDOK) {
+        LeaveToSelection();
+        return;
+    }
+    m_dlg432.SetMain(&m_host.ShellMain());
+    m_dlg432.m_caption = "Kardelo: " + Tr("Online Game");
+    for (const OnlineGame& g : kOnlineGames) {
+        if (m_online.m_action == g.create) return CreateGame(g.name, g.title, g.players);
+        if (m_online.m_action == g.join) return JoinGame(g.name);
+    }
+    // The other codes (three- and two-player Belote, Sergeant Major, the other Tabla games)
+    // start nothing.
+    TRACE("\n lobby code %s: no game", m_online.m_action.ToUtf8().c_str());
+}
+
+void OnlineClient::CreateGame(const CString& name, const CString& title, int players) {
+    m_host.EndGame();
+    m_host.GameName() = name;
+    SendToServer("B" + title, 1 + title.GetLength());
+    m_dlg432.m_playerCount = players;
+    m_dlg432.m_userName = m_connect.m_user;
+    const int result = m_dlg432.DoModal();
+    if (FinishIfLost()) return;
+    if (result != IDOK) {
+        if (!m_host.GameName().IsEmpty()) LeaveToSelection();
+        return;
+    }
+    SendToServer("F", 1);
+    m_chat.m_userName = m_dlg432.m_userName;
+    if (players == 4) {
+        for (int seat = 2; seat <= 4; ++seat) {
+            const CString& seated = m_dlg432.m_seatName[std::size_t(seat)];
+            if (seated == Dlg432Players::kComputer) continue;
+            const CString message = "C" + CString(std::to_string(seat)) + seated;
+            SendToServer(message, message.GetLength());
+        }
+        SendToServer("G", 1);
+    }
+    if (!m_host.StartOnlineGame(name, true)) OnlineGameNotAvailable();
+}
+
+void OnlineClient::JoinGame(const CString& name) {
+    m_host.EndGame();
+    m_host.GameName() = name;
+    m_chat.m_userName = m_connect.m_user;
+    const CString message = "O" + m_online.m_selection[0];
+    SendToServer(message, message.GetLength());
+    if (!m_host.StartOnlineGame(name, false)) OnlineGameNotAvailable();
+}
+
+void OnlineClient::OnlineGameNotAvailable() {
+    AfxMessageBox(Tr("This game cannot be played online in this version yet."));
+    LeaveToSelection();
+}
+
+void OnlineClient::LeaveToSelection() {
+    SendToServer("D", 1);
+    m_socket.Close();
+    m_host.EndGame();
+    m_host.SelectGame();
+}
+
+void OnlineClient::ConnectionLost(bool noPlayers) {
+    if (m_lost != Lost::No || m_lostTold) return; // told once per connection
+    const bool dialogOpen = m_dlg432.m_open || m_online.m_open;
+    m_lost = noPlayers ? Lost::NoPlayers : Lost::Connection;
+    if (m_dlg432.m_open) m_dlg432.Close();
+    if (m_online.m_open) m_online.Close();
+    m_host.EndGame();
+    // The lobby or the waiting room returns first; its flow tells the player.
+    if (dialogOpen) return;
+    FinishIfLost();
+}
+
+bool OnlineClient::FinishIfLost() {
+    if (m_lost == Lost::No) return false;
+    if (m_lostTold) return true;
+    m_lostTold = true;
+    if (m_lost == Lost::NoPlayers) {
+        AfxMessageBox(Tr("No connection with any player") + "." + Tr("You have to restart the game"));
+        return true;
+    }
+    m_socket.Close();
+    AfxMessageBox(Tr("No connection with server"));
+    m_host.SelectGame();
+    return true;
+}

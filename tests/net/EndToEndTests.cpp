@@ -1,0 +1,364 @@
+// Whole roads against the real server program: program windows built as the program builds
+// them, talking through real sockets, their dialogs answered by scripts.
+#include "EventWait.h"
+#include "Internal.h"
+#include "IzborNaIgra.h"
+#include "NetHarness.h"
+#include "Profile.h"
+#include "TestKit.h"
+#include "TestShell.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace {
+bool Until(const std::function<bool()>& done, int ms = 8000) {
+    return platform::WaitWithEvents(ms, done);
+}
+
+// Saves a dialog as the player sees it.
+void Snap(CWnd& window, const std::string& name) {
+    QWidget* w = window.Impl()->widget;
+    if (!w) return;
+    const char* dir = std::getenv("TRUMVALE_TEST_OUTPUT");
+    const QString folder = dir ? QString(dir) : QDir::tempPath();
+    QDir().mkpath(folder);
+    w->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
+
+struct Player {
+    explicit Player(std::uint16_t port) {
+        client().m_port = port;
+        client().m_retryWaitMs = 200;
+    }
+    OnlineClient& client() { return shell.view->m_client; }
+    DlgOnline& lobby() { return client().m_online; }
+    TestShell shell;
+    std::string user, password;
+};
+
+// Answers each dialog by who owns it; anything not listed is cancelled.
+struct Script {
+    explicit Script(kit::ScriptedUi& ui) {
+        ui.dialogScript = [this](CDialog& d) {
+            auto it = handlers.find(&d);
+            ++shown[&d];
+            return it == handlers.end() ? IDCANCEL : it->second(d);
+        };
+    }
+    void Connect(Player& p) {
+        handlers[&p.client().m_connect] = [&p](CDialog& d) {
+            d.SetDlgItemText(DlgConnect::kUser, CString(p.user));
+            d.SetDlgItemText(DlgConnect::kPassword, CString(p.password));
+            d.ClickButton(IDOK);
+            return IDCANCEL;
+        };
+    }
+    std::map<CDialog*, std::function<int(CDialog&)>> handlers;
+    std::map<CDialog*, int> shown;
+};
+
+bool Contains(const CString& text, const char* part) {
+    return text.Find(CString(part)) >= 0;
+}
+} // namespace
+
+TEST(Online, RegisterLogInChangeThePasswordAndLogInAgain) {
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    Player a(server.port());
+    Script script(ui);
+    OnlineClient& c = a.client();
+    bool registered = false;
+    script.handlers[&c.m_connect] = [&](CDialog& d) {
+        if (!registered) {
+            registered = true;
+            Snap(d, "connect");
+            d.ClickButton(DlgConnect::kRegistration);
+            return IDCANCEL;
+        }
+        EXPECT_EQ(d.GetDlgItemText(DlgConnect::kUser), CString("newbie"));
+        d.SetDlgItemText(DlgConnect::kPassword, CString(a.password));
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    script.handlers[&c.m_registration] = [&](CDialog& d) {
+        const std::pair<int, const char*> form[] = {
+            {OnlineRegistration::kFirstName, "Nora"},     {OnlineRegistration::kLastName, "Bell"},
+            {OnlineRegistration::kEmail, "nora@bell.bg"}, {OnlineRegistration::kUsername, "newbie"},
+            {OnlineRegistration::kPassword, "first_1"},   {OnlineRegistration::kRetype, "first_1"},
+        };
+        for (const auto& [id, text] : form)
+            d.SetDlgItemText(id, text);
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    a.password = "first_1";
+    script.handlers[&c.m_online.m_changePassword] = [&](CDialog& d) {
+        d.SetDlgItemText(ChangePassword::kOld, "first_1");
+        d.SetDlgItemText(ChangePassword::kNew, "second_2");
+        d.SetDlgItemText(ChangePassword::kRetype, "second_2");
+        d.ClickButton(ChangePassword::kSave);
+        return IDCANCEL;
+    };
+    int lobbies = 0;
+    script.handlers[&c.m_online] = [&](CDialog& d) {
+        ++lobbies;
+        EXPECT_TRUE(Until([&] { return !d.GetDlgItemText(DlgOnline::kPlayersOnline).IsEmpty(); }));
+        if (lobbies == 1) {
+            d.ClickButton(DlgOnline::kChangePasswordButton);
+            EXPECT_TRUE(Until([&] {
+                return !ui.messageBoxes.empty() &&
+                       ui.messageBoxes.back() == CString("The password has been changed");
+            }));
+        }
+        d.ClickButton(IDCANCEL);
+        return IDCANCEL;
+    };
+    c.ConnectToServer();
+    ASSERT_TRUE(Until([&] { return lobbies == 1 && script.shown[&a.shell.view->m_izbor] == 1; }));
+    EXPECT_EQ(ui.messageBoxes.front(), CString("The registration is successful"));
+    EXPECT_EQ(platform::GetProfileString("Options", "online_registration", ""), CString("1"));
+    EXPECT_EQ(platform::GetProfileString("Options", "username", ""), CString("newbie"));
+    EXPECT_EQ(profile.Text().find("first_1"), std::string::npos);
+
+    a.password = "first_1"; // the old one no longer opens the lobby
+    c.ConnectToServer();
+    ASSERT_TRUE(Until([&] { return script.shown[&a.shell.view->m_izbor] == 2; }));
+    EXPECT_EQ(ui.messageBoxes.back(), CString("Invalid username or password.Please try again!"));
+    a.password = "second_2";
+    c.ConnectToServer();
+    ASSERT_TRUE(Until([&] { return lobbies == 2 && script.shown[&a.shell.view->m_izbor] == 3; }));
+}
+
+TEST(Online, LobbyChatCreateJoinSeatAndStart) {
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RegisterAccount(server.port(), "ann", "pw_ann");
+    RegisterAccount(server.port(), "bob", "pw_bob");
+    RegisterAccount(server.port(), "carl", "pw_carl");
+    RawClient carl(server.port()); // watches the lobby
+    carl.send("Acarl|pw_carl|419|English|0|0|1|");
+    carl.readUntil("A|");
+    carl.send("T|");
+    Player a(server.port()), b(server.port());
+    a.user = "ann", a.password = "pw_ann", b.user = "bob", b.password = "pw_bob";
+    Script script(ui);
+    script.Connect(a);
+    script.Connect(b);
+    int bLobbies = 0;
+    script.handlers[&b.lobby()] = [&](CDialog& d) {
+        ++bLobbies;
+        if (bLobbies == 1) { // both lobbies open: chat both ways
+            EXPECT_TRUE(Until([&] { return d.GetDlgItemText(DlgOnline::kPlayersOnline) == CString("3"); }));
+            d.SetDlgItemText(DlgOnline::kChatInput, "hello ann");
+            d.ClickButton(DlgOnline::kSend);
+            EXPECT_TRUE(Until(
+                [&] { return Contains(a.lobby().GetDlgItemText(DlgOnline::kChatView), "bob : hello ann"); }));
+            a.lobby().SetDlgItemText(DlgOnline::kChatInput, "здравей bob");
+            a.lobby().ClickButton(DlgOnline::kSend);
+            EXPECT_TRUE(
+                Until([&] { return Contains(d.GetDlgItemText(DlgOnline::kChatView), "ann : здравей bob"); }));
+            Snap(a.lobby(), "lobby-chat");
+            d.ClickButton(IDCANCEL);
+            return IDCANCEL;
+        }
+        // Ann's game is listed: join it.
+        EXPECT_TRUE(Until([&] { return b.lobby().m_list.GetItemCount() == 1; }));
+        EXPECT_EQ(b.lobby().m_list.GetItemText(0, 1), CString("Belote 4 Players"));
+        EXPECT_EQ(b.lobby().m_list.GetItemText(0, 3), CString("CreateGame"));
+        Snap(d, "lobby");
+        b.lobby().OnClickList(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    script.handlers[&a.lobby()] = [&](CDialog& d) {
+        b.client().ConnectToServer();
+        EXPECT_TRUE(Until([&] { return bLobbies == 1 && script.shown[&b.shell.view->m_izbor] == 1; }));
+        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kBelot4);
+        d.ClickButton(DlgOnline::kCreate);
+        return IDCANCEL;
+    };
+    Dlg432Players& room = a.client().m_dlg432;
+    script.handlers[&room] = [&](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), CString("Kardelo: Online Game"));
+        b.client().ConnectToServer();
+        EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString("bob"); }));
+        EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        Snap(d, "waiting-room");
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return script.shown[&a.shell.view->m_izbor] == 1; }));
+    EXPECT_EQ(script.shown[&b.shell.view->m_izbor], 2);
+    // The watcher saw the game listed, started and gone.
+    const std::string seen = carl.readUntil("E|ann|");
+    EXPECT_NE(seen.find("C|ann|Belote 4 Players|1/4|CreateGame|0|"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("|Play|0|"), std::string::npos) << seen;
+    int notAvailable = 0;
+    for (const CString& box : ui.messageBoxes)
+        notAvailable += box == CString("This game cannot be played online in this version yet.");
+    EXPECT_EQ(notAvailable, 2); // the joiner and the host
+    EXPECT_TRUE(a.shell.view->m_igra.IsEmpty());
+}
+
+TEST(Online, AnIgnoredPlayerIsRefusedAndTheSeatsStay) {
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RegisterAccount(server.port(), "ann", "pw_ann");
+    RegisterAccount(server.port(), "dave", "pw_dave");
+    platform::WriteProfileString("Options", "ignore", "dave;");
+    Player a(server.port());
+    a.user = "ann", a.password = "pw_ann";
+    Script script(ui);
+    script.Connect(a);
+    script.handlers[&a.lobby()] = [&](CDialog& d) {
+        d.ClickButton(DlgOnline::kCreate);
+        return IDCANCEL;
+    };
+    std::string daveSaw;
+    script.handlers[&a.client().m_dlg432] = [&](CDialog&) {
+        RawClient dave(server.port());
+        dave.send("Adave|pw_dave|419|English|0|0|1|");
+        dave.readUntil("A|");
+        dave.send("T|");
+        dave.readUntil("C|ann|");
+        dave.send("Oann|");
+        daveSaw = dave.readUntil("T|You can't connect with this game|");
+        EXPECT_EQ(a.client().m_dlg432.m_seatName[2], CString("Computer"));
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return script.shown[&a.shell.view->m_izbor] == 1; }));
+    EXPECT_NE(daveSaw.find("$t|"), std::string::npos) << daveSaw;
+    EXPECT_TRUE(ui.sounds.empty()); // nobody joined the room
+}
+
+TEST(Online, ALostConnectionClosesTheLobbyAndReturnsOnce) {
+    auto server = std::make_unique<ServerRun>();
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RegisterAccount(server->port(), "ann", "pw_ann");
+    Player a(server->port());
+    a.user = "ann", a.password = "pw_ann";
+    Script script(ui);
+    script.Connect(a);
+    script.handlers[&a.lobby()] = [&](CDialog& d) {
+        server->stop();
+        EXPECT_TRUE(Until([&] { return !d.IsModalRunning(); }));
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return script.shown[&a.shell.view->m_izbor] == 1; }));
+    platform::WaitWithEvents(200);
+    EXPECT_EQ(script.shown[&a.shell.view->m_izbor], 1);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0], CString("No connection with server"));
+}
+
+TEST(Online, AnUnreachableServerAsksToTryAgain) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    ui.messageBoxAnswer = IDNO;
+    std::uint16_t closedPort = 0;
+    {
+        RawListener gone;
+        closedPort = gone.port();
+    }
+    Player a(closedPort);
+    a.user = "ann", a.password = "pw_ann";
+    Script script(ui);
+    script.Connect(a);
+    a.client().ConnectToServer();
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0], CString("No connection with server! Please try again"));
+    EXPECT_EQ(script.shown[&a.shell.view->m_izbor], 1);
+}
+
+namespace {
+// An online game stand-in: the farewell depends only on these two answers.
+struct OnlineStub : Main {
+    explicit OnlineStub(bool abandons) : abandons(abandons) { Online = 1; }
+    bool LeavingAbandonsMatch() const override { return abandons; }
+    bool abandons;
+};
+} // namespace
+
+TEST(Online, F2AndClosingDuringAnOnlineGameSayFarewell) {
+    const std::pair<bool, const char*> cases[] = {{true, "M|D|"}, {false, "D|"}};
+    for (const auto& [abandons, bytes] : cases)
+        for (bool closing : {false, true}) {
+            kit::TempProfile profile;
+            kit::ScriptedUi ui;
+            RawListener server;
+            Player a(server.port());
+            OnlineClient& c = a.client();
+            c.CreateSocket();
+            c.m_socket.Connect("127.0.0.1", server.port());
+            ASSERT_TRUE(Until([&] { return c.m_socket.IsConnected(); }));
+            a.shell.view->SetActiveGame("Belot4", std::make_unique<OnlineStub>(abandons));
+            if (closing)
+                a.shell.view->OnDestroy();
+            else
+                a.shell.view->OnKeyDown(VK_F2, 1, 0);
+            EXPECT_EQ(server.readUntil("D|"), bytes) << (closing ? "closing" : "F2");
+            EXPECT_FALSE(c.m_socket.IsConnected());
+        }
+}
+
+TEST(Online, GameChatShowsTheWindowAndTheSendMessageCommand) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RawListener server;
+    Player a(server.port());
+    OnlineClient& c = a.client();
+    c.CreateSocket();
+    c.m_socket.Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Until([&] { return c.m_socket.IsConnected(); }));
+    EXPECT_FALSE(c.ShowChatEnabled());
+    a.shell.view->SetActiveGame("Belot4", std::make_unique<OnlineStub>(false));
+    EXPECT_TRUE(c.ShowChatEnabled());
+    c.m_socket.m_received = "S|ann : добър ден|";
+    c.ProcessMessages();
+    EXPECT_TRUE(c.m_chat.IsWindowVisible());
+    c.m_chat.m_userName = "bob";
+    c.m_chat.SetDlgItemText(Chat::kInput, "hi");
+    c.m_chat.ClickButton(Chat::kSend);
+    EXPECT_EQ(server.readUntil("hi|"), "Kbob : hi|");
+    Snap(c.m_chat, "chat");
+    c.m_chat.ClickButton(Chat::kExit);
+    a.shell.view->OnShowChat();
+    EXPECT_TRUE(c.m_chat.IsWindowVisible());
+    a.shell.view->EndActiveGame();
+    c.m_socket.m_received = "S|late|";
+    c.ProcessMessages();
+    EXPECT_EQ(ui.messageBoxes.back(), CString("Error6late"));
+}
+
+TEST(Online, ReceivedTextEndsAtANulAndASplitMessageWaits) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RawListener server;
+    Player a(server.port());
+    OnlineClient& c = a.client();
+    c.CreateSocket();
+    c.m_socket.Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Until([&] { return c.m_socket.IsConnected(); }));
+    server.send(std::string("T|ab\0cd|", 9));
+    ASSERT_TRUE(Until([&] { return c.m_socket.m_received == CString("T|ab"); }));
+    server.send("c|");
+    ASSERT_TRUE(Until([&] { return !ui.messageBoxes.empty(); }));
+    EXPECT_EQ(ui.messageBoxes[0], CString("abc"));
+    EXPECT_FALSE(c.HasReceived());
+}

@@ -1,0 +1,78 @@
+// What the online tests share: the real server program on a free port, a raw loopback
+// client and listener that see the exact bytes, and a host for the client without a window.
+#pragma once
+
+#include "Main.h"
+#include "OnlineHost.h"
+
+#include <cstdint>
+#include <string>
+
+// Runs trumvale-server with its own database and log in a temporary folder, with cheap
+// password hashing. How the server is started for tests lives here alone.
+class ServerRun {
+  public:
+    ServerRun();
+    ~ServerRun();
+    std::uint16_t port() const { return m_port; }
+    void stop();
+
+  private:
+    std::string m_dir;
+    int m_pid = -1;
+    std::uint16_t m_port = 0;
+};
+
+// A blocking loopback client (for accounts and lobby observers).
+class RawClient {
+  public:
+    explicit RawClient(std::uint16_t port);
+    ~RawClient();
+    void send(const std::string& bytes);
+    // Reads until the text appears (or the deadline passes, pumping the GUI meanwhile);
+    // returns everything read so far.
+    std::string readUntil(const std::string& text, int timeoutMs = 5000);
+    const std::string& received() const { return m_buffer; }
+
+  private:
+    void fill(int timeoutMs);
+    int m_fd = -1;
+    std::string m_buffer;
+};
+
+// A listener on a free loopback port that takes one connection and keeps its bytes.
+class RawListener {
+  public:
+    RawListener();
+    ~RawListener();
+    std::uint16_t port() const { return m_port; }
+    // Accepts the connection once it is there and reads what arrives.
+    std::string readUntil(const std::string& text, int timeoutMs = 5000);
+    // Sends to the accepted connection.
+    void send(const std::string& bytes);
+
+  private:
+    int m_listen = -1;
+    int m_fd = -1;
+    std::uint16_t m_port = 0;
+    std::string m_buffer;
+};
+
+void RegisterAccount(std::uint16_t port, const std::string& name, const std::string& password);
+
+// The client's window stand-in for tests without a view.
+struct FakeHost : OnlineHost {
+    CWnd* HostWindow() override { return nullptr; }
+    CString& GameName() override { return name; }
+    Main* RunningGame() override { return game; }
+    Main& ShellMain() override { return main; }
+    void SelectGame() override { ++selections; }
+    void EndGame() override { name.Empty(), game = nullptr; }
+    bool StartOnlineGame(const CString&, bool) override { return false; }
+    void PeerClosed() override {}
+
+    CString name;
+    Main* game = nullptr;
+    Main main;
+    int selections = 0;
+};
