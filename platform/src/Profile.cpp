@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
@@ -40,6 +43,16 @@ QString Unescape(const QString& v) {
     return out;
 }
 
+// What lies at a path, the link itself rather than what it points to.
+enum class Kind { Missing, Regular, Other, Unknown };
+
+Kind KindAt(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? Kind::Missing : Kind::Unknown;
+    return S_ISREG(st.st_mode) ? Kind::Regular : Kind::Other;
+}
+
 // The file is kept as its lines, so that a write changes one line and keeps every other
 // line, even those it does not understand.
 struct ProfileFile {
@@ -47,6 +60,7 @@ struct ProfileFile {
     QStringList lines;
     bool loaded = false;
     bool writable = true;
+    bool warned = false;
 
     void Load() {
         if (loaded) return;
@@ -54,11 +68,16 @@ struct ProfileFile {
         path = Q(platform::ProfilePath());
         lines.clear();
         writable = true;
+        warned = false;
+        // Only a regular file is read (a link to one included); a device, a pipe or a folder
+        // reads as empty and is never opened, so that nothing can block or be consumed.
+        const QFileInfo info(path);
+        if (!info.exists()) return;
         QFile file(path);
-        if (!file.exists()) return;
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (!info.isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             qWarning("Cannot read the settings file %s; using the defaults.", qPrintable(path));
             writable = false;
+            warned = true;
             return;
         }
         QTextStream in(&file);
@@ -113,12 +132,32 @@ struct ProfileFile {
         return Save();
     }
 
+    // Warns once per file, not once per write.
+    void WarnNotSaved(const char* why) {
+        if (warned) return;
+        warned = true;
+        qWarning("Settings are not saved: %s %s.", qPrintable(path), why);
+    }
+
     bool Save() {
         if (!writable) return false;
+        // Replacing the file renames a new one over it: only ever over a regular file, never
+        // over a device, a folder or a link (nor, through a link, what it points to).
+        switch (KindAt(path)) {
+        case Kind::Regular:
+        case Kind::Missing:
+            break;
+        case Kind::Other:
+            WarnNotSaved("is not a regular file");
+            return false;
+        case Kind::Unknown:
+            WarnNotSaved("cannot be examined");
+            return false;
+        }
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            qWarning("Cannot write the settings file %s.", qPrintable(path));
+            WarnNotSaved("cannot be written");
             return false;
         }
         QTextStream out(&file);
