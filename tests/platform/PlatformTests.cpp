@@ -192,6 +192,51 @@ TEST(Profile, OnlyARegularFileIsEverReplaced) {
     if (!notMade.empty()) GTEST_SKIP() << "this machine cannot make:" << notMade;
 }
 
+TEST(Profile, AWriteChangesOnlyItsKeysBytes) {
+    // "Иван" and "Аб" in windows-1251, as an older system stored them.
+    const std::string name1251 = "\xC8\xE2\xE0\xED";
+    const std::string mixed =
+        "\x01\xFF junk without an equals sign\n[Options]\nName[1]=" + name1251 +
+        "\nzvuk[0] = 0\n[Other]\nkey=\xC0\xE1\n; a comment\n\nlast line without newline";
+    constexpr char kBinary[] = "\x7F\x45LF\x02\x01\x01\0\0\0\n\xFE\xFF\n"; // a program's first bytes
+    const std::string binary(kBinary, sizeof kBinary - 1);
+    struct Case {
+        const char* what;
+        std::string before;
+        std::function<void()> write;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"an unrelated key joins its section", mixed,
+         [] { platform::WriteProfileInt("Options", "Speed[1]", 55); },
+         "\x01\xFF junk without an equals sign\n[Options]\nName[1]=" + name1251 +
+             "\nzvuk[0] = 0\nSpeed[1]=55\n[Other]\nkey=\xC0\xE1\n; a comment\n\nlast line without newline"},
+        {"a value read and written back keeps its bytes", mixed,
+         [] {
+             platform::WriteProfileString("Options", "Name[1]",
+                                          platform::GetProfileString("Options", "Name[1]"));
+             platform::WriteProfileString("Other", "key", platform::GetProfileString("Other", "key"));
+         },
+         mixed},
+        {"a changed value changes its own line only", "[Options]\r\nName[1]=" + name1251 + "\r\nstereo=1\r\n",
+         [] { platform::WriteProfileString("Options", "NAME[1]", "Ана"); },
+         "[Options]\r\nName[1]=\xD0\x90\xD0\xBD\xD0\xB0\r\nstereo=1\r\n"},
+        {"a file that is no settings file at all", binary,
+         [] { platform::WriteProfileInt("Options", "zvuk[0]", 0); }, binary + "\n[Options]\nzvuk[0]=0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::TempProfile profile;
+        profile.Write(c.before);
+        c.write();
+        EXPECT_EQ(profile.Text(), c.after);
+    }
+    kit::TempProfile profile;
+    profile.Write(mixed);
+    EXPECT_EQ(platform::GetProfileString("Options", "Name[1]"), CString(u"Иван")) << "read as windows-1251";
+    EXPECT_EQ(platform::GetProfileString("Other", "key"), CString(u"Аб"));
+}
+
 // --- Drawing
 
 class Canvas : public ::testing::Test {
