@@ -1,6 +1,7 @@
 #include "Platform.h"
 #include "TestKit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -235,6 +237,31 @@ TEST(Profile, AWriteChangesOnlyItsKeysBytes) {
     profile.Write(mixed);
     EXPECT_EQ(platform::GetProfileString("Options", "Name[1]"), CString(u"Иван")) << "read as windows-1251";
     EXPECT_EQ(platform::GetProfileString("Other", "key"), CString(u"Аб"));
+}
+
+// --- The test kit
+
+TEST(Kit, TemporaryFilesStayInTheRunsOwnFolder) {
+    const std::string run = kit::RunFolder::Path();
+    ASSERT_FALSE(run.empty());
+    EXPECT_EQ(fs::temp_directory_path(), fs::path(run));
+    const std::string outer = platform::ProfilePath().ToUtf8();
+    EXPECT_EQ(outer.rfind(run + "/", 0), 0u);
+    {
+        kit::TempProfile inner;
+        EXPECT_NE(platform::ProfilePath().ToUtf8(), outer);
+    }
+    EXPECT_EQ(platform::ProfilePath().ToUtf8(), outer) << "a nested profile hands the outer one back";
+    // A process that ends at once (a death test's child) removes nothing: what it leaves lies
+    // in the folder of the run that started it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            kit::TempDir left;
+            std::fprintf(stderr, "left %s\n", left.Path().c_str());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), ::testing::HasSubstr("left " + run + "/"));
 }
 
 // --- Drawing
