@@ -87,4 +87,6 @@ void AttachToBuffer(CDC& dc, QImage* buffer, const std::optional<QRegion>& clip)
 UINT VirtualKey(int qtKey, bool keypad);
 // The widget that shows cursors set with SetCursor.
 void SetCursorWidget(QWidget* widget);
+// Sets up the audio library, at the start of the program.
+void StartSound();
 } // namespace platform::detail
