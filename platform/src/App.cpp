@@ -6,6 +6,7 @@
 #include "Internal.h"
 #include "Process.h"
 #include "Profile.h"
+#include "Random.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -142,6 +143,8 @@ CFrameWnd* CSingleDocTemplate::OpenDocumentFile() {
 }
 
 int AfxWinMain(int argc, char** argv) {
+    // A bad setting ends the program before anything is shown, as a usage error.
+    if (!platform::CheckSeedSetting()) return 2;
     static int count = argc;
     auto* app = new QApplication(count, argv); // lives until the process ends
     QApplication::setApplicationName("Trumvale");

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 // variables added; what it prints is collected in `output`.
 class Program {
   public:
-    explicit Program(const std::vector<std::pair<std::string, std::string>>& variables = {}) {
+    explicit Program(std::initializer_list<std::pair<std::string, std::string>> variables = {}) {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             env.emplace_back(*e);
@@ -68,6 +69,9 @@ class Program {
         ::close(out[1]);
         m_output = out[0];
     }
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     ~Program() {
         if (m_pid > 0) {
@@ -136,5 +140,44 @@ TEST(Program, SigtermAndSigintCloseItAsClosingItsWindowDoes) {
         ASSERT_TRUE(status.has_value()) << "still running";
         EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
         EXPECT_EQ(WEXITSTATUS(*status), 0) << program.output;
+    }
+}
+
+TEST(Program, ASeedThatIsNoUnsigned64BitDecimalEndsItAtStartWithStatus2) {
+    struct Case {
+        const char* seed;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"abc", false},
+        {"99999999999999999999999", false},
+        {"18446744073709551616", false},
+        {"-1", false},
+        {"12x", false},
+        {" 12", false},
+        {"0x10", false},
+        {"+5", false},
+        {"", true}, // set but empty: not set
+        {"0", true},
+        {"18446744073709551615", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("TRUMVALE_SEED=\"") + c.seed + "\"");
+        kit::TempProfile profile;
+        Program program({{"TRUMVALE_SEED", c.seed}});
+        ASSERT_TRUE(program.Started());
+        if (c.valid) {
+            ASSERT_TRUE(program.WaitForOutput(kSoundReady, 60s)) << program.output;
+            program.Signal(SIGTERM);
+        }
+        const std::optional<int> status = program.WaitForExit(c.valid ? 10s : 60s);
+        ASSERT_TRUE(status.has_value()) << "still running";
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), c.valid ? 0 : 2) << program.output;
+        if (!c.valid) {
+            EXPECT_NE(program.output.find("TRUMVALE_SEED"), std::string::npos)
+                << "the message names the variable";
+            EXPECT_EQ(program.output.find("Sound:"), std::string::npos) << "ended before anything was set up";
+        }
     }
 }
