@@ -1,10 +1,12 @@
-#include "TestShell.h"
 #include "CMainFrame.h"
+#include "CTrumvaleApp.h"
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
 #include "MenuUpdate.h"
+#include "Profile.h"
 #include "Resources.h"
 #include "TestKit.h"
+#include "TestShell.h"
 #include "WindowSize.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,38 @@ TEST(WindowSize, ChoiceFromEkranAndScreenWidth) {
     CSize client = window_size::ClientOf(window_size::kLargeOuter);
     EXPECT_GT(client.cx, 820);
     EXPECT_GT(client.cy, 650);
+}
+
+namespace {
+// The program's start as AfxWinMain runs it: the application object's InitInstance.
+struct StartedApp {
+    StartedApp() {
+        started = app.InitInstance();
+        frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
+        view = frame ? static_cast<CTrumvaleView*>(frame->GetActiveView()) : nullptr;
+    }
+    ~StartedApp() {
+        delete view;
+        delete frame;
+    }
+    CTrumvaleApp app;
+    bool started = false;
+    CFrameWnd* frame = nullptr;
+    CTrumvaleView* view = nullptr;
+};
+} // namespace
+
+TEST(App, StartsWithItsTopLeftCornerOnAScreenSmallerThanIt) {
+    kit::TempProfile profile;
+    platform::WriteProfileInt("Options", "ekran", 2); // the large window, on the offscreen screen 800 wide
+    StartedApp started;
+    ASSERT_TRUE(started.started);
+    const CSize screen = CWinApp::ScreenSize();
+    CRect window;
+    started.frame->GetWindowRect(&window);
+    ASSERT_GT(window.Width(), screen.cx) << "the window is larger than the screen";
+    EXPECT_GE(window.left, 0);
+    EXPECT_GE(window.top, 0);
 }
 
 TEST(Frame, FixedStyleWithoutSizingBorderOrMaximize) {

@@ -1,3 +1,4 @@
+#include "Internal.h"
 #include "Platform.h"
 #include "TestKit.h"
 
@@ -332,6 +333,25 @@ TEST_F(Canvas, BitBltCopiesAndInvertsBitwise) {
 }
 
 // --- Timers, plug-in names, host name, strings
+
+TEST(Window, CentredOnTheScreenWithItsTopLeftCornerOnIt) {
+    struct Case {
+        QRect area; // the screen's free part
+        QSize window;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {{0, 0, 1920, 1080}, {1024, 740}, {448, 170}},
+        {{0, 0, 800, 600}, {797, 568}, {1, 16}},
+        {{0, 0, 800, 600}, {1024, 740}, {0, 0}},      // larger than the screen
+        {{0, 27, 1366, 741}, {1024, 740}, {171, 27}}, // below a panel
+        {{0, 27, 1024, 700}, {1024, 740}, {0, 27}},
+        {{1920, 0, 800, 600}, {1024, 740}, {1920, 0}}, // a second screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::detail::CentredTopLeft(c.area, c.window), c.topLeft)
+            << c.area.width() << "x" << c.area.height();
+}
 
 TEST(Window, TimerPeriodsHaveA16MillisecondFloor) {
     struct Probe : CWnd {};
