@@ -51,6 +51,14 @@ struct StartedApp {
 };
 } // namespace
 
+TEST(App, StartsWithTheFullTitle) {
+    kit::TempProfile profile;
+    StartedApp started;
+    ASSERT_TRUE(started.started);
+    EXPECT_EQ(started.frame->GetWindowText(),
+              "Kardelo 4.19     <<   " + started.view->m_main.Title2 + "   >>");
+}
+
 TEST(App, StartsWithItsTopLeftCornerOnAScreenSmallerThanIt) {
     kit::TempProfile profile;
     platform::WriteProfileInt("Options", "ekran", 2); // the large window, on the offscreen screen 800 wide
