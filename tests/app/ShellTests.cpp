@@ -107,6 +107,21 @@ TEST(View, MarqueeScrollsWhileNoGameRuns) {
     EXPECT_EQ(shell.frame->GetWindowText(), expected);
 }
 
+TEST(View, MarqueeLeavesAGapWhereItsTextStartsAgain) {
+    kit::TempProfile profile;
+    Shell shell;
+    const CString marquee = shell.view->m_main.Title2;
+    CString text = marquee;
+    text.TrimRight();
+    const int gap = marquee.GetLength() - text.GetLength();
+    EXPECT_GE(gap, 3) << "the text ends with a gap";
+    // Half a round on, the end of the text and its start meet in the middle of the caption.
+    for (int tick = 0; tick < marquee.GetLength() / 2; ++tick)
+        shell.view->OnTimer(5);
+    const CString seam = text.Right(6) + CString(u' ', gap) + marquee.Left(7);
+    EXPECT_NE(shell.frame->GetWindowText().Find(seam), -1) << shell.frame->GetWindowText().ToUtf8();
+}
+
 TEST(View, MenuTranslatedOnFirstTickWithEveryEntry) {
     kit::TempProfile profile;
     Shell shell;
