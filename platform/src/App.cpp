@@ -66,13 +66,17 @@ void InstallQuitSignals() {
 }
 } // namespace
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : kAppTitle) { TheApp() = this; }
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : kAppTitle) {
+    TheApp() = this;
+}
 
 CWinApp::~CWinApp() {
     if (TheApp() == this) TheApp() = nullptr;
 }
 
-CWinApp* AfxGetApp() { return TheApp(); }
+CWinApp* AfxGetApp() {
+    return TheApp();
+}
 
 BOOL AfxSocketInit() {
     // Writing to a closed connection must report an error, not end the program.
@@ -82,9 +86,13 @@ BOOL AfxSocketInit() {
 
 void AfxEnableControlContainer() {}
 
-void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate) { m_template.reset(docTemplate); }
+void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate) {
+    m_template.reset(docTemplate);
+}
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& info) { info.m_nShellCommand = CCommandLineInfo::FileNew; }
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
+    info.m_nShellCommand = CCommandLineInfo::FileNew;
+}
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     if (info.m_nShellCommand != CCommandLineInfo::FileNew || !m_template) return FALSE;
@@ -104,7 +112,8 @@ int CWinApp::GetProfileInt(const CString& section, const CString& key, int defau
     return platform::GetProfileInt(section, key, defaultValue);
 }
 
-CString CWinApp::GetProfileString(const CString& section, const CString& key, const CString& defaultValue) const {
+CString CWinApp::GetProfileString(const CString& section, const CString& key,
+                                  const CString& defaultValue) const {
     return platform::GetProfileString(section, key, defaultValue);
 }
 
@@ -126,7 +135,8 @@ CSize CWinApp::ScreenSize() {
 
 CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, DocumentFactory document, FrameFactory frame,
                                        ViewFactory view)
-    : m_resourceId(resourceId), m_document(std::move(document)), m_frame(std::move(frame)), m_view(std::move(view)) {}
+    : m_resourceId(resourceId), m_document(std::move(document)), m_frame(std::move(frame)),
+      m_view(std::move(view)) {}
 
 CSingleDocTemplate::~CSingleDocTemplate() = default;
 

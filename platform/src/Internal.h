@@ -26,8 +26,12 @@ inline QString ToQ(const CString& s) {
 inline CString FromQ(const QString& s) {
     return CString(std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size())));
 }
-inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-inline COLORREF FromQRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
+inline QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+inline COLORREF FromQRgb(QRgb c) {
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
 
 QFont ToQFont(const CFont& font);
 const CFont& DefaultFont();

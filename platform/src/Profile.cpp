@@ -17,8 +17,12 @@
 #include <optional>
 
 namespace {
-QString Q(const CString& s) { return QString::fromStdString(s.ToUtf8()); }
-CString C(const QString& s) { return CString(s.toStdString()); }
+QString Q(const CString& s) {
+    return QString::fromStdString(s.ToUtf8());
+}
+CString C(const QString& s) {
+    return CString(s.toStdString());
+}
 
 // windows-1251, the single-byte code page of the program's older files and of the server:
 // bytes 0x80 to 0xBF (0x98 has no character); 0xC0 to 0xFF are А to я in order.
@@ -52,10 +56,14 @@ QString Decode(const QByteArray& bytes) {
 QByteArray Escape(const QByteArray& v) {
     QByteArray out;
     for (char c : v) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
@@ -237,12 +245,16 @@ namespace platform {
 CString ProfilePath() {
     if (const char* p = std::getenv("TRUMVALE_PROFILE"); p && *p) return CString(p);
     QString base;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) base = QString::fromLocal8Bit(x);
-    else base = QDir::homePath() + "/.config";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        base = QString::fromLocal8Bit(x);
+    else
+        base = QDir::homePath() + "/.config";
     return C(base + "/trumvale/KR.ini");
 }
 
-void ReloadProfile() { Profile().loaded = false; }
+void ReloadProfile() {
+    Profile().loaded = false;
+}
 
 int GetProfileInt(const CString& section, const CString& key, int defaultValue) {
     auto v = Profile().Get(Q(section), Q(key));

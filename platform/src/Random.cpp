@@ -50,12 +50,16 @@ std::mt19937_64& RandomGenerator() {
     return generator;
 }
 
-void SeedRandom(std::uint64_t seed) { RandomGenerator().seed(seed); }
+void SeedRandom(std::uint64_t seed) {
+    RandomGenerator().seed(seed);
+}
 
 int RandomBelow(int n) {
     if (n <= 1) return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(RandomGenerator());
 }
 
-void Shuffle(std::vector<int>& values) { std::shuffle(values.begin(), values.end(), RandomGenerator()); }
+void Shuffle(std::vector<int>& values) {
+    std::shuffle(values.begin(), values.end(), RandomGenerator());
+}
 } // namespace platform

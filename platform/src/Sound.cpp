@@ -16,7 +16,7 @@ namespace {
 // opens on the first sound. Every wave is converted to the device's format and queued; a
 // new sound replaces whatever is still queued.
 class AudioOut {
-public:
+  public:
     static AudioOut& Instance() {
         static AudioOut out;
         return out;
@@ -32,9 +32,11 @@ public:
         SDL_QueueAudio(m_device, samples.data(), Uint32(samples.size()));
         SDL_PauseAudioDevice(m_device, 0);
         if (!wait) return;
-        while (SDL_GetQueuedAudioSize(m_device) > 0) SDL_Delay(5);
+        while (SDL_GetQueuedAudioSize(m_device) > 0)
+            SDL_Delay(5);
         // Let the device's own buffer run out as well.
-        SDL_Delay(Uint32(1000 * m_deviceFormat.samples / (m_deviceFormat.freq > 0 ? m_deviceFormat.freq : 44100)));
+        SDL_Delay(
+            Uint32(1000 * m_deviceFormat.samples / (m_deviceFormat.freq > 0 ? m_deviceFormat.freq : 44100)));
     }
 
     bool Convert(const CString& path, std::vector<Uint8>& out) const {
@@ -43,8 +45,8 @@ public:
         Uint32 length = 0;
         if (!SDL_LoadWAV(path.ToUtf8().c_str(), &waveFormat, &buffer, &length)) return false;
         SDL_AudioCVT cvt;
-        int built = SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq, m_deviceFormat.format, m_deviceFormat.channels,
-                                      m_deviceFormat.freq);
+        int built = SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq,
+                                      m_deviceFormat.format, m_deviceFormat.channels, m_deviceFormat.freq);
         if (built < 0) {
             SDL_FreeWAV(buffer);
             return false;
@@ -64,7 +66,7 @@ public:
         return true;
     }
 
-private:
+  private:
     AudioOut() {
         // SIGTERM and SIGINT stay with the program's own handlers, which close its window.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

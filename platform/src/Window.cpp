@@ -1,6 +1,6 @@
+#include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "CMenu.h"
-#include "CCmdUI.h"
 #include "CView.h"
 #include "CWinApp.h"
 #include "Internal.h"
@@ -32,18 +32,20 @@ UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     return flags;
 }
 
-CPoint ToPoint(const QPointF& p) { return CPoint(int(p.x()), int(p.y())); }
+CPoint ToPoint(const QPointF& p) {
+    return CPoint(int(p.x()), int(p.y()));
+}
 
 // The view's widget: shows the back buffer and hands input to the view.
 class ViewWidget : public QWidget {
-public:
+  public:
     ViewWidget(CWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override {
         WindowImpl* w = m_owner->Impl();
         w->PaintDirty();
@@ -53,8 +55,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         platform::detail::SetCursorWidget(this);
         UINT flags = MouseFlags(e->buttons(), e->modifiers());
-        if (e->button() == Qt::LeftButton) m_owner->OnLButtonDown(flags, ToPoint(e->position()));
-        else if (e->button() == Qt::RightButton) m_owner->OnRButtonDown(flags, ToPoint(e->position()));
+        if (e->button() == Qt::LeftButton)
+            m_owner->OnLButtonDown(flags, ToPoint(e->position()));
+        else if (e->button() == Qt::RightButton)
+            m_owner->OnRButtonDown(flags, ToPoint(e->position()));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton)
@@ -75,21 +79,23 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override {
         UINT key = platform::detail::VirtualKey(e->key(), e->modifiers() & Qt::KeypadModifier);
-        if (key) m_owner->OnKeyDown(key, 1, e->isAutoRepeat() ? 0x4000 : 0);
-        else QWidget::keyPressEvent(e);
+        if (key)
+            m_owner->OnKeyDown(key, 1, e->isAutoRepeat() ? 0x4000 : 0);
+        else
+            QWidget::keyPressEvent(e);
     }
     bool focusNextPrevChild(bool) override { return false; } // Tab reaches the view as a key
 
-private:
+  private:
     CWnd* m_owner;
 };
 
 // The frame's window; closing it destroys the view first, as the program expects.
 class FrameWidget : public QMainWindow {
-public:
+  public:
     explicit FrameWidget(CFrameWnd* owner) : m_owner(owner) {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override {
         m_owner->DestroyWindow();
         e->accept();
@@ -105,7 +111,7 @@ protected:
         QMainWindow::keyPressEvent(e);
     }
 
-private:
+  private:
     CFrameWnd* m_owner;
 };
 
@@ -126,18 +132,29 @@ UINT VirtualKey(int key, bool keypad) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return keypad ? VK_NUMPAD0 + UINT(key - Qt::Key_0) : UINT(key);
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return UINT(key);
     switch (key) {
-    case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Tab:
+        return VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Delete: return VK_DELETE;
-    default: return 0;
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    default:
+        return 0;
     }
 }
 } // namespace platform::detail
@@ -160,25 +177,34 @@ void WindowImpl::PaintDirty() {
     owner->OnPaint(&dc);
 }
 
-CWnd::CWnd() : m_impl(std::make_unique<WindowImpl>()) { m_impl->owner = this; }
+CWnd::CWnd() : m_impl(std::make_unique<WindowImpl>()) {
+    m_impl->owner = this;
+}
 
 CWnd::~CWnd() {
-    for (auto& [id, timer] : m_impl->timers) delete timer;
+    for (auto& [id, timer] : m_impl->timers)
+        delete timer;
     if (MainWindow() == this) MainWindow() = nullptr;
     // The widget goes with its window, so no event can reach a destroyed owner; a parent
     // forgets a deleted child by itself.
     delete m_impl->widget.data();
 }
 
-const void* CWnd::GetSafeHwnd() const { return m_impl->widget ? m_impl->widget.data() : nullptr; }
+const void* CWnd::GetSafeHwnd() const {
+    return m_impl->widget ? m_impl->widget.data() : nullptr;
+}
 
 void CWnd::SetWindowText(const CString& text) {
     m_impl->title = text;
-    if (m_impl->setText) m_impl->setText(text);
-    else if (m_impl->widget) m_impl->widget->setWindowTitle(ToQ(text));
+    if (m_impl->setText)
+        m_impl->setText(text);
+    else if (m_impl->widget)
+        m_impl->widget->setWindowTitle(ToQ(text));
 }
 
-CString CWnd::GetWindowText() const { return m_impl->getText ? m_impl->getText() : m_impl->title; }
+CString CWnd::GetWindowText() const {
+    return m_impl->getText ? m_impl->getText() : m_impl->title;
+}
 
 void CWnd::Invalidate(BOOL) {
     if (m_impl->buffer.isNull()) return;
@@ -227,13 +253,18 @@ void CWnd::ScreenToClient(POINT* point) const {
 BOOL CWnd::ShowWindow(int show) {
     if (!m_impl->widget) return FALSE;
     BOOL was = m_impl->widget->isVisible();
-    if (show == SW_HIDE) m_impl->widget->hide();
-    else if (show == SW_MINIMIZE) m_impl->widget->showMinimized();
-    else m_impl->widget->show();
+    if (show == SW_HIDE)
+        m_impl->widget->hide();
+    else if (show == SW_MINIMIZE)
+        m_impl->widget->showMinimized();
+    else
+        m_impl->widget->show();
     return was;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_impl->widget && m_impl->widget->isVisible(); }
+BOOL CWnd::IsWindowVisible() const {
+    return m_impl->widget && m_impl->widget->isVisible();
+}
 
 BOOL CWnd::EnableWindow(BOOL enable) {
     if (!m_impl->widget) return FALSE;
@@ -242,7 +273,9 @@ BOOL CWnd::EnableWindow(BOOL enable) {
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_impl->widget && m_impl->widget->isEnabled(); }
+BOOL CWnd::IsWindowEnabled() const {
+    return m_impl->widget && m_impl->widget->isEnabled();
+}
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
     if (!m_impl->widget) return;
@@ -262,7 +295,8 @@ void CWnd::CenterWindow() {
 BOOL CWnd::DestroyWindow() {
     if (!m_impl->widget) return FALSE;
     OnDestroy();
-    for (auto& [id, timer] : m_impl->timers) delete timer;
+    for (auto& [id, timer] : m_impl->timers)
+        delete timer;
     m_impl->timers.clear();
     QWidget* widget = m_impl->widget.data();
     m_impl->widget = nullptr;
@@ -294,25 +328,39 @@ BOOL CWnd::KillTimer(UINT id) {
     return TRUE;
 }
 
-bool CWnd::HasTimer(UINT id) const { return m_impl->timers.count(id) != 0; }
+bool CWnd::HasTimer(UINT id) const {
+    return m_impl->timers.count(id) != 0;
+}
 
 int CWnd::TimerPeriod(UINT id) const {
     auto it = m_impl->timers.find(id);
     return it == m_impl->timers.end() ? 0 : it->second->interval();
 }
 
-CMenu* CWnd::GetMenu() const { return m_impl->menu ? &m_impl->menu->facade : nullptr; }
+CMenu* CWnd::GetMenu() const {
+    return m_impl->menu ? &m_impl->menu->facade : nullptr;
+}
 
 void CWnd::DrawMenuBar() {
     if (m_impl->menu && m_impl->menu->widget) m_impl->menu->widget->update();
 }
 
-bool CWnd::OnCommand(UINT) { return false; }
-bool CWnd::OnUpdateCommand(CCmdUI*) { return false; }
-int CWnd::OnCreate(CREATESTRUCT*) { return 0; }
-BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return FALSE; }
+bool CWnd::OnCommand(UINT) {
+    return false;
+}
+bool CWnd::OnUpdateCommand(CCmdUI*) {
+    return false;
+}
+int CWnd::OnCreate(CREATESTRUCT*) {
+    return 0;
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+    return FALSE;
+}
 
-CWnd* AfxGetMainWnd() { return MainWindow(); }
+CWnd* AfxGetMainWnd() {
+    return MainWindow();
+}
 
 CView::CView() = default;
 CView::~CView() = default;
@@ -355,7 +403,7 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId) {
     if (const MenuTemplate* menu = FindMenuTemplate(resourceId)) {
         m_impl->menu = std::make_unique<MenuImpl>();
         m_impl->menu->widget = widget->menuBar();
-        extern void BuildMenuBar(CFrameWnd* frame, MenuImpl* bar, const MenuTemplate& menu);
+        extern void BuildMenuBar(CFrameWnd * frame, MenuImpl * bar, const MenuTemplate& menu);
         BuildMenuBar(this, m_impl->menu.get(), *menu);
     }
     if (!m_impl->title.IsEmpty()) widget->setWindowTitle(ToQ(m_impl->title));
@@ -387,11 +435,15 @@ void CFrameWnd::SetClientSize(int width, int height) {
     }
 }
 
-bool CFrameWnd::OnCommand(UINT id) { return m_view && m_view->OnCommand(id); }
+bool CFrameWnd::OnCommand(UINT id) {
+    return m_view && m_view->OnCommand(id);
+}
 
 void CFrameWnd::OnDestroy() {
     if (m_view) m_view->DestroyWindow();
     CWnd::OnDestroy();
 }
 
-bool CFrameWnd::OnUpdateCommand(CCmdUI* ui) { return m_view && m_view->OnUpdateCommand(ui); }
+bool CFrameWnd::OnUpdateCommand(CCmdUI* ui) {
+    return m_view && m_view->OnUpdateCommand(ui);
+}

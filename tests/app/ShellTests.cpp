@@ -25,7 +25,8 @@ TEST(WindowSize, ChoiceFromEkranAndScreenWidth) {
         {1, 1920, window_size::kSmallOuter}, {2, 800, window_size::kLargeOuter},
         {3, 1920, window_size::kSmallOuter}, {-1, 1920, window_size::kSmallOuter},
     };
-    for (const Case& c : cases) EXPECT_EQ(window_size::OuterFor(c.ekran, c.screenWidth), c.outer) << c.ekran;
+    for (const Case& c : cases)
+        EXPECT_EQ(window_size::OuterFor(c.ekran, c.screenWidth), c.outer) << c.ekran;
     // The table, drawn up to x = 820 and y = 650, fits the large client area.
     CSize client = window_size::ClientOf(window_size::kLargeOuter);
     EXPECT_GT(client.cx, 820);
@@ -131,11 +132,14 @@ TEST(View, MenuTranslatedOnFirstTickWithEveryEntry) {
     EXPECT_TRUE(shell.view->m_ready);
     const char* captions[] = {"New Game", "Options", "Information", "Language", "Online Game", "Help"};
     ASSERT_EQ(menu->GetMenuItemCount(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(menu->GetMenuString(UINT(i), MF_BYPOSITION), CString(captions[i]));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(menu->GetMenuString(UINT(i), MF_BYPOSITION), CString(captions[i]));
     using namespace res;
-    for (UINT id : {ID_SELECT_GAME, ID_EXIT, ID_PLAYERS_NAMES, ID_OPEN_CARDS, ID_SPEED, ID_CARDS, ID_SCREEN, ID_SOUND,
-                    ID_AUTOMATIC_RELEASE, ID_WEB_SITE, ID_SCORING, ID_STATISTICS, ID_AUTHOR, ID_ABOUT_GAME,
-                    ID_SEND_MESSAGE, ID_INSTRUCTIONS, ID_TOURNAMENTS, ID_HELP, ID_RULES, ID_FORUM})
+    for (UINT id :
+         {ID_SELECT_GAME, ID_EXIT,       ID_PLAYERS_NAMES,     ID_OPEN_CARDS,   ID_SPEED,       ID_CARDS,
+          ID_SCREEN,      ID_SOUND,      ID_AUTOMATIC_RELEASE, ID_WEB_SITE,     ID_SCORING,     ID_STATISTICS,
+          ID_AUTHOR,      ID_ABOUT_GAME, ID_SEND_MESSAGE,      ID_INSTRUCTIONS, ID_TOURNAMENTS, ID_HELP,
+          ID_RULES,       ID_FORUM})
         EXPECT_FALSE(menu->GetMenuString(id, MF_BYCOMMAND).IsEmpty()) << id;
 }
 

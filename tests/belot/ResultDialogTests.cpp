@@ -100,7 +100,8 @@ TEST(DealDetails, LooksLikeTheDeal) {
     details.m_igra = "Belot2";
     details.m_koiVzema = {0, 1, 2, 1, 1, 2, 2, 1, 1};
     const int cards[17] = {0, 18, 11, 27, 28, 31, 35, 48, 41, 12, 13, 22, 24, 36, 37, 45, 46};
-    for (int n = 1; n <= 16; ++n) details.m_izigraniKarti[std::size_t(n)] = cards[n];
+    for (int n = 1; n <= 16; ++n)
+        details.m_izigraniKarti[std::size_t(n)] = cards[n];
     std::string png;
     ui.dialogScript = [&](CDialog& d) {
         png = kit::SaveBuffer(&d, "deal-details");

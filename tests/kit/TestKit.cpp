@@ -73,7 +73,8 @@ ScriptedUi::ScriptedUi() {
         messageBoxes.push_back(text);
         return messageBoxAnswer;
     });
-    platform::SetDialogScript([this](CDialog& dialog) { return dialogScript ? dialogScript(dialog) : IDCANCEL; });
+    platform::SetDialogScript(
+        [this](CDialog& dialog) { return dialogScript ? dialogScript(dialog) : IDCANCEL; });
     platform::SetShellScript([this](const CString& address) { openedAddresses.push_back(address); });
     platform::SetSoundScript([this](const CString& path, DWORD flags) { sounds.emplace_back(path, flags); });
 }

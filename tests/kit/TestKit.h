@@ -33,7 +33,7 @@ class RunFolder {
 // A fresh, empty profile file for the length of a test; the profile before it is used again
 // after it.
 class TempProfile {
-public:
+  public:
     TempProfile();
     ~TempProfile();
     TempProfile(const TempProfile&) = delete;
@@ -43,7 +43,7 @@ public:
     std::string Text() const;
     void Write(const std::string& text) const;
 
-private:
+  private:
     std::string m_dir;
     std::string m_path;
     std::optional<std::string> m_previous;
@@ -51,7 +51,7 @@ private:
 
 // Captures message boxes, dialogs, opened addresses and sounds for the length of a test.
 class ScriptedUi {
-public:
+  public:
     ScriptedUi();
     ~ScriptedUi();
 
@@ -67,7 +67,7 @@ public:
 
 // A temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -76,7 +76,7 @@ public:
     // Creates a file (and its folders) under the folder.
     void Touch(const std::string& relative, const std::string& content = "x") const;
 
-private:
+  private:
     std::string m_path;
 };
 

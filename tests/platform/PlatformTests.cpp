@@ -268,7 +268,7 @@ TEST(Kit, TemporaryFilesStayInTheRunsOwnFolder) {
 // --- Drawing
 
 class Canvas : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dc.CreateCompatibleDC(nullptr);
         bitmap.CreateCompatibleBitmap(nullptr, 40, 30);
@@ -370,11 +370,12 @@ TEST(Module, OnlyOwnPluginNamesLoad) {
         bool accepted;
     };
     const Case cases[] = {
-        {"cards_1", true},   {"back_6.dll", true}, {"language", true},   {"language.dll", true},
-        {"cards_0", false},  {"back_", false},     {"../cards_1", false}, {"/tmp/cards_1", false},
-        {"cards_1.so", false}, {"libc", false},    {"cards_1; rm", false}, {"", false},
+        {"cards_1", true},     {"back_6.dll", true}, {"language", true},     {"language.dll", true},
+        {"cards_0", false},    {"back_", false},     {"../cards_1", false},  {"/tmp/cards_1", false},
+        {"cards_1.so", false}, {"libc", false},      {"cards_1; rm", false}, {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::IsPluginName(c.name), c.accepted) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::IsPluginName(c.name), c.accepted) << c.name;
     EXPECT_EQ(LoadLibrary("../../etc/passwd"), nullptr);
     EXPECT_EQ(GetProcAddress(nullptr, "LanguagegetText"), nullptr);
     EXPECT_FALSE(FreeLibrary(nullptr));
