@@ -89,13 +89,13 @@ QByteArray Content(QByteArray line) {
 }
 
 // What lies at a path, the link itself rather than what it points to.
-enum class Kind { Missing, Regular, Other, Unknown };
+enum class Kind { Missing, Regular, Link, Other, Unknown };
 
 Kind KindAt(const QString& path) {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return errno == ENOENT ? Kind::Missing : Kind::Unknown;
-    return S_ISREG(st.st_mode) ? Kind::Regular : Kind::Other;
+    return S_ISREG(st.st_mode) ? Kind::Regular : S_ISLNK(st.st_mode) ? Kind::Link : Kind::Other;
 }
 
 // The file is kept as its bytes, line by line: a write changes the one line of its key (or
@@ -122,7 +122,8 @@ struct ProfileFile {
         if (!info.exists()) return;
         QFile file(path);
         if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            qWarning("Cannot read the settings file %s; using the defaults.", qPrintable(path));
+            qWarning("Cannot read the settings file %s; using the defaults, and nothing is saved.",
+                     qPrintable(path));
             writable = false;
             warned = true;
             return;
@@ -216,6 +217,9 @@ struct ProfileFile {
         case Kind::Regular:
         case Kind::Missing:
             break;
+        case Kind::Link:
+            WarnNotSaved("is a link");
+            return false;
         case Kind::Other:
             WarnNotSaved("is not a regular file");
             return false;
