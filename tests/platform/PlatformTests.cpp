@@ -336,7 +336,7 @@ TEST_F(Canvas, BitBltCopiesAndInvertsBitwise) {
 
 TEST(Window, CentredOnTheScreenWithItsTopLeftCornerOnIt) {
     struct Case {
-        QRect area; // the screen's free part
+        QRect area; // what the screen leaves free
         QSize window;
         QPoint topLeft;
     };
