@@ -1,5 +1,6 @@
 #include "CTrumvaleApp.h"
 
+#include "CTrumvaleView.h"
 #include "MessageBox.h"
 #include "ShellSetup.h"
 
@@ -21,7 +22,8 @@ BOOL CTrumvaleApp::InitInstance() {
 
     // The automatic choice is not written back.
     auto* frame = static_cast<CFrameWnd*>(m_pMainWnd);
-    frame->SetWindowText("Trumvale");
+    // The whole title at once, not only from the marquee's first tick.
+    static_cast<CTrumvaleView*>(frame->GetActiveView())->UpdateTitle();
     SizeMainWindow(frame, GetProfileInt("Options", "ekran", 0), ScreenSize().cx);
     frame->ShowWindow(SW_SHOW);
     frame->CenterWindow();

@@ -19,11 +19,12 @@ struct Entry {
     std::string_view value;
 };
 
-// Fixed texts.
+// Fixed texts. The marquee scrolls round in the title bar: the gap at its end keeps its last
+// word apart from its first when it starts again.
 constexpr std::string_view kLanguageName = "English";
 constexpr std::string_view kMarquee =
     "Welcome to Trumvale \u2014 Belote, Schnapsen, Sergeant Major and Backgammon "
-    "against the computer or online";
+    "against the computer or online      ";
 
 // Page keys and the page each one opens, relative to the html folder.
 constexpr std::array kPages{

@@ -38,11 +38,14 @@ void CardArtLoader::Fatal(const CString& baseName) {
         platform::ExitProcess(kMissingArtStatus);
 }
 
+std::unique_ptr<CardArtLibrary> CardArtLoader::OpenFaces() {
+    return Open(platform::GetProfileString(kOptions, "face", "cards_1"), "cards_1");
+}
+
 bool CardArtLoader::LoadFaces(const std::vector<UINT>& ids, std::span<CBitmap> bitmaps) {
-    const CString chosen = platform::GetProfileString(kOptions, "face", "cards_1");
-    const auto library = Open(chosen, "cards_1");
+    const auto library = OpenFaces();
     if (!library->IsOpen()) {
-        Fatal(chosen);
+        Fatal(platform::GetProfileString(kOptions, "face", "cards_1"));
         return false;
     }
     for (std::size_t i = 0; i < ids.size() && i < bitmaps.size(); ++i) {

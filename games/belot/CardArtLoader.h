@@ -7,8 +7,11 @@
 #include "CString.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
+
+class CardArtLibrary;
 
 class CardArtLoader {
   public:
@@ -17,6 +20,9 @@ class CardArtLoader {
     // The status the program ends with without card art: a failure, not a normal end.
     static constexpr int kMissingArtStatus = 1;
 
+    // The face set the table shows: the one named in the profile, or the first when that
+    // one is missing or unusable. Not open when neither is there.
+    static std::unique_ptr<CardArtLibrary> OpenFaces();
     // Loads face ids[i] into bitmaps[i]. False after the fatal messages (the program has
     // been told to end).
     static bool LoadFaces(const std::vector<UINT>& ids, std::span<CBitmap> bitmaps);

@@ -1,6 +1,7 @@
 #include "DlgDetails.h"
 
 #include "CardArtLibrary.h"
+#include "CardArtLoader.h"
 #include "Main.h"
 
 #include <memory>
@@ -109,8 +110,8 @@ void DlgDetails::OnPaint(CDC* dc) {
 }
 
 void DlgDetails::DrawCards(CDC* dc) {
-    // The face set is loaded anew for every paint; a missing set draws no pictures.
-    CardArtLibrary faces(platform::GetProfileString("Options", "face", "cards_1"));
+    // The faces the table shows, loaded anew for every paint.
+    const auto faces = CardArtLoader::OpenFaces();
     const std::array<POINT, 53> positions = CardPositions();
     const Layout layout = LayoutFor(m_igra);
     CDC memory;
@@ -119,7 +120,7 @@ void DlgDetails::DrawCards(CDC* dc) {
         POINT at = positions[std::size_t(m_index)];
         if (at.x < 0) continue;
         CBitmap picture;
-        faces.GetBitmap(&picture, GetCardBitmapId(m_igra, m_izigraniKarti[std::size_t(m_index)]));
+        faces->GetBitmap(&picture, GetCardBitmapId(m_igra, m_izigraniKarti[std::size_t(m_index)]));
         m_x = at.x;
         m_y = at.y;
         if (!picture.GetSafeHandle()) continue;

@@ -1,6 +1,15 @@
 // The user's settings: an INI file at $XDG_CONFIG_HOME/trumvale/KR.ini, or the file named
 // by TRUMVALE_PROFILE. Every write reaches the disk at once; an unreadable file gives the
 // defaults and a warning, and is never overwritten.
+//
+// A write renames a new file over the old one, and only ever over a regular file: when the
+// path is a device, a folder or a link (to anything, a regular file included) nothing is
+// written and one warning says so. A link to a regular file is still read.
+//
+// A write changes the line of its key and no other byte of the file: other sections,
+// comments and lines that are not settings stay as they were. Values are written in UTF-8;
+// one stored in another encoding reads as windows-1251 and, written back unchanged, keeps
+// its bytes.
 #pragma once
 
 #include "CString.h"

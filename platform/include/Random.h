@@ -1,5 +1,6 @@
 // The one random generator of the process, seeded once from the system's entropy
-// source, or from TRUMVALE_SEED when that is set (tests).
+// source, or from TRUMVALE_SEED when that is set (tests): an unsigned 64-bit decimal
+// number; set but empty counts as not set.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace platform {
+// False, after a message on stderr, when TRUMVALE_SEED holds anything but a seed.
+bool CheckSeedSetting();
 std::mt19937_64& RandomGenerator();
 // Re-seeds the generator (tests only).
 void SeedRandom(std::uint64_t seed);

@@ -3,13 +3,20 @@
 #include "CSingleDocTemplate.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "Internal.h"
 #include "Process.h"
 #include "Profile.h"
+#include "Random.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSocketNotifier>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +25,44 @@ namespace {
 CWinApp*& TheApp() {
     static CWinApp* app = nullptr;
     return app;
+}
+
+// SIGTERM and SIGINT close the program as closing its window does. The handler only writes
+// a byte to a pipe; the main loop reads it and closes the main window there.
+int quitPipe[2] = {-1, -1};
+
+extern "C" void OnQuitSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(quitPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void CloseMainWindow() {
+    if (CWnd* main = AfxGetMainWnd(); main && main->Impl()->widget) main->Impl()->widget->close();
+    // Also ends the loops of dialogs that are open, and the main loop once they are gone.
+    QCoreApplication::exit(0);
+}
+
+void InstallQuitSignals() {
+    if (::pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char bytes[16];
+        while (::read(quitPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        CloseMainWindow();
+    });
+    for (int number : {SIGTERM, SIGINT}) {
+        struct sigaction action {};
+        // A signal ignored when the program started (a background job's SIGINT) stays ignored.
+        if (::sigaction(number, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+        action = {};
+        action.sa_handler = OnQuitSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(number, &action, nullptr);
+    }
 }
 } // namespace
 
@@ -108,10 +153,14 @@ CFrameWnd* CSingleDocTemplate::OpenDocumentFile() {
 }
 
 int AfxWinMain(int argc, char** argv) {
+    // A bad setting ends the program before anything is shown, as a usage error.
+    if (!platform::CheckSeedSetting()) return 2;
     static int count = argc;
     auto* app = new QApplication(count, argv); // lives until the process ends
     QApplication::setApplicationName("Trumvale");
     QApplication::setQuitOnLastWindowClosed(true);
+    InstallQuitSignals();
+    platform::detail::StartSound();
     CWinApp* winApp = AfxGetApp();
     if (!winApp) return 1;
     if (!winApp->InitInstance()) {

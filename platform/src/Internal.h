@@ -91,4 +91,9 @@ void AttachToBuffer(CDC& dc, QImage* buffer, const std::optional<QRegion>& clip)
 UINT VirtualKey(int qtKey, bool keypad);
 // The widget that shows cursors set with SetCursor.
 void SetCursorWidget(QWidget* widget);
+// Where a window of `size` goes to be centred in `area` (what the screen leaves free). A window
+// larger than the area starts at its top-left corner, so that its caption is on screen.
+QPoint CentredTopLeft(const QRect& area, const QSize& size);
+// Sets up the audio library, at the start of the program.
+void StartSound();
 } // namespace platform::detail

@@ -1,5 +1,6 @@
 #include "Sound.h"
 
+#include "Internal.h"
 #include "Paths.h"
 #include "Trace.h"
 #include "UiScript.h"
@@ -10,8 +11,10 @@
 #include <vector>
 
 namespace {
-// One output device for the whole run, opened on the first sound. Every wave is converted
-// to the device's format and queued; a new sound replaces whatever is still queued.
+// The audio library is set up when the program starts (StartSound), so that whatever it
+// does to the process happens before the main loop runs; the one output device of the run
+// opens on the first sound. Every wave is converted to the device's format and queued; a
+// new sound replaces whatever is still queued.
 class AudioOut {
   public:
     static AudioOut& Instance() {
@@ -19,7 +22,10 @@ class AudioOut {
         return out;
     }
 
-    bool Available() const { return m_device != 0; }
+    bool Available() {
+        OpenDevice();
+        return m_device != 0;
+    }
 
     void Play(const std::vector<Uint8>& samples, bool wait) {
         SDL_ClearQueuedAudio(m_device);
@@ -62,12 +68,22 @@ class AudioOut {
 
   private:
     AudioOut() {
-        const char* driver = std::getenv("SDL_AUDIODRIVER");
-        if (driver && std::strcmp(driver, "dummy") == 0) return; // no device: silent and immediate
+        // SIGTERM and SIGINT stay with the program's own handlers, which close its window.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             TRACE("Sound: %s", SDL_GetError());
             return;
         }
+        m_initialised = true;
+        TRACE("Sound: audio driver %s", SDL_GetCurrentAudioDriver());
+    }
+
+    // Opens the device once; the dummy driver (tests) gets none: silent and immediate.
+    void OpenDevice() {
+        if (!m_initialised || m_openTried) return;
+        m_openTried = true;
+        const char* driver = SDL_GetCurrentAudioDriver();
+        if (driver && std::strcmp(driver, "dummy") == 0) return;
         SDL_AudioSpec want{};
         want.freq = 44100;
         want.format = AUDIO_S16SYS;
@@ -80,10 +96,18 @@ class AudioOut {
         if (m_device) SDL_CloseAudioDevice(m_device);
     }
 
+    bool m_initialised = false;
+    bool m_openTried = false;
     SDL_AudioDeviceID m_device = 0;
     SDL_AudioSpec m_deviceFormat{};
 };
 } // namespace
+
+namespace platform::detail {
+void StartSound() {
+    AudioOut::Instance();
+}
+} // namespace platform::detail
 
 bool PlaySound(const CString& path, void*, DWORD flags) {
     if (path.IsEmpty()) return true;

@@ -122,6 +122,11 @@ CWnd*& MainWindow() {
 } // namespace
 
 namespace platform::detail {
+QPoint CentredTopLeft(const QRect& area, const QSize& size) {
+    return QPoint(area.left() + std::max(0, (area.width() - size.width()) / 2),
+                  area.top() + std::max(0, (area.height() - size.height()) / 2));
+}
+
 UINT VirtualKey(int key, bool keypad) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return VK_F1 + UINT(key - Qt::Key_F1);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return keypad ? VK_NUMPAD0 + UINT(key - Qt::Key_0) : UINT(key);
@@ -282,9 +287,9 @@ void CWnd::CenterWindow() {
     if (!m_impl->widget) return;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    QRect area = screen->availableGeometry();
-    QRect frame = m_impl->widget->frameGeometry();
-    m_impl->widget->move(area.center() - frame.center() + m_impl->widget->pos());
+    const QRect frame = m_impl->widget->frameGeometry();
+    const QPoint topLeft = platform::detail::CentredTopLeft(screen->availableGeometry(), frame.size());
+    m_impl->widget->move(topLeft + m_impl->widget->pos() - frame.topLeft());
 }
 
 BOOL CWnd::DestroyWindow() {

@@ -1,7 +1,9 @@
 #include "CMainFrame.h"
+#include "CTrumvaleApp.h"
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
 #include "MenuUpdate.h"
+#include "Profile.h"
 #include "Resources.h"
 #include "TestKit.h"
 #include "TestShell.h"
@@ -29,6 +31,46 @@ TEST(WindowSize, ChoiceFromEkranAndScreenWidth) {
     CSize client = window_size::ClientOf(window_size::kLargeOuter);
     EXPECT_GT(client.cx, 820);
     EXPECT_GT(client.cy, 650);
+}
+
+namespace {
+// The program's start as AfxWinMain runs it: the application object's InitInstance.
+struct StartedApp {
+    StartedApp() {
+        started = app.InitInstance();
+        frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
+        view = frame ? static_cast<CTrumvaleView*>(frame->GetActiveView()) : nullptr;
+    }
+    ~StartedApp() {
+        delete view;
+        delete frame;
+    }
+    CTrumvaleApp app;
+    bool started = false;
+    CFrameWnd* frame = nullptr;
+    CTrumvaleView* view = nullptr;
+};
+} // namespace
+
+TEST(App, StartsWithTheFullTitle) {
+    kit::TempProfile profile;
+    StartedApp started;
+    ASSERT_TRUE(started.started);
+    EXPECT_EQ(started.frame->GetWindowText(),
+              "Kardelo 4.19     <<   " + started.view->m_main.Title2 + "   >>");
+}
+
+TEST(App, StartsWithItsTopLeftCornerOnAScreenSmallerThanIt) {
+    kit::TempProfile profile;
+    platform::WriteProfileInt("Options", "ekran", 2); // the large window, on the offscreen screen 800 wide
+    StartedApp started;
+    ASSERT_TRUE(started.started);
+    const CSize screen = CWinApp::ScreenSize();
+    CRect window;
+    started.frame->GetWindowRect(&window);
+    ASSERT_GT(window.Width(), screen.cx) << "the window is larger than the screen";
+    EXPECT_GE(window.left, 0);
+    EXPECT_GE(window.top, 0);
 }
 
 TEST(Frame, FixedStyleWithoutSizingBorderOrMaximize) {
@@ -64,6 +106,21 @@ TEST(View, MarqueeScrollsWhileNoGameRuns) {
     shell.view->OnTimer(5);
     CString expected = "Kardelo 4.19     <<   " + marquee.Mid(1) + marquee.Left(1) + "   >>";
     EXPECT_EQ(shell.frame->GetWindowText(), expected);
+}
+
+TEST(View, MarqueeLeavesAGapWhereItsTextStartsAgain) {
+    kit::TempProfile profile;
+    Shell shell;
+    const CString marquee = shell.view->m_main.Title2;
+    CString text = marquee;
+    text.TrimRight();
+    const int gap = marquee.GetLength() - text.GetLength();
+    EXPECT_GE(gap, 3) << "the text ends with a gap";
+    // Half a round on, the end of the text and its start meet in the middle of the caption.
+    for (int tick = 0; tick < marquee.GetLength() / 2; ++tick)
+        shell.view->OnTimer(5);
+    const CString seam = text.Right(6) + CString(u' ', gap) + marquee.Left(7);
+    EXPECT_NE(shell.frame->GetWindowText().Find(seam), -1) << shell.frame->GetWindowText().ToUtf8();
 }
 
 TEST(View, MenuTranslatedOnFirstTickWithEveryEntry) {

@@ -1,4 +1,6 @@
+#include "CardArtLibrary.h"
 #include "DlgRezultat.h"
+#include "Profile.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +109,40 @@ TEST(DealDetails, LooksLikeTheDeal) {
     };
     details.DoModal();
     EXPECT_FALSE(png.empty());
+}
+
+TEST(DealDetails, ShowTheFacesTheTableShows) {
+    // The ace of clubs, alone on the table, where the first card of a deal lies.
+    constexpr int kCard = 18;
+    constexpr POINT kAt{10, 50};
+    struct Case {
+        const char* face; // in the profile
+        const char* shown;
+    };
+    const Case cases[] = {{"cards_2", "cards_2"}, {"cards_7", "cards_1"}, {"../cards_2", "cards_1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        kit::TempProfile profile;
+        kit::ScriptedUi ui;
+        platform::WriteProfileString("Options", "face", c.face);
+        DlgDetails details;
+        details.m_igra = "Belot2";
+        details.m_koiVzema = {0, 1};
+        details.m_izigraniKarti[1] = kCard;
+        CBitmap expected, shown;
+        CardArtLibrary(c.shown).GetBitmap(&expected, DlgDetails::GetCardBitmapId("Belot2", kCard));
+        ASSERT_TRUE(expected.GetSafeHandle());
+        shown.CreateCompatibleBitmap(nullptr, 71, 96);
+        ui.dialogScript = [&](CDialog& d) {
+            EXPECT_FALSE(kit::SaveBuffer(&d, std::string("deal-details-") + c.shown).empty()); // paints it
+            CClientDC dialog(&d);
+            CDC memory;
+            memory.CreateCompatibleDC(nullptr);
+            memory.SelectObject(&shown);
+            memory.BitBlt(0, 0, 71, 96, &dialog, kAt.x, kAt.y, SRCCOPY);
+            return IDOK;
+        };
+        details.DoModal();
+        EXPECT_TRUE(shown.SamePixels(expected));
+    }
 }

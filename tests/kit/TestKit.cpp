@@ -18,9 +18,29 @@ std::string MakeTempDir() {
     char* made = mkdtemp(pattern.data());
     return made ? std::string(made) : std::string();
 }
+
+std::string& RunFolderPath() {
+    static std::string path;
+    return path;
+}
 } // namespace
 
+RunFolder::RunFolder() {
+    RunFolderPath() = MakeTempDir();
+    if (!RunFolderPath().empty()) setenv("TMPDIR", RunFolderPath().c_str(), 1);
+}
+
+RunFolder::~RunFolder() {
+    std::error_code ec;
+    if (!RunFolderPath().empty()) std::filesystem::remove_all(RunFolderPath(), ec);
+}
+
+const std::string& RunFolder::Path() {
+    return RunFolderPath();
+}
+
 TempProfile::TempProfile() : m_dir(MakeTempDir()), m_path(m_dir + "/KR.ini") {
+    if (const char* previous = std::getenv("TRUMVALE_PROFILE")) m_previous = previous;
     setenv("TRUMVALE_PROFILE", m_path.c_str(), 1);
     platform::ReloadProfile();
 }
@@ -28,6 +48,11 @@ TempProfile::TempProfile() : m_dir(MakeTempDir()), m_path(m_dir + "/KR.ini") {
 TempProfile::~TempProfile() {
     std::error_code ec;
     std::filesystem::remove_all(m_dir, ec);
+    // Never left naming a removed folder, which a later write would make anew.
+    if (m_previous)
+        setenv("TRUMVALE_PROFILE", m_previous->c_str(), 1);
+    else
+        unsetenv("TRUMVALE_PROFILE");
     platform::ReloadProfile();
 }
 

@@ -9,6 +9,7 @@
 #include "PlatformTypes.h"
 #include "UiScript.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,27 @@ namespace kit {
 // The seed every test run starts from.
 constexpr unsigned long long kSeed = 20261214;
 
-// A fresh, empty profile file for the length of a test.
+// The folder that holds every temporary file of a test process, made at the start of its
+// main() and removed at its end. TMPDIR names it, so that what a process ends without
+// removing (a death test's child ends at once) lies inside it and goes with it.
+class RunFolder {
+  public:
+    RunFolder();
+    ~RunFolder();
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    // The folder of the running process.
+    static const std::string& Path();
+};
+
+// A fresh, empty profile file for the length of a test; the profile before it is used again
+// after it.
 class TempProfile {
   public:
     TempProfile();
     ~TempProfile();
+    TempProfile(const TempProfile&) = delete;
+    TempProfile& operator=(const TempProfile&) = delete;
     std::string Path() const { return m_path; }
     // The file's whole text.
     std::string Text() const;
@@ -31,6 +48,7 @@ class TempProfile {
   private:
     std::string m_dir;
     std::string m_path;
+    std::optional<std::string> m_previous;
 };
 
 // Captures message boxes, dialogs, opened addresses and sounds for the length of a test.
@@ -54,6 +72,8 @@ class TempDir {
   public:
     TempDir();
     ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
     const std::string& Path() const { return m_path; }
     // Creates a file (and its folders) under the folder.
     void Touch(const std::string& relative, const std::string& content = "x") const;

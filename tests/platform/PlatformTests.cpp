@@ -1,11 +1,23 @@
+#include "Internal.h"
 #include "Platform.h"
 #include "TestKit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QtGlobal>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 // --- Profile
 
@@ -37,17 +49,220 @@ TEST(Profile, KeepsLinesItDoesNotUnderstandAndOddValues) {
     EXPECT_NE(text.find("[Other]\nkey=1"), std::string::npos);
 }
 
-TEST(Profile, UnreadableFileGivesDefaultsAndIsNeverOverwritten) {
-    kit::TempDir dir;
-    dir.Touch("KR.ini/keep", "x"); // a folder where the file should be: unreadable, even for root
-    std::string path = dir.Path() + "/KR.ini";
-    setenv("TRUMVALE_PROFILE", path.c_str(), 1);
-    platform::ReloadProfile();
-    EXPECT_EQ(platform::GetProfileInt("Options", "zvuk[0]", 1), 1);
-    EXPECT_FALSE(platform::WriteProfileInt("Options", "zvuk[0]", 0));
-    EXPECT_TRUE(std::filesystem::is_directory(path));
-    EXPECT_TRUE(std::filesystem::exists(path + "/keep"));
+namespace {
+namespace fs = std::filesystem;
+
+// Counts the warnings that name a path, for the length of a test.
+class Warnings {
+  public:
+    explicit Warnings(std::string path) {
+        Path() = std::move(path);
+        Count() = 0;
+        m_previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg && text.contains(QString::fromStdString(Path()))) ++Count();
+            });
+    }
+    ~Warnings() { qInstallMessageHandler(m_previous); }
+    int count() const { return Count(); }
+
+  private:
+    static std::string& Path() {
+        static std::string path;
+        return path;
+    }
+    static int& Count() {
+        static int count = 0;
+        return count;
+    }
+    QtMessageHandler m_previous;
+};
+
+// The file type of a path itself (a link is a link), and a link's target.
+std::string Describe(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return "missing";
+    std::string kind = S_ISREG(st.st_mode)    ? "file"
+                       : S_ISDIR(st.st_mode)  ? "folder"
+                       : S_ISLNK(st.st_mode)  ? "link to " + fs::read_symlink(path).string()
+                       : S_ISCHR(st.st_mode)  ? "character device"
+                       : S_ISFIFO(st.st_mode) ? "pipe"
+                                              : "other";
+    if (S_ISCHR(st.st_mode))
+        kind += " " + std::to_string(major(st.st_rdev)) + "," + std::to_string(minor(st.st_rdev));
+    return kind;
+}
+
+// The bytes of a regular file (through a link too); "" for anything else.
+std::string Read(const std::string& path) {
+    if (!fs::is_regular_file(path)) return std::string();
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+TEST(Profile, OnlyARegularFileIsEverReplaced) {
+    // Each maker puts something at `path` in the folder `dir` and returns the profile path to
+    // use, or "" when this machine cannot make it.
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string& path, const std::string& dir)> make;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing yet", [](const std::string& path, const std::string&) { return path; }, true},
+        {"a regular file",
+         [](const std::string& path, const std::string&) {
+             std::ofstream(path) << "[Options]\nzvuk[0]=0\n";
+             return path;
+         },
+         true},
+        {"a character device",
+         [](const std::string& path, const std::string&) -> std::string {
+             // A null device of our own; without the right to make one, the system's, which
+             // a user who may not make devices may not replace either.
+             if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) return path;
+             return ::geteuid() != 0 ? "/dev/null" : "";
+         },
+         false},
+        {"a named pipe",
+         [](const std::string& path, const std::string&) {
+             return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
+         },
+         false},
+        {"a folder",
+         [](const std::string& path, const std::string&) {
+             fs::create_directory(path);
+             std::ofstream(path + "/keep") << "x";
+             return path;
+         },
+         false},
+        {"a link to a folder",
+         [](const std::string& path, const std::string& dir) {
+             fs::create_directory(dir + "/target");
+             fs::create_directory_symlink(dir + "/target", path);
+             return path;
+         },
+         false},
+        {"a link to a regular file",
+         [](const std::string& path, const std::string& dir) {
+             std::ofstream(dir + "/target") << "[Options]\nzvuk[0]=0\n";
+             fs::create_symlink(dir + "/target", path);
+             return path;
+         },
+         false},
+        {"a link to nothing",
+         [](const std::string& path, const std::string& dir) {
+             fs::create_symlink(dir + "/target", path);
+             return path;
+         },
+         false},
+    };
+    std::string notMade;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::TempDir dir;
+        const std::string path = c.make(dir.Path() + "/KR.ini", dir.Path());
+        if (path.empty()) {
+            notMade += std::string(" ") + c.what;
+            continue;
+        }
+        const std::string before = Describe(path), target = dir.Path() + "/target";
+        const std::string targetBefore = Describe(target), targetText = Read(target);
+        setenv("TRUMVALE_PROFILE", path.c_str(), 1);
+        platform::ReloadProfile();
+        Warnings warnings(path);
+        const int sound = platform::GetProfileInt("Options", "zvuk[0]", 1);
+        EXPECT_EQ(platform::WriteProfileInt("Options", "Speed[1]", 55), c.written);
+        EXPECT_EQ(platform::WriteProfileInt("Options", "Speed[1]", 56), c.written);
+        if (c.written) {
+            EXPECT_EQ(Describe(path), "file");
+            EXPECT_EQ(warnings.count(), 0);
+            platform::ReloadProfile();
+            EXPECT_EQ(platform::GetProfileInt("Options", "Speed[1]", 0), 56);
+        } else {
+            EXPECT_EQ(Describe(path), before) << "not replaced";
+            EXPECT_EQ(Describe(target), targetBefore);
+            EXPECT_EQ(Read(target), targetText) << "nothing written through a link";
+            EXPECT_EQ(warnings.count(), 1) << "one warning, not one per write";
+            EXPECT_EQ(sound, fs::is_regular_file(path) ? 0 : 1) << "a link to a file is still read";
+        }
+        if (before == "folder") {
+            EXPECT_TRUE(fs::exists(path + "/keep"));
+        }
+    }
     kit::TempProfile restore;
+    if (!notMade.empty()) GTEST_SKIP() << "this machine cannot make:" << notMade;
+}
+
+TEST(Profile, AWriteChangesOnlyItsKeysBytes) {
+    // "Иван" and "Аб" in windows-1251, as an older system stored them.
+    const std::string name1251 = "\xC8\xE2\xE0\xED";
+    const std::string mixed =
+        "\x01\xFF junk without an equals sign\n[Options]\nName[1]=" + name1251 +
+        "\nzvuk[0] = 0\n[Other]\nkey=\xC0\xE1\n; a comment\n\nlast line without newline";
+    constexpr char kBinary[] = "\x7F\x45LF\x02\x01\x01\0\0\0\n\xFE\xFF\n"; // a program's first bytes
+    const std::string binary(kBinary, sizeof kBinary - 1);
+    struct Case {
+        const char* what;
+        std::string before;
+        std::function<void()> write;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"an unrelated key joins its section", mixed,
+         [] { platform::WriteProfileInt("Options", "Speed[1]", 55); },
+         "\x01\xFF junk without an equals sign\n[Options]\nName[1]=" + name1251 +
+             "\nzvuk[0] = 0\nSpeed[1]=55\n[Other]\nkey=\xC0\xE1\n; a comment\n\nlast line without newline"},
+        {"a value read and written back keeps its bytes", mixed,
+         [] {
+             platform::WriteProfileString("Options", "Name[1]",
+                                          platform::GetProfileString("Options", "Name[1]"));
+             platform::WriteProfileString("Other", "key", platform::GetProfileString("Other", "key"));
+         },
+         mixed},
+        {"a changed value changes its own line only", "[Options]\r\nName[1]=" + name1251 + "\r\nstereo=1\r\n",
+         [] { platform::WriteProfileString("Options", "NAME[1]", "Ана"); },
+         "[Options]\r\nName[1]=\xD0\x90\xD0\xBD\xD0\xB0\r\nstereo=1\r\n"},
+        {"a file that is no settings file at all", binary,
+         [] { platform::WriteProfileInt("Options", "zvuk[0]", 0); }, binary + "\n[Options]\nzvuk[0]=0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::TempProfile profile;
+        profile.Write(c.before);
+        c.write();
+        EXPECT_EQ(profile.Text(), c.after);
+    }
+    kit::TempProfile profile;
+    profile.Write(mixed);
+    EXPECT_EQ(platform::GetProfileString("Options", "Name[1]"), CString(u"Иван")) << "read as windows-1251";
+    EXPECT_EQ(platform::GetProfileString("Other", "key"), CString(u"Аб"));
+}
+
+// --- The test kit
+
+TEST(Kit, TemporaryFilesStayInTheRunsOwnFolder) {
+    const std::string run = kit::RunFolder::Path();
+    ASSERT_FALSE(run.empty());
+    EXPECT_EQ(fs::temp_directory_path(), fs::path(run));
+    const std::string outer = platform::ProfilePath().ToUtf8();
+    EXPECT_EQ(outer.rfind(run + "/", 0), 0u);
+    {
+        kit::TempProfile inner;
+        EXPECT_NE(platform::ProfilePath().ToUtf8(), outer);
+    }
+    EXPECT_EQ(platform::ProfilePath().ToUtf8(), outer) << "a nested profile hands the outer one back";
+    // A process that ends at once (a death test's child) removes nothing: what it leaves lies
+    // in the folder of the run that started it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            kit::TempDir left;
+            std::fprintf(stderr, "left %s\n", left.Path().c_str());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), ::testing::HasSubstr("left " + run + "/"));
 }
 
 // --- Drawing
@@ -114,6 +329,25 @@ TEST_F(Canvas, BitBltCopiesAndInvertsBitwise) {
 }
 
 // --- Timers, plug-in names, host name, strings
+
+TEST(Window, CentredOnTheScreenWithItsTopLeftCornerOnIt) {
+    struct Case {
+        QRect area; // what the screen leaves free
+        QSize window;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {{0, 0, 1920, 1080}, {1024, 740}, {448, 170}},
+        {{0, 0, 800, 600}, {797, 568}, {1, 16}},
+        {{0, 0, 800, 600}, {1024, 740}, {0, 0}},      // larger than the screen
+        {{0, 27, 1366, 741}, {1024, 740}, {171, 27}}, // below a panel
+        {{0, 27, 1024, 700}, {1024, 740}, {0, 27}},
+        {{1920, 0, 800, 600}, {1024, 740}, {1920, 0}}, // a second screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::detail::CentredTopLeft(c.area, c.window), c.topLeft)
+            << c.area.width() << "x" << c.area.height();
+}
 
 TEST(Window, TimerPeriodsHaveA16MillisecondFloor) {
     struct Probe : CWnd {};
