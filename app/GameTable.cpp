@@ -1,6 +1,7 @@
 #include "GameTable.h"
 
 #include "Belot2Players.h"
+#include "Belot4Players.h"
 #include "IgraBelotDlg.h"
 #include "IzborNaIgra.h"
 
@@ -17,6 +18,7 @@ template <class Dialog> std::unique_ptr<ModeDialog> CreateDialog() {
 const GameRow kGames[] = {
     // name, selection, mode, create, rules page, automatic release
     {"Belot2", IzborNaIgra::kBelote, 1, Create<Belot2Players>, "rules_belot2_online", true},
+    {"Belot4", IzborNaIgra::kBelote, 3, Create<Belot4Players>, "rules_belot4_online", true},
 };
 
 const SelectionRow kSelections[] = {
