@@ -9,6 +9,7 @@
 // computer pair's share of matches won with its 95 % confidence interval.
 #include "Belot4Players.h"
 #include "MessageBox.h"
+#include "Profile.h"
 #include "Random.h"
 #include "UiScript.h"
 
@@ -60,9 +61,17 @@ class Driver {
             m.OnTimer4(&m_view);
         }
     }
+    // The first match sets the game up; each later one starts as the New Game answer does.
     void NewMatch() {
         m_matchOver = false;
-        m.InitSp();
+        // The history record of each match is appended to the profile: keep it from growing.
+        platform::WriteProfileString("Options", "Belot4", "");
+        if (m_started) {
+            m.InitNewGame();
+        } else {
+            m.InitSp();
+            m_started = true;
+        }
         m.Zvuk = 0;
     }
     bool MatchOver() const { return m_matchOver; }
@@ -106,6 +115,7 @@ class Driver {
     CWnd m_view;
     long m_deals = 0;
     bool m_matchOver = false;
+    bool m_started = false;
 };
 
 std::vector<int> LegalSlots(const Belot4Players& g, int seat) {
@@ -156,9 +166,9 @@ void Strength(benchmark::State& state, Driver::Weak weak) {
             platform::SeedRandom(1000000ULL + std::uint64_t(i));
             driver.NewMatch();
             driver.Run(1000);
-            // The computer pair is team 2: it won when the local team lost.
-            won += driver.m.m_dlgORezultat.m_lost;
         }
+        // The computer pair is team 2: it won the matches the local team lost.
+        won = driver.m.m_dlgORezultat.m_lost;
         state.counters["deals"] = double(driver.Deals());
     }
     const double n = double(matches), p = double(won) / n;
