@@ -54,8 +54,8 @@ void Belot4Players::InitSp() {
 }
 
 void Belot4Players::Init4() {
-    // A remote person must report ready; a computer seat always is. (Main keeps seats 2..3.)
-    for (std::size_t seat = 2; seat < Gotovnost.size(); ++seat)
+    // A remote person must report ready; a computer seat always is.
+    for (std::size_t seat = 2; seat <= 4; ++seat)
         Gotovnost[seat] = OnlineIgrach[seat] ? 0 : 1;
     m_dlgORezultat.m_won = 0;
     m_dlgORezultat.m_lost = 0;
@@ -241,8 +241,13 @@ void Belot4Players::OnTimer3(CWnd* view) {
     if (!Local || MoveFlag) return;
     if (Faza < kPhasePlay || StrelkaKam >= 1 || BrVziatki >= 8) return;
     if (KoiENaRed != 1) {
-        if (MasaKarta[std::size_t(std::clamp(KoiENaRed, 1, 4))]) return; // the trick waits for evaluation
-        PuskaneNaKarttaComputer(view, KoiENaRed);
+        const int seat = std::clamp(KoiENaRed, 1, 4);
+        if (MasaKarta[std::size_t(seat)]) return; // the trick waits for evaluation
+        if (OnlineIgrach[std::size_t(seat)]) {
+            TakeRemoteMove(view); // when its card has arrived
+            return;
+        }
+        PuskaneNaKarttaComputer(view, seat);
         InvalidateHands(view, 2, 4);
     } else if (MasaKarta[1] == 0 && AutomaticRelease && !m_dlgAnnouncement.m_open) {
         AvtomatichnoPuskane(view);

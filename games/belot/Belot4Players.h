@@ -63,6 +63,12 @@ class Belot4Players : public Belot {
     // Computer choices the rules of play refused in this game (traced, then replaced).
     int RefusedChoices = 0;
 
+    // --- A seat held by a remote person: its bid or card from Main's move queue
+    void TakeRemoteBid(CWnd* view);
+    void TakeRemoteMove(CWnd* view);
+    // The auction allows the seat this bid now.
+    bool BidAllowed(int seat, int bid) const;
+
     // --- Deal scoring, match end
     void InitRezDlg();
     void InitORezDlg();

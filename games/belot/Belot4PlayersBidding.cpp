@@ -31,6 +31,13 @@ void Belot4Players::OnTimer2(CWnd* view) {
         return;
     }
     if (KoiObiaviava < 2 || KoiObiaviava > 4) return; // the local dialog is open
+    if (OnlineIgrach[std::size_t(KoiObiaviava)]) {
+        // A remote person's bid waits in the move queue, tick after tick.
+        if (!CheckMessage()) return;
+        EraseBubble(view, KoiObiaviava == 2 ? 1 : KoiObiaviava - 1, 50);
+        TakeRemoteBid(view);
+        return;
+    }
     if (KoiObiaviava > 2) EraseBubble(view, KoiObiaviava - 1, 25);
     ObiaviavaneComputer(view, KoiObiaviava);
 }

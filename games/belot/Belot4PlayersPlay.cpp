@@ -136,12 +136,19 @@ void Belot4Players::PuskaneNaKartta(CWnd* view, int slot) {
 }
 
 bool Belot4Players::DeclaresBelote(int seat) const {
-    return seat == 1 ? m_localBelote : seat > 1;
+    if (seat == 1) return m_localBelote;
+    // A remote person declares the belote by its own message before the card.
+    if (ValidSeat(seat) && OnlineIgrach[std::size_t(seat)])
+        return BelotVziatka[std::size_t(std::clamp(BrVziatki, 0, 7))] != 0;
+    return ValidSeat(seat);
 }
 
 void Belot4Players::DeclareAnnouncements(int seat, CDC* dc) {
     const auto s = std::size_t(seat);
-    if (seat != 1) ObiavaKazana[s] = {1, 1}; // a computer seat declares what it holds
+    if (seat != 1 && !OnlineIgrach[s]) ObiavaKazana[s] = {1, 1}; // a computer seat declares what it holds
+    // What a seat has not declared no longer counts.
+    if (!ObiavaKazana[s][0]) Obiava1[s] = 0;
+    if (!ObiavaKazana[s][1]) Obiava2[s] = 0;
     const int a = Obiava1[s], b = Obiava2[s];
     const bool both = a > 0 && b > 0 && ObiavaKazana[s][0] && ObiavaKazana[s][1];
     if (const int combined = both ? CombinedCode(a, b) : 0) {
