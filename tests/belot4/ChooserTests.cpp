@@ -138,6 +138,24 @@ TEST_F(Chooser, RuleListsInTheirOwnCases) {
          "8D JD QD",
          [](Belot4Players& g) { g.Obiavil[1][2] = 1; },
          "AD"},
+        {"plan 2: the highest of the partner's signalled suit",
+         kAllTrumps,
+         {"8S", "7C KH 8H", "9S", "TS"},
+         2,
+         "",
+         [](Belot4Players& g) {
+             g.BrVziatki = 3; // no draw at this lead
+             g.AiMode[2] = 2;
+             g.Signal[4][3] = 1;
+         },
+         "KH"},
+        {"no trumps, no plan at the fourth trick: the first master",
+         kNoTrumps,
+         {"8S", "7C AH 8H", "9S 8C", "TS"},
+         2,
+         "",
+         [](Belot4Players& g) { g.BrVziatki = 3; },
+         "AH"},
         {"fourth against a 7 with the jack out: the first of 9, A, 10, K, Q",
          kAllTrumps,
          {"9D", "KC 9C", "JC 8S", "QS"},
