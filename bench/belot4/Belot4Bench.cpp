@@ -170,6 +170,8 @@ void Strength(benchmark::State& state, Driver::Weak weak) {
         // The computer pair is team 2: it won the matches the local team lost.
         won = driver.m.m_dlgORezultat.m_lost;
         state.counters["deals"] = double(driver.Deals());
+        // Computer choices the rules of play refused and replaced by a legal card.
+        state.counters["replaced"] = double(driver.m.RefusedChoices);
     }
     const double n = double(matches), p = double(won) / n;
     const double half = 1.96 * std::sqrt(p * (1 - p) / n);
