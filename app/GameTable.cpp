@@ -2,6 +2,7 @@
 
 #include "Belot2Players.h"
 #include "Belot3Players.h"
+#include "Belot4Players.h"
 #include "Blato.h"
 #include "Bridge.h"
 #include "IgraBelotDlg.h"
@@ -31,6 +32,7 @@ const GameRow kGames[] = {
     // name, selection, mode, create, rules page, automatic release
     {"Belot2", IzborNaIgra::kBelote, 1, Create<Belot2Players>, "rules_belot2_online", true},
     {"Belot3", IzborNaIgra::kBelote, 2, Create<Belot3Players>, "rules_belot3_online", true},
+    {"Belot4", IzborNaIgra::kBelote, 3, Create<Belot4Players>, "rules_belot4_online", true},
     {"Blato", IzborNaIgra::kSergeantMajor, IgraBlatoDlg::kLocal, Create<Blato>, "rules_swamp_online", true},
     {"Bridge", IzborNaIgra::kBridge, IgraBridge::kLocalMode, Create<Bridge>, "rules_bridge_online", false},
     {"Poker", IzborNaIgra::kPoker, IgraPoker::kLocalMode, CreatePoker, nullptr, false},

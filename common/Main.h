@@ -121,7 +121,7 @@ class Main {
     std::array<CString, kQueueCapacity> Messages;
     std::array<CString, kIgnoreCapacity> Ignore;
     BYTE IgnoreLoaded = 0;
-    std::array<BYTE, 4> Gotovnost{};
+    std::array<BYTE, 5> Gotovnost{}; // per seat 2..4: ready for the next deal
     int BrIgrachi = 0;
     int MoveSlot = 0;
     BYTE MoveFlag = 0;

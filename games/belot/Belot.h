@@ -88,6 +88,12 @@ class Belot : public Main {
     // The one way a card reaches the table, whoever plays it: the click, a digit key, the
     // computer or a received move. The card in the seat's hand slot flies to the table.
     void PlayCard(CWnd* view, int seat, int slot);
+    // What a game adds to a played card. The seat declares the belote its card makes.
+    virtual bool DeclaresBelote(int seat) const { return seat > 0; }
+    // The first trick: the seat declares its announcements (by default both, one bubble each).
+    virtual void DeclareAnnouncements(int seat, CDC* dc);
+    // The card lies on the table and is still in the hand: what the others may learn from it.
+    virtual void CardPlayed(int seat, int slot) { (void)seat, (void)slot; }
     // Where the seat plays in the current trick: 0 leads, 1 second, ...
     int TrickPlace(int seat) const;
     // The side whose points a seat's tricks count for: the seat, or its pair with four players.

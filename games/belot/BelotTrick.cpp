@@ -207,7 +207,7 @@ void Belot::PlayCard(CWnd* view, int seat, int slot) {
     OnCardPlayed(seat, c);
     {
         CClientDC dc(view);
-        if (CheckBelot(c, seat)) {
+        if (CheckBelot(c, seat) && DeclaresBelote(seat)) {
             ObiaviavaneBelot(seat, &dc, true);
             ++BrBelot[std::size_t(seat)];
         }
@@ -215,14 +215,12 @@ void Belot::PlayCard(CWnd* view, int seat, int slot) {
             // The local player's first card takes the dealer mark away.
             if (seat == 1) InvalidateDealerMark(view);
             // The announcements found after the deal are declared with the first card.
-            if (Obiava1[std::size_t(seat)] > 0)
-                ShowAnnouncement(seat, Obiava1[std::size_t(seat)], 0, &dc, true);
-            if (Obiava2[std::size_t(seat)] > 0)
-                ShowAnnouncement(seat, Obiava2[std::size_t(seat)], 1, &dc, true);
+            DeclareAnnouncements(seat, &dc);
         }
     }
     TrickCard(TrickPlace(seat)) = c;
     MasaKarta[std::size_t(seat)] = c;
+    CardPlayed(seat, slot);
     const auto table = std::size_t(TableSlot(seat));
     KartiXY[table] = KartiXY[std::size_t(slot)];
     KartiBmp[table] = KartiBmp[std::size_t(slot)];
@@ -236,6 +234,11 @@ void Belot::PlayCard(CWnd* view, int seat, int slot) {
         InvalidateCard(view, ClickXY[std::size_t(k)]);
     // The card under the mouse has changed: the view chooses the cursor anew.
     view->OnSetCursor(view, 0, 0);
+}
+
+void Belot::DeclareAnnouncements(int seat, CDC* dc) {
+    if (Obiava1[std::size_t(seat)] > 0) ShowAnnouncement(seat, Obiava1[std::size_t(seat)], 0, dc, true);
+    if (Obiava2[std::size_t(seat)] > 0) ShowAnnouncement(seat, Obiava2[std::size_t(seat)], 1, dc, true);
 }
 
 void Belot::InvalidateDealerMark(CWnd* view) {

@@ -1,0 +1,105 @@
+// Belote for four: the local player (seat 1, bottom) and the computer partner opposite
+// (seat 3) against two computer seats (2 right, 4 left), 32 cards, eight tricks a deal, a
+// match to 151. Like the other Belote games it keeps no pointer to the view: the view
+// passes itself with every click and tick. Online play (a host dealing and playing the
+// computer seats, clients following its messages) takes the remote seats' bids and cards
+// from Main's move queue; the roles are the Online and IsServer fields.
+#pragma once
+
+#include "Belot.h"
+#include "DlgRezultat.h"
+
+#include <array>
+
+class Belot4Players : public Belot {
+  public:
+    Belot4Players();
+    ~Belot4Players() override;
+
+    // --- Called by the view
+    void InitSp() override;
+    void OnLButtonDown(CWnd* view, int x, int y) override;
+    bool CanPlayCard(int slot) const override;
+    void OnTimer1(CWnd* view) override; // dealing, flight, trick evaluation, phase changes
+    void OnTimer2(CWnd* view) override; // one bid
+    void OnTimer3(CWnd* view) override; // one turn
+    void OnTimer4(CWnd* view) override; // collects the evaluated trick, ends the deal
+    // Pauses or resumes every game timer (the view offers no way to it yet).
+    void TogglePause(CWnd* view);
+
+    // --- Game, deal and phases
+    void Init4();
+    void InitNewGame();
+    void InitGame4();
+    void RandCards();
+    int KartaZaRazdavane();
+
+    // --- Bidding
+    void LocalBid(CWnd* view);
+    void ObiaviavaneComputer(CWnd* view, int seat);
+    int Anonsi(int seat);
+    // The bidder's values V1..V6 of the seat's hand (index 1..6) before the choice.
+    std::array<int, 7> BidValues(int seat) const;
+    // The bid those values give: 0 pass, 1..6 a contract, 7 double, 8 redouble.
+    int ChooseBid(int seat, const std::array<int, 7>& values) const;
+
+    // --- Play
+    // The local player's card: the belote and announcement questions, then the one play path.
+    void PuskaneNaKartta(CWnd* view, int slot);
+    void AvtomatichnoPuskane(CWnd* view);
+    // The slot the forced-card rules pick for seat 1; 0 when the player must choose.
+    int ForcedCard() const;
+    void PuskaneNaKarttaComputer(CWnd* view, int seat);
+    // The slot the contract's rule lists choose for the seat on turn, made legal.
+    int ChooseCard(int seat);
+    int IntelectBoia(int seat);
+    int IntelectBezKoz(int seat);
+    int IntelectVsichkoKoz(int seat);
+    int GetPreferredSuitCard(int seat, int next, int partner, int previous);
+    // A legal card in place of a choice the rules of play refuse: the lowest legal card of the
+    // chosen suit above the chosen card, else the lowest legal card of that suit, else the
+    // lowest legal card.
+    int LegalReplacement(int seat, int slot) const;
+    // Computer choices the rules of play refused in this game (traced, then replaced).
+    int RefusedChoices = 0;
+
+    // --- A seat held by a remote person: its bid or card from Main's move queue
+    void TakeRemoteBid(CWnd* view);
+    void TakeRemoteMove(CWnd* view);
+    // The auction allows the seat this bid now.
+    bool BidAllowed(int seat, int bid) const;
+
+    // --- Deal scoring, match end
+    void InitRezDlg();
+    void InitORezDlg();
+
+    bool DeclaresBelote(int seat) const override;
+    void DeclareAnnouncements(int seat, CDC* dc) override;
+    void CardPlayed(int seat, int slot) override;
+
+    static constexpr int kWinningTotal = 151;
+    static constexpr int Partner(int seat) { return (seat + 1) % 4 + 1; }
+    static constexpr int NextSeat(int seat) { return seat % 4 + 1; }
+    static constexpr int PreviousSeat(int seat) { return (seat + 2) % 4 + 1; }
+    static constexpr int Team(int seat) { return (seat - 1) % 2 + 1; }
+
+    DlgRezultat m_dlgRezultat;
+
+  private:
+    // The team's "took no trick" flag (team 1: seats 1 and 3).
+    BYTE& NoTrick(int team) { return BezVziatka[std::size_t(team - 1)]; }
+    void EraseBubble(CWnd* view, int seat, int height);
+    void InvalidateHands(CWnd* view, int firstSeat, int lastSeat);
+    void ShowBid(CWnd* view, int seat, int bid);
+    void SetBidTitle(int seat, int bid, bool translateName);
+    // Seat 1's answers to the declaration dialog, read when its card is played.
+    bool m_localBelote = true;
+    // Voids, signals and the played-card inferences of a card.
+    void LearnFromCard(int seat, int card);
+    // Suit-contract helpers of the fourth seat's trump tables.
+    int PartnerWinningTrumps(int seat) const;
+    int OpponentsTrumps(int seat) const;
+    int SuitFinalRules(int seat, bool partnerWinning);
+    int AllTrumpsFollow(int seat, int place);
+    int AllTrumpsLead(int seat);
+};

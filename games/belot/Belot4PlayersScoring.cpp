@@ -1,0 +1,217 @@
+// Belot4Players: scoring a finished deal for the two teams (belotes, announcements compared
+// between the teams, capot, the contract made, lost "Inside" or drawn with hanging points,
+// double and redouble), the score sheet, the end of a match with its history record, and a
+// new match.
+#include "Belot4Players.h"
+
+#include "MessageBox.h"
+#include "ScoreHistory.h"
+#include "Trace.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+enum Kind { kSuit, kNoTrumps, kAllTrumps };
+Kind KindOf(int contract) {
+    return contract == 5 ? kNoTrumps : contract == 6 ? kAllTrumps : kSuit;
+}
+// Rounding of an undoubled deal: the declarers' points, the defenders', the whole deal.
+struct Rounding {
+    int declarers, defenders, inside;
+};
+constexpr Rounding kRounding[3] = {{3, 4, -2}, {4, 5, 0}, {5, 6, 2}};
+
+// What a doubled (factor 2) or redoubled (factor 4) deal gives the team with more points.
+int WonAmount(Kind kind, int factor, bool capot, int s) {
+    if (capot) return kind == kSuit ? (s - 2) / 10 : kind == kNoTrumps ? s / 10 : (s + 2) / 10;
+    if (kind == kSuit) return (factor * s - 2 * factor) / 10;
+    if (kind == kNoTrumps) return factor * s / 10;
+    return (factor * s + 2 * factor) / 10;
+}
+// What a doubled or redoubled deal tied at p points each gives the team that did not double.
+int TieAmount(Kind kind, int factor, bool capot, int p) {
+    const int s = 2 * p;
+    if (kind == kSuit) return capot ? p / 10 : factor * p / 10;
+    if (kind == kNoTrumps) return factor == 4 && !capot ? 2 * s / 10 : s / 10;
+    // All trumps: a redoubled tie without capot is twice the doubled tie, as in the others.
+    return factor == 4 && !capot ? (2 * s + 4) / 10 : (s + 2) / 10;
+}
+} // namespace
+
+void Belot4Players::InitRezDlg() {
+    Vreme = VremeStart;
+    TRACE("\n InitRezDlg: contract %d, points %d : %d", Naddavane, DealPoints[1], DealPoints[2]);
+    DlgRezultat& d = m_dlgRezultat;
+    d.m_name1 = Name[1];
+    d.m_name2 = Name[2];
+    d.m_name3 = Name[3];
+    d.m_name4 = Name[4];
+    CString* beloteText[5] = {nullptr, &d.m_belote1, &d.m_belote2, &d.m_belote3, &d.m_belote4};
+    CString* announceText[5][2] = {{nullptr, nullptr},
+                                   {&d.m_obiava1a, &d.m_obiava1b},
+                                   {&d.m_obiava2a, &d.m_obiava2b},
+                                   {&d.m_obiava3a, &d.m_obiava3b},
+                                   {&d.m_obiava4a, &d.m_obiava4b}};
+
+    for (int seat = 1; seat <= 4; ++seat) {
+        const int k = BrBelot[std::size_t(seat)];
+        if (k < 1 || k > 4) continue;
+        DealPoints[std::size_t(Team(seat))] += 20 * k;
+        *beloteText[seat] =
+            k == 1 ? "1 " + LanguageText("Belote") : IntToString(k) + " " + LanguageText("Belotes");
+    }
+
+    const int n = Naddavane;
+    if (n != kNoTrumps) {
+        for (int seat = 1; seat <= 4; ++seat) {
+            *announceText[seat][0] = AnnouncementText(Obiava1[std::size_t(seat)]);
+            *announceText[seat][1] = AnnouncementText(Obiava2[std::size_t(seat)]);
+        }
+        // The team with the strictly higher best code scores all its announcements; the
+        // other team's do not count (with equal best codes, nobody's counts).
+        auto best = [&](int team) {
+            return std::max({Obiava1[std::size_t(team)], Obiava2[std::size_t(team)],
+                             Obiava1[std::size_t(team + 2)], Obiava2[std::size_t(team + 2)]});
+        };
+        for (int team = 1; team <= 2; ++team) {
+            const int own = best(team), other = best(3 - team);
+            if (own >= 1 && own > other)
+                for (int seat : {team, team + 2})
+                    DealPoints[std::size_t(team)] += AnnouncementPoints(Obiava1[std::size_t(seat)]) +
+                                                     AnnouncementPoints(Obiava2[std::size_t(seat)]);
+            if (own >= 1 && own >= other)
+                for (int seat : {3 - team, 5 - team}) {
+                    if (Obiava1[std::size_t(seat)] > 0) d.m_counted[std::size_t(seat)][0] = 0;
+                    if (Obiava2[std::size_t(seat)] > 0) d.m_counted[std::size_t(seat)][1] = 0;
+                }
+        }
+    }
+
+    CString& result = d.m_resultText;
+    result.Empty();
+    int& h = Visiashti;
+    const CString hanging = h > 0 ? "+ " + IntToString(h) + " " + LanguageText("Drawn game") : CString();
+    if (NoTrick(2)) {
+        result = LanguageText("Capot");
+        DealPoints[1] += 90;
+    }
+    if (NoTrick(1)) {
+        result = LanguageText("Capot");
+        DealPoints[2] += 90;
+    }
+    const bool capot = NoTrick(1) || NoTrick(2);
+    const int a = DealPoints[1], b = DealPoints[2], s = a + b;
+    const Kind kind = KindOf(n);
+    auto drawn = [&] { result += " , " + IntToString(h) + LanguageText("Drawn game"); };
+
+    if (Kontra == 0 && Rekontra == 0) {
+        const std::size_t c = std::size_t(std::clamp(n, 0, 8));
+        const int declarers = Obiavil[1][c] || Obiavil[3][c] ? 1 : 2, defenders = 3 - declarers;
+        const int dp = DealPoints[std::size_t(declarers)], ep = DealPoints[std::size_t(defenders)];
+        const Rounding r = kRounding[kind];
+        if (dp > ep) {
+            result += hanging;
+            GamePoints[std::size_t(declarers)] = (dp + r.declarers) / 10 + h;
+            GamePoints[std::size_t(defenders)] = (ep + r.defenders) / 10;
+            h = 0;
+        } else if (ep > dp) {
+            result += hanging + " - " + LanguageText("Inside");
+            GamePoints[std::size_t(defenders)] = (s + r.inside) / 10 + h;
+            GamePoints[std::size_t(declarers)] = 0;
+            h = 0;
+        } else {
+            GamePoints[std::size_t(defenders)] = (ep + r.defenders) / 10;
+            GamePoints[std::size_t(declarers)] = 0;
+            h += (ep + r.defenders) / 10;
+            drawn();
+        }
+    } else {
+        const int factor = Rekontra > 0 ? 4 : 2;
+        if (a != b) {
+            const int winner = a > b ? 1 : 2;
+            result += hanging;
+            GamePoints[std::size_t(winner)] = WonAmount(kind, factor, capot, s) + h;
+            GamePoints[std::size_t(3 - winner)] = 0;
+            h = 0;
+        } else {
+            const int doubler = Rekontra > 0 ? Rekontra : Kontra;
+            const int taker = Team(doubler) == 1 ? 2 : 1;
+            const int amount = TieAmount(kind, factor, capot, a);
+            GamePoints[std::size_t(taker)] = amount;
+            GamePoints[std::size_t(3 - taker)] = 0;
+            h += amount;
+            drawn();
+        }
+    }
+
+    d.m_dealPoints1 = DealPoints[1];
+    d.m_dealPoints2 = DealPoints[2];
+    d.m_gamePoints1 = GamePoints[1];
+    d.m_gamePoints2 = GamePoints[2];
+    for (int t = 1; t <= 8; ++t)
+        d.m_koiVzema[std::size_t(t)] = KoiVzema[std::size_t(t)];
+    for (int i = 1; i <= 32; ++i)
+        d.m_izigraniKarti[std::size_t(i)] = IzigraniKarti[std::size_t(i)];
+    RezPokazan = 1;
+    d.DoModal();
+    RezPokazan = 0;
+}
+
+void Belot4Players::InitORezDlg() {
+    TRACE("\n InitORezDlg: %d : %d", GamePoints[1], GamePoints[2]);
+    DlgORezultat& sheet = m_dlgORezultat;
+    const int r1 = GamePoints[1], r2 = GamePoints[2];
+    for (int row = 0; row < DlgORezultat::kRows; ++row) {
+        if (sheet.m_history[0][std::size_t(row)] != DlgORezultat::kEmpty) continue;
+        sheet.m_history[0][std::size_t(row)] = r1;
+        sheet.m_history[1][std::size_t(row)] = r2;
+        break;
+    }
+    // The match counts every deal, also those past the rows the sheet shows.
+    MatchTotal[1] += r1;
+    MatchTotal[2] += r2;
+    sheet.m_total1 = sheet.m_total2 = 0;
+    for (int row = 0; row < DlgORezultat::kRows; ++row) {
+        if (sheet.m_history[0][std::size_t(row)] > DlgORezultat::kEmpty)
+            sheet.m_total1 += sheet.m_history[0][std::size_t(row)];
+        if (sheet.m_history[1][std::size_t(row)] > DlgORezultat::kEmpty)
+            sheet.m_total2 += sheet.m_history[1][std::size_t(row)];
+    }
+    ORezPokazan = 1;
+    sheet.DoModal();
+    ORezPokazan = 0;
+
+    const int t1 = MatchTotal[1], t2 = MatchTotal[2];
+    if (t1 < kWinningTotal && t2 < kWinningTotal) {
+        if (Local) InitGame4();
+        return;
+    }
+    if (NoTrick(1) || NoTrick(2)) {
+        AfxMessageBox(LanguageText("You can't end the game with capot."));
+        if (Local) InitGame4();
+        return;
+    }
+    if (t1 == t2) {
+        AfxMessageBox(LanguageText("The score is even. There will be one more deal.") + ". " +
+                      LanguageText("Will more one deal") + "!");
+        if (Local) InitGame4();
+        return;
+    }
+
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const bool won = t1 > t2;
+    score_history::Append(
+        "Belot4", score_history::Record(local, score_history::PlayersFour(Name[1], Name[2], Name[3], Name[4]),
+                                        score_history::Totals(t1, t2), won));
+    if (won)
+        ++sheet.m_won;
+    else
+        ++sheet.m_lost;
+    const int first = won ? 1 : 2;
+    AfxMessageBox(LanguageText("The game profit") + " " + Name[std::size_t(first)] + " " +
+                  LanguageText("and") + " " + Name[std::size_t(first + 2)]);
+    if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) InitNewGame();
+}

@@ -1,0 +1,284 @@
+// Many seeded computer-only matches played to their end through the timers, the dialogs
+// answered by script and the local seat played by the computer's rules through a click.
+// Every card, trick and deal is checked against rules written here on their own, by face.
+#include "Belot4Fixture.h"
+
+#include "DlgORezultat.h"
+#include "Profile.h"
+#include "Random.h"
+#include "ScoreHistory.h"
+#include "UiScript.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <set>
+
+namespace {
+using namespace belot4_test;
+
+// --- The rules by face (7, 8, 9, 10, J, Q, K, A = 1..8), independent of the game's codes.
+int SuitOfFace(int face) {
+    return face / 10;
+}
+int Rank(int face) {
+    return face % 10;
+}
+bool TrumpOf(int face, int contract) {
+    return contract == 6 || SuitOfFace(face) == contract;
+}
+// Strength within a suit: trumps 7 8 Q K 10 A 9 J, otherwise 7 8 9 J Q K 10 A.
+int Strength(int face, int contract) {
+    static const int plain[9] = {0, 1, 2, 3, 7, 4, 5, 6, 8};
+    static const int trump[9] = {0, 1, 2, 7, 5, 8, 3, 4, 6};
+    return TrumpOf(face, contract) ? trump[Rank(face)] : plain[Rank(face)];
+}
+int Points(int face, int contract) {
+    static const int plain[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
+    static const int trump[9] = {0, 0, 0, 14, 10, 20, 3, 4, 11};
+    if (contract == 5) return 2 * plain[Rank(face)];
+    return TrumpOf(face, contract) ? trump[Rank(face)] : plain[Rank(face)];
+}
+// Does `card` beat `best` (the card taking the trick so far)?
+bool Beats(int card, int best, int contract) {
+    if (contract <= 4 && TrumpOf(card, contract) != TrumpOf(best, contract)) return TrumpOf(card, contract);
+    return SuitOfFace(card) == SuitOfFace(best) && Strength(card, contract) > Strength(best, contract);
+}
+// The place (0..3) in the trick of the card taking it so far.
+int WinningPlace(const std::vector<int>& trick, int contract) {
+    int best = 0;
+    for (std::size_t i = 1; i < trick.size(); ++i)
+        if (Beats(trick[i], trick[std::size_t(best)], contract)) best = int(i);
+    return best;
+}
+bool Legal(const std::vector<int>& hand, const std::vector<int>& trick, int card, int contract) {
+    if (trick.empty()) return true;
+    auto any = [&](auto pred) { return std::any_of(hand.begin(), hand.end(), pred); };
+    const int s = SuitOfFace(trick[0]);
+    const int best = trick[std::size_t(WinningPlace(trick, contract))];
+    const bool suitTrumps = contract <= 4 && TrumpOf(trick[0], contract);
+    if (any([&](int f) { return SuitOfFace(f) == s; })) {
+        if (SuitOfFace(card) != s) return false;
+        // All trumps, or trumps led: above the best card of the suit when possible.
+        if (contract == 6 || suitTrumps) {
+            int top = 0;
+            for (int f : trick)
+                if (SuitOfFace(f) == s && (!top || Strength(f, contract) > Strength(top, contract))) top = f;
+            const bool canBeat = any(
+                [&](int f) { return SuitOfFace(f) == s && Strength(f, contract) > Strength(top, contract); });
+            if (canBeat && Strength(card, contract) < Strength(top, contract)) return false;
+        }
+        return true;
+    }
+    if (contract > 4) return true;
+    const bool partnerWins = trick.size() >= 2 && WinningPlace(trick, contract) == int(trick.size()) - 2;
+    if (partnerWins) return true;
+    if (TrumpOf(card, contract)) return true;
+    // A plain discard: only without a trump that could (or must) be played.
+    if (TrumpOf(best, contract))
+        return !any(
+            [&](int f) { return TrumpOf(f, contract) && Strength(f, contract) > Strength(best, contract); });
+    return !any([&](int f) { return TrumpOf(f, contract); });
+}
+
+class Sweep : public Belot4Test {
+  protected:
+    std::vector<int> HandFaces(int seat) const {
+        std::vector<int> faces;
+        for (int slot = 8 * seat - 7; slot <= 8 * seat; ++slot)
+            if (int code = game.Karti[std::size_t(slot)])
+                faces.push_back(Belot::FaceCodeOf(code, game.Naddavane));
+        return faces;
+    }
+    int Face(int code) const { return Belot::FaceCodeOf(code, game.Naddavane); }
+
+    // A card has just left the seat's hand for the table: it was held and legal.
+    void CheckPlayed(int seat, const std::vector<int>& before) {
+        const int card = Face(game.MasaKarta[std::size_t(seat)]);
+        ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << "seat " << seat;
+        EXPECT_TRUE(Legal(before, trick, card, game.Naddavane))
+            << "seat " << seat << " played " << card << " contract " << game.Naddavane << " trick of "
+            << trick.size();
+        ++legalChecked;
+        trick.push_back(card);
+        played.push_back(card);
+    }
+
+    void PlayMatch() {
+        game.InitSp();
+        game.Zvuk = 0;
+        matchOver = false;
+        for (long guard = 0; guard < 4000000 && !matchOver; ++guard) {
+            const bool evaluated = game.StrelkaKam > 0;
+            if (game.Faza == 5 && !dealt) CheckDeal();
+            // The local seat: its rules choose, a click plays.
+            if (game.Faza == 5 && game.KoiENaRed == 1 && !game.MoveFlag && !game.MasaKarta[1] && !evaluated &&
+                game.BrVziatki < 8) {
+                const std::vector<int> before = HandFaces(1);
+                const int slot = game.ChooseCard(1);
+                game.OnLButtonDown(&view, game.ClickXY[std::size_t(slot)].x + 1,
+                                   game.ClickXY[std::size_t(slot)].y + 1);
+                ASSERT_NE(game.MasaKarta[1], 0) << "the chosen card was refused";
+                CheckPlayed(1, before);
+            }
+            game.OnTimer1(&view);
+            if (!evaluated && game.StrelkaKam > 0) CheckTrick();
+            if (++ticks % 8) continue;
+            game.OnTimer2(&view);
+            const int seat = game.KoiENaRed;
+            const bool computerTurn =
+                game.Faza == 5 && seat >= 2 && seat <= 4 && !game.MasaKarta[std::size_t(seat)];
+            const std::vector<int> before = computerTurn ? HandFaces(seat) : std::vector<int>{};
+            game.OnTimer3(&view);
+            if (computerTurn && game.MasaKarta[std::size_t(seat)]) CheckPlayed(seat, before);
+            game.OnTimer4(&view);
+        }
+        ASSERT_TRUE(matchOver) << "the match did not end";
+    }
+
+    // Every card dealt once: the 32 hand cards are the deck.
+    void CheckDeal() {
+        dealt = true;
+        played.clear();
+        trick.clear();
+        trickPoints = 0;
+        std::multiset<int> all, deck;
+        for (int slot = 1; slot <= 32; ++slot)
+            all.insert(Face(game.Karti[std::size_t(slot)]));
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int face = 1; face <= 8; ++face)
+                deck.insert(suit * 10 + face);
+        EXPECT_EQ(all, deck);
+        for (int seat = 1; seat <= 4; ++seat)
+            EXPECT_EQ(HandFaces(seat).size(), 8u);
+        ++contracts[std::size_t(game.Naddavane)];
+    }
+
+    void CheckTrick() {
+        ASSERT_EQ(trick.size(), 4u);
+        const int contract = game.Naddavane;
+        const int winner = (game.KoiPuskaParvi - 1 + WinningPlace(trick, contract)) % 4 + 1;
+        EXPECT_EQ(game.StrelkaKam, winner);
+        int points = 0;
+        for (int f : trick)
+            points += Points(f, contract);
+        if (game.BrVziatki == 8) points += contract == 5 ? 20 : 10;
+        const int sum = game.DealPoints[1] + game.DealPoints[2];
+        EXPECT_EQ(sum - trickPoints, points);
+        trickPoints = sum;
+        trick.clear();
+    }
+
+    // The result dialog: the tricks hold the whole deal, every card was played once.
+    void CheckResult() {
+        ++deals;
+        dealt = false;
+        const int contract = game.Naddavane;
+        EXPECT_EQ(trickPoints, contract == 5 ? 260 : contract == 6 ? 258 : 162) << "contract " << contract;
+        EXPECT_EQ(played.size(), 32u);
+        EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 32u);
+        const auto& points = game.GamePoints;
+        EXPECT_GE(points[1], 0);
+        EXPECT_GE(points[2], 0);
+        EXPECT_TRUE(points[1] == 0 || points[2] == 0 || game.Kontra + game.Rekontra == 0)
+            << "doubled deals give everything to one team";
+        lastResult = {points[1], points[2]};
+        const auto& d = game.m_dlgRezultat;
+        for (int t = 1; t <= 8; ++t)
+            EXPECT_TRUE(d.m_koiVzema[std::size_t(t)] >= 1 && d.m_koiVzema[std::size_t(t)] <= 4);
+        std::multiset<int> recorded(d.m_izigraniKarti.begin() + 1, d.m_izigraniKarti.end());
+        std::multiset<int> plain;
+        for (int f : played)
+            plain.insert(Belot::SortCode(f));
+        EXPECT_EQ(recorded, plain) << "the played-card record holds plain codes";
+    }
+
+    void CheckSheet(const DlgORezultat& sheet) {
+        matchTotal[0] += lastResult[0];
+        matchTotal[1] += lastResult[1];
+        EXPECT_EQ(game.MatchTotal[1], matchTotal[0]);
+        EXPECT_EQ(game.MatchTotal[2], matchTotal[1]);
+        int rows = 0, t1 = 0, t2 = 0;
+        for (int r = 0; r < DlgORezultat::kRows; ++r)
+            if (sheet.m_history[0][std::size_t(r)] > DlgORezultat::kEmpty) {
+                ++rows;
+                t1 += sheet.m_history[0][std::size_t(r)];
+                t2 += sheet.m_history[1][std::size_t(r)];
+            }
+        EXPECT_EQ(sheet.m_total1, t1);
+        EXPECT_EQ(sheet.m_total2, t2);
+        if (rows < DlgORezultat::kRows) {
+            EXPECT_EQ(t1, matchTotal[0]);
+            EXPECT_EQ(t2, matchTotal[1]);
+        }
+    }
+
+    void SetUp() override {
+        Belot4Test::SetUp();
+        platform::SetSoundScript([](const CString&, DWORD) {});
+        ui.dialogScript = [this](CDialog& d) {
+            if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return Bid(*bid);
+            if (dynamic_cast<DlgRezultat*>(&d)) CheckResult();
+            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet);
+            return IDOK; // the declaration dialog: declare everything
+        };
+        platform::SetMessageBoxScript([this](const CString& text, UINT type) {
+            if (!(type & MB_YESNO)) return IDOK;
+            EXPECT_EQ(text, CString("New Game"));
+            matchOver = true;
+            ++matches;
+            const bool won = matchTotal[0] > matchTotal[1];
+            const auto summary = score_history::Read(platform::GetProfileString("Options", "Belot4", ""));
+            EXPECT_EQ(int(summary.lines.size()), matches);
+            EXPECT_EQ(summary.wins, wins += won);
+            EXPECT_GT(summary.lines.back().Find(score_history::Totals(matchTotal[0], matchTotal[1])), 0);
+            EXPECT_TRUE(matchTotal[0] >= Belot4Players::kWinningTotal ||
+                        matchTotal[1] >= Belot4Players::kWinningTotal);
+            EXPECT_NE(matchTotal[0], matchTotal[1]);
+            matchTotal = {};
+            return IDNO;
+        });
+    }
+
+    // The local bids: mostly passes, otherwise any bid the dialog offers.
+    int Bid(DlgNaddavane& d) {
+        std::vector<int> offered;
+        for (int id = DlgNaddavane::kClub; id <= DlgNaddavane::kRedouble; ++id)
+            if (d.GetDlgItem(id)->IsWindowEnabled()) offered.push_back(id);
+        if (offered.empty() || bids() % 4)
+            d.ClickButton(DlgNaddavane::kPass);
+        else
+            d.ClickButton(offered[bids() % offered.size()]);
+        return IDOK;
+    }
+
+    std::mt19937 bids{7};
+    bool dealt = false, matchOver = false;
+    int trickPoints = 0, deals = 0, matches = 0, wins = 0;
+    long legalChecked = 0;
+    std::vector<int> played, trick;
+    std::array<int, 2> lastResult{}, matchTotal{};
+    std::array<int, 7> contracts{};
+};
+
+TEST_F(Sweep, ComputerOnlyMatchesKeepEveryRule) {
+    int refused = 0;
+    for (unsigned seed = 0; deals < 2000; ++seed) {
+        platform::SeedRandom(kit::kSeed + seed);
+        PlayMatch();
+        refused = game.RefusedChoices;
+        if (HasFatalFailure() || HasFailure()) break;
+        // An ended match stays idle: no tick starts a deal.
+        const int before = deals;
+        for (int i = 0; i < 64; ++i)
+            Tick();
+        EXPECT_EQ(deals, before);
+        EXPECT_EQ(game.BrVziatki, 8);
+    }
+    EXPECT_GE(deals, 2000);
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_GT(contracts[std::size_t(c)], 0) << "contract " << c << " was played";
+    std::printf("[ sweep    ] %d deals, %d matches, %ld cards checked, %d computer choices replaced\n", deals,
+                matches, legalChecked, refused);
+}
+} // namespace
