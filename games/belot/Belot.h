@@ -184,8 +184,6 @@ class Belot : public Main {
     std::array<int, 5> MatchTotal{};
 
   protected:
-    // Called by PlayCard for every card before it joins the trick (the trick so far is unchanged).
-    virtual void OnCardPlayed(int /*seat*/, int /*card*/) {}
     static bool ValidSeat(int seat) { return seat >= 1 && seat <= 4; }
     // The slots a player's cards lie in now: 8p-7 .. 8p-BrVziatki; first > last when none.
     int HandFirst(int player) const { return 8 * player - 7; }

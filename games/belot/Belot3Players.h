@@ -55,7 +55,7 @@ class Belot3Players : public Belot {
   protected:
     // What a card tells the others: the seat's announcements are declared with its first
     // card, and the suits it has shown it lacks.
-    void OnCardPlayed(int seat, int card) override;
+    void CardPlayed(int seat, int slot) override;
 
   private:
     // The seat's "took no trick" flag (seat 1 is the first entry).

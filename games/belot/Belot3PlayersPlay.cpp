@@ -85,8 +85,9 @@ void Belot3Players::AvtomatichnoPuskane(CWnd* view) {
     PlayCard(view, 1, PuskCard(card, 1));
 }
 
-void Belot3Players::OnCardPlayed(int seat, int card) {
+void Belot3Players::CardPlayed(int seat, int slot) {
     if (seat < 1 || seat > 3) return;
+    const int card = Card(slot);
     // Every announcement found after the deal is declared with the seat's first card, so the
     // table keeps its bubbles through the first trick.
     if (BrVziatki == 0) {

@@ -204,7 +204,6 @@ void Belot::PlayCard(CWnd* view, int seat, int slot) {
     }
     const int c = Card(slot);
     RecordPlayed(c);
-    OnCardPlayed(seat, c);
     {
         CClientDC dc(view);
         if (CheckBelot(c, seat) && DeclaresBelote(seat)) {
