@@ -4,6 +4,8 @@
 #include "HostName.h"
 #include "Profile.h"
 
+#include <algorithm>
+
 namespace {
 const char* kOptions = "Options";
 
@@ -104,6 +106,19 @@ void Belot::InitBelot() {
         const int first = RandKoiZapochva(BrIgrachi);
         KoiENaRed = KoiPuskaParvi = KoiRazdava = first;
     }
+}
+
+void Belot::InitMatch() {
+    m_dlgORezultat.m_won = 0;
+    m_dlgORezultat.m_lost = 0;
+    InitBelot();
+    for (int seat = 3; seat <= std::min(BrIgrachi, 4) && Local; ++seat)
+        Name[std::size_t(seat)] = platform::GetProfileString(kOptions, "Name[" + IntToString(seat) + "]",
+                                                             "Computer" + IntToString(seat));
+    for (int seat = 1; seat <= std::min(BrIgrachi, 4); ++seat)
+        m_dlgORezultat.m_names[std::size_t(seat)] = Name[std::size_t(seat)];
+    m_dlgORezultat.m_brIgrachi = BrIgrachi;
+    MatchTotal.fill(0);
 }
 
 void Belot::InitDeal() {

@@ -66,6 +66,9 @@ class Belot : public Main {
 
     // --- Set-up of a game and of a deal
     void InitBelot();
+    // A new match for BrIgrachi seats: InitBelot, the names of the computer seats 3 and 4 from
+    // the profile in a local game, the score sheet's names and counters, the match totals.
+    void InitMatch();
     void InitDeal();
     void RemoveFromHand(int slot);
 
@@ -94,6 +97,9 @@ class Belot : public Main {
     virtual void DeclareAnnouncements(int seat, CDC* dc);
     // The card lies on the table and is still in the hand: what the others may learn from it.
     virtual void CardPlayed(int seat, int slot) { (void)seat, (void)slot; }
+    // The deal's game points join the match: a new row of the score sheet (while it has rows)
+    // and the match totals, which count past the sheet's rows; the sheet's totals are summed anew.
+    void RecordDealOnSheet();
     // Where the seat plays in the current trick: 0 leads, 1 second, ...
     int TrickPlace(int seat) const;
     // The side whose points a seat's tricks count for: the seat, or its pair with four players.

@@ -39,14 +39,8 @@ void Belot2Players::InitSp() {
 }
 
 void Belot2Players::Init2() {
-    m_dlgORezultat.m_won = 0;
-    m_dlgORezultat.m_lost = 0;
     BrIgrachi = 2;
-    InitBelot();
-    m_dlgORezultat.m_names[1] = Name[1];
-    m_dlgORezultat.m_names[2] = Name[2];
-    m_dlgORezultat.m_brIgrachi = 2;
-    MatchTotal.fill(0);
+    InitMatch();
 
     ClickXY[0] = kDeck;
     KartiXY[0] = kDeck;

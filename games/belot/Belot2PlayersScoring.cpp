@@ -127,22 +127,7 @@ void Belot2Players::InitRezDlg() {
 
 void Belot2Players::InitORezDlg() {
     DlgORezultat& sheet = m_dlgORezultat;
-    const int r1 = GamePoints[1], r2 = GamePoints[2];
-    for (int row = 0; row < DlgORezultat::kRows; ++row) {
-        if (sheet.m_history[0][std::size_t(row)] != DlgORezultat::kEmpty) continue;
-        sheet.m_history[0][std::size_t(row)] = r1;
-        sheet.m_history[1][std::size_t(row)] = r2;
-        break;
-    }
-    MatchTotal[1] += r1;
-    MatchTotal[2] += r2;
-    sheet.m_total1 = sheet.m_total2 = 0;
-    for (int row = 0; row < DlgORezultat::kRows; ++row) {
-        if (sheet.m_history[0][std::size_t(row)] > DlgORezultat::kEmpty)
-            sheet.m_total1 += sheet.m_history[0][std::size_t(row)];
-        if (sheet.m_history[1][std::size_t(row)] > DlgORezultat::kEmpty)
-            sheet.m_total2 += sheet.m_history[1][std::size_t(row)];
-    }
+    RecordDealOnSheet();
     sheet.DoModal();
 
     const int total1 = MatchTotal[1], total2 = MatchTotal[2];

@@ -43,18 +43,11 @@ void Belot3Players::InitSp() {
 }
 
 void Belot3Players::Init3() {
-    m_dlgORezultat.m_won = 0;
-    m_dlgORezultat.m_lost = 0;
     BrIgrachi = 3;
-    InitBelot();
+    InitMatch();
     RazdavachXY[1] = {340, 390};
     RazdavachXY[2] = {595, 257};
     RazdavachXY[3] = {340, 135};
-    if (Local) Name[3] = platform::GetProfileString("Options", "Name[3]", "Computer3");
-    for (std::size_t seat = 1; seat <= 3; ++seat)
-        m_dlgORezultat.m_names[seat] = Name[seat];
-    m_dlgORezultat.m_brIgrachi = 3;
-    MatchTotal.fill(0);
 
     StrelkaXY[1] = {550, 350};
     StrelkaXY[2] = {650, 280};

@@ -150,21 +150,7 @@ void Belot3Players::ScoreGamePoints(int declarer) {
 
 void Belot3Players::InitORezDlg() {
     DlgORezultat& sheet = m_dlgORezultat;
-    for (int row = 0; row < DlgORezultat::kRows; ++row) {
-        if (sheet.m_history[0][std::size_t(row)] != DlgORezultat::kEmpty) continue;
-        for (std::size_t c = 0; c < 3; ++c)
-            sheet.m_history[c][std::size_t(row)] = GamePoints[c + 1];
-        break;
-    }
-    for (std::size_t seat = 1; seat <= 3; ++seat)
-        MatchTotal[seat] += GamePoints[seat];
-    int* totals[3] = {&sheet.m_total1, &sheet.m_total2, &sheet.m_total3};
-    for (std::size_t c = 0; c < 3; ++c) {
-        *totals[c] = 0;
-        for (int row = 0; row < DlgORezultat::kRows; ++row)
-            if (sheet.m_history[c][std::size_t(row)] > DlgORezultat::kEmpty)
-                *totals[c] += sheet.m_history[c][std::size_t(row)];
-    }
+    RecordDealOnSheet();
     for (std::size_t seat = 1; seat <= 3; ++seat)
         sheet.m_names[seat] = Name[seat];
     sheet.m_brIgrachi = 3;

@@ -57,18 +57,8 @@ void Belot4Players::Init4() {
     // A remote person must report ready; a computer seat always is.
     for (std::size_t seat = 2; seat <= 4; ++seat)
         Gotovnost[seat] = OnlineIgrach[seat] ? 0 : 1;
-    m_dlgORezultat.m_won = 0;
-    m_dlgORezultat.m_lost = 0;
     BrIgrachi = 4;
-    InitBelot();
-    if (Local) {
-        Name[3] = platform::GetProfileString("Options", "Name[3]", "Computer3");
-        Name[4] = platform::GetProfileString("Options", "Name[4]", "Computer4");
-    }
-    for (std::size_t seat = 1; seat <= 4; ++seat)
-        m_dlgORezultat.m_names[seat] = Name[seat];
-    m_dlgORezultat.m_brIgrachi = 4;
-    MatchTotal.fill(0);
+    InitMatch();
     GamePoints.fill(0);
 
     ClickXY[0] = kDeck;

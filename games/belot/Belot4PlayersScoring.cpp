@@ -161,23 +161,7 @@ void Belot4Players::InitRezDlg() {
 void Belot4Players::InitORezDlg() {
     TRACE("\n InitORezDlg: %d : %d", GamePoints[1], GamePoints[2]);
     DlgORezultat& sheet = m_dlgORezultat;
-    const int r1 = GamePoints[1], r2 = GamePoints[2];
-    for (int row = 0; row < DlgORezultat::kRows; ++row) {
-        if (sheet.m_history[0][std::size_t(row)] != DlgORezultat::kEmpty) continue;
-        sheet.m_history[0][std::size_t(row)] = r1;
-        sheet.m_history[1][std::size_t(row)] = r2;
-        break;
-    }
-    // The match counts every deal, also those past the rows the sheet shows.
-    MatchTotal[1] += r1;
-    MatchTotal[2] += r2;
-    sheet.m_total1 = sheet.m_total2 = 0;
-    for (int row = 0; row < DlgORezultat::kRows; ++row) {
-        if (sheet.m_history[0][std::size_t(row)] > DlgORezultat::kEmpty)
-            sheet.m_total1 += sheet.m_history[0][std::size_t(row)];
-        if (sheet.m_history[1][std::size_t(row)] > DlgORezultat::kEmpty)
-            sheet.m_total2 += sheet.m_history[1][std::size_t(row)];
-    }
+    RecordDealOnSheet();
     ORezPokazan = 1;
     sheet.DoModal();
     ORezPokazan = 0;

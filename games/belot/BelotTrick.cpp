@@ -245,3 +245,25 @@ void Belot::InvalidateDealerMark(CWnd* view) {
     const CRect dealer(at.x, at.y, at.x + 20, at.y + 20);
     view->InvalidateRect(&dealer, TRUE);
 }
+
+// --- The deal's result on the score sheet
+
+void Belot::RecordDealOnSheet() {
+    DlgORezultat& sheet = m_dlgORezultat;
+    const int sides = BrIgrachi == 3 ? 3 : 2;
+    for (int row = 0; row < DlgORezultat::kRows; ++row) {
+        if (sheet.m_history[0][std::size_t(row)] != DlgORezultat::kEmpty) continue;
+        for (int side = 1; side <= sides; ++side)
+            sheet.m_history[std::size_t(side - 1)][std::size_t(row)] = GamePoints[std::size_t(side)];
+        break;
+    }
+    for (int side = 1; side <= sides; ++side)
+        MatchTotal[std::size_t(side)] += GamePoints[std::size_t(side)];
+    int* const totals[DlgORezultat::kColumns] = {&sheet.m_total1, &sheet.m_total2, &sheet.m_total3};
+    for (int side = 1; side <= sides; ++side) {
+        int& total = *totals[side - 1];
+        total = 0;
+        for (const int cell : sheet.m_history[std::size_t(side - 1)])
+            if (cell > DlgORezultat::kEmpty) total += cell;
+    }
+}
