@@ -158,6 +158,9 @@ class Belot : public Main {
     int DetectAnnouncements(bool asked, int player);
     bool CheckBelot(int card, int player) const;
     static int AnnouncementPoints(int code);
+    // What an announcement found among the first five cards adds to a computer bidder's value
+    // of each contract 1..6.
+    static std::array<int, 7> BiddingBonus(int code);
     static CString AnnouncementText(int code);
     // Announcements compare as plain codes: the higher of the seat's two codes.
     int BestAnnouncement(int seat) const;

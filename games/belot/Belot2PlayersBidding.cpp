@@ -12,18 +12,6 @@ using Values = std::array<int, 7>;
 
 constexpr int kNine = 3, kTen = 4, kJack = 5, kQueen = 6, kKing = 7, kAce = 8;
 
-// Bonus of the announcement found among the first five cards, per contract.
-Values AnnouncementBonus(int code) {
-    if (code == 36) return {0, 150, 150, 150, 150, 0, 200};
-    if (code == 35) return {0, 150, 170, 160, 150, 0, 100};
-    if (code == 34) return {0, 150, 150, 150, 150, 120, 50};
-    if (code == 33) return {0, 120, 120, 120, 120, 0, 50};
-    if (code == 31 || code == 32) return {0, 100, 100, 100, 100, 40, 0};
-    if (code >= 21 && code <= 29) return {0, 100, 100, 100, 100, 0, 100};
-    if (code >= 11 && code <= 19) return {0, 70, 70, 70, 70, 0, 40};
-    if (code >= 1 && code <= 5) return {0, 30, 30, 30, 30, 0, 30};
-    return {};
-}
 
 constexpr Values kThreshold = {0, 210, 215, 220, 225, 240, 230};
 // Own value above which the computer doubles the player's contract, and redoubles a double.
@@ -136,7 +124,7 @@ int Belot2Players::Anonsi() {
 
     const int r1 = GamePoints[1], r2 = GamePoints[2];
     if (!(r1 >= 145 && r1 - r2 >= 12)) {
-        const Values bonus = AnnouncementBonus(DetectAnnouncements(false, 2));
+        const Values bonus = BiddingBonus(DetectAnnouncements(false, 2));
         for (std::size_t c = 1; c <= 6; ++c)
             value[c] += bonus[c];
     }

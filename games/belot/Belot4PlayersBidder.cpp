@@ -13,18 +13,6 @@ constexpr int kNine = 3, kTen = 4, kJack = 5, kKing = 7, kAce = 8;
 
 // A card of the trump suit, by face 1..8.
 constexpr int kTrumpValue[9] = {0, 20, 25, 80, 50, 120, 30, 40, 70};
-// Bonus of the announcement found among the first five cards, per contract 1..6.
-Values AnnouncementBonus(int code) {
-    if (code == 36) return {0, 150, 150, 150, 150, 0, 200};
-    if (code == 35) return {0, 150, 170, 160, 150, 0, 100};
-    if (code == 34) return {0, 150, 150, 150, 150, 120, 50};
-    if (code == 33) return {0, 120, 120, 120, 120, 0, 50};
-    if (code == 31 || code == 32) return {0, 100, 100, 100, 100, 40, 0};
-    if (code >= 21 && code <= 29) return {0, 100, 100, 100, 100, 0, 100};
-    if (code >= 11 && code <= 19) return {0, 70, 70, 70, 70, 0, 40};
-    if (code >= 1 && code <= 5) return {0, 30, 30, 30, 30, 0, 30};
-    return {};
-}
 constexpr Values kThreshold = {0, 225, 230, 235, 240, 255, 245};
 constexpr Values kDoubleValue = {0, 240, 245, 250, 255, 275, 265};
 constexpr Values kRedoubleValue = {0, 260, 265, 270, 275, 275, 265};
@@ -63,7 +51,7 @@ std::array<int, 7> Belot4Players::BidValues(int seat) const {
     if (!(opposing >= 145 && opposing - own >= 12)) {
         // DetectAnnouncements only reads the hand when it is not asked to store.
         const Values bonus =
-            AnnouncementBonus(const_cast<Belot4Players*>(this)->DetectAnnouncements(false, seat));
+            BiddingBonus(const_cast<Belot4Players*>(this)->DetectAnnouncements(false, seat));
         for (std::size_t c = 1; c <= 6; ++c)
             v[c] += bonus[c];
     }

@@ -167,3 +167,15 @@ CString Belot::AnnouncementText(int code) {
 int Belot::BestAnnouncement(int seat) const {
     return ValidSeat(seat) ? std::max(Obiava1[std::size_t(seat)], Obiava2[std::size_t(seat)]) : 0;
 }
+
+std::array<int, 7> Belot::BiddingBonus(int code) {
+    if (code == 36) return {0, 150, 150, 150, 150, 0, 200};
+    if (code == 35) return {0, 150, 170, 160, 150, 0, 100};
+    if (code == 34) return {0, 150, 150, 150, 150, 120, 50};
+    if (code == 33) return {0, 120, 120, 120, 120, 0, 50};
+    if (code == 31 || code == 32) return {0, 100, 100, 100, 100, 40, 0};
+    if (code >= 21 && code <= 29) return {0, 100, 100, 100, 100, 0, 100};
+    if (code >= 11 && code <= 19) return {0, 70, 70, 70, 70, 0, 40};
+    if (code >= 1 && code <= 5) return {0, 30, 30, 30, 30, 0, 30};
+    return {};
+}
