@@ -3,8 +3,10 @@
 
 #include "HostName.h"
 #include "Profile.h"
+#include "Random.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 const char* kOptions = "Options";
@@ -119,6 +121,20 @@ void Belot::InitMatch() {
         m_dlgORezultat.m_names[std::size_t(seat)] = Name[std::size_t(seat)];
     m_dlgORezultat.m_brIgrachi = BrIgrachi;
     MatchTotal.fill(0);
+}
+
+void Belot::RandCards() {
+    KartiBmp[0] = &BmpGrab;
+    const int cards = BrIgrachi == 4 ? 32 : 24, faces = cards / 4, lowest = kFaces - faces + 1;
+    std::vector<int> deck(static_cast<std::size_t>(cards));
+    for (int n = 1; n <= cards; ++n)
+        deck[std::size_t(n - 1)] = n;
+    platform::Shuffle(deck);
+    for (int k = 1; k <= cards; ++k) {
+        const int n = deck[std::size_t(k - 1)];
+        Karti[std::size_t(k)] = 10 * ((n - 1) / faces + 1) + lowest + (n - 1) % faces;
+        KartiBmp[std::size_t(k)] = &BmpLice[std::size_t(n - 1)];
+    }
 }
 
 void Belot::InitDeal() {

@@ -69,6 +69,9 @@ class Belot : public Main {
     // A new match for BrIgrachi seats: InitBelot, the names of the computer seats 3 and 4 from
     // the profile in a local game, the score sheet's names and counters, the match totals.
     void InitMatch();
+    // Shuffles the deck of the player count (24 cards from the nine up, or 32) into slots 1..N
+    // as FaceCodes, each slot with its card's picture.
+    void RandCards();
     void InitDeal();
     void RemoveFromHand(int slot);
 

@@ -26,7 +26,6 @@ class Belot2Players : public Belot {
     // --- Game, deal and phases
     void Init2();
     void InitGame2();
-    void RandCards();
     int KartaZaRazdavane();
 
     // --- Bidding

@@ -12,7 +12,6 @@ using Values = std::array<int, 7>;
 
 constexpr int kNine = 3, kTen = 4, kJack = 5, kQueen = 6, kKing = 7, kAce = 8;
 
-
 constexpr Values kThreshold = {0, 210, 215, 220, 225, 240, 230};
 // Own value above which the computer doubles the player's contract, and redoubles a double.
 constexpr Values kDoubleValue = {0, 230, 235, 240, 245, 265, 255};

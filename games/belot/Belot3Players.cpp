@@ -101,19 +101,6 @@ void Belot3Players::InitGame3() {
     }
 }
 
-void Belot3Players::RandCards() {
-    KartiBmp[0] = &BmpGrab;
-    std::vector<int> deck(24);
-    for (int n = 1; n <= 24; ++n)
-        deck[std::size_t(n - 1)] = n;
-    platform::Shuffle(deck);
-    for (int k = 1; k <= 24; ++k) {
-        const int n = deck[std::size_t(k - 1)];
-        KartiBmp[std::size_t(k)] = &BmpLice[std::size_t(n - 1)];
-        Karti[std::size_t(k)] = (1 + (n - 1) / 6) * 10 + 3 + (n - 1) % 6;
-    }
-}
-
 int Belot3Players::KartaZaRazdavane() {
     if (KoiRazdava < 1 || KoiRazdava > 3) {
         TRACE("\n KartaZaRazdavane: no first seat");

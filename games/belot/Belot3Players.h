@@ -24,7 +24,6 @@ class Belot3Players : public Belot {
     // --- Game, deal and phases
     void Init3();
     void InitGame3();
-    void RandCards();
     int KartaZaRazdavane();
 
     // --- Bidding

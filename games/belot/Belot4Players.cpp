@@ -123,18 +123,6 @@ void Belot4Players::InitGame4() {
     RezPokazan = ORezPokazan = 0;
 }
 
-void Belot4Players::RandCards() {
-    KartiBmp[0] = &BmpGrab;
-    std::vector<int> deck(32);
-    for (int n = 1; n <= 32; ++n)
-        deck[std::size_t(n - 1)] = n;
-    platform::Shuffle(deck);
-    for (int k = 1; k <= 32; ++k) {
-        const int n = deck[std::size_t(k - 1)];
-        Karti[std::size_t(k)] = 10 * ((n - 1) / 8 + 1) + (n - 1) % 8 + 1;
-    }
-}
-
 int Belot4Players::KartaZaRazdavane() {
     if (KoiRazdava < 1 || KoiRazdava > 4) {
         TRACE("\n KartaZaRazdavane: no first player");

@@ -31,7 +31,6 @@ class Belot4Players : public Belot {
     void Init4();
     void InitNewGame();
     void InitGame4();
-    void RandCards();
     int KartaZaRazdavane();
 
     // --- Bidding

@@ -50,8 +50,7 @@ std::array<int, 7> Belot4Players::BidValues(int seat) const {
     const int own = GamePoints[std::size_t(Team(seat))], opposing = GamePoints[std::size_t(3 - Team(seat))];
     if (!(opposing >= 145 && opposing - own >= 12)) {
         // DetectAnnouncements only reads the hand when it is not asked to store.
-        const Values bonus =
-            BiddingBonus(const_cast<Belot4Players*>(this)->DetectAnnouncements(false, seat));
+        const Values bonus = BiddingBonus(const_cast<Belot4Players*>(this)->DetectAnnouncements(false, seat));
         for (std::size_t c = 1; c <= 6; ++c)
             v[c] += bonus[c];
     }
