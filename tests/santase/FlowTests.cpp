@@ -1,0 +1,116 @@
+// The deal on the timers: dealing and the start of play, the nine exchange and closing by a
+// click on the trump card, the deal ending on a marriage, and the end of a match.
+#include "SantaseFixture.h"
+
+#include "GameTable.h"
+#include "IgraSantaseDlg.h"
+#include "IzborNaIgra.h"
+#include "Profile.h"
+
+#include <set>
+
+namespace {
+using namespace santase_test;
+
+TEST_F(SantaseTest, DealsTwelveCardsThenPlays) {
+    EXPECT_EQ(game.Faza, Santase::kPhaseDealing);
+    std::set<int> dealt(game.Karti.begin() + 1, game.Karti.begin() + 25);
+    EXPECT_EQ(dealt.size(), 24u);
+    EXPECT_EQ(game.Naddavane, game.Karti[24] / 10);
+    ASSERT_TRUE(TickUntil([&] { return game.Faza == Santase::kPhaseOpen; }));
+    for (int j = 1; j <= 12; ++j)
+        EXPECT_EQ(game.KartiXY[std::size_t(j)].x, game.ClickXY[std::size_t(j)].x);
+    for (int j = 1; j < 6; ++j) // sorted, trumps last
+        EXPECT_LT(game.Karti[std::size_t(j)], game.Karti[std::size_t(j + 1)]);
+    EXPECT_EQ(game.KoiPuskaParvi, game.KoiRazdava);
+}
+
+TEST_F(SantaseTest, ExchangesTheNineThenClosesWithASecondClick) {
+    SetUpPlay(game, kHearts, {C(kClubs, kNine), C(kClubs, kAce), C(kSpades, kJack), Tr(1), Tr(3), Tr(6)},
+              {C(kDiamonds, kNine), C(kDiamonds, kAce), C(kSpades, kAce), C(kSpades, kTen), Tr(2), Tr(4)},
+              {C(kClubs, kJack), C(kClubs, kTen)}, Tr(5), 1, 2);
+    game.KartiBmp[24] = &game.BmpLice[0];
+    EXPECT_TRUE(game.CanPlayCard(Santase::kTrumpSlot));
+    Click(Santase::kTrumpSlot);
+    EXPECT_EQ(game.m_exchangeState, 1);
+    Settle();
+    EXPECT_EQ(game.Karti[24], Tr(1));
+    EXPECT_EQ(std::vector<int>(game.Karti.begin() + 1, game.Karti.begin() + 7),
+              (std::vector<int>{C(kClubs, kNine), C(kClubs, kAce), C(kSpades, kJack), Tr(3), Tr(5), Tr(6)}));
+    EXPECT_EQ(game.Faza, Santase::kPhaseOpen);
+    Click(Santase::kTrumpSlot);
+    EXPECT_EQ(game.Faza, Santase::kPhaseClosed);
+    EXPECT_EQ(game.m_closer, 1);
+    EXPECT_EQ(game.KartiBmp[24], &game.BmpGrab);
+}
+
+TEST_F(SantaseTest, TrumpCardClicksActOnlyInTricksTwoToFive) {
+    for (int tricks : {0, 5}) {
+        SetUpPlay(game, kHearts, {C(kClubs, kNine), C(kClubs, kAce)},
+                  {C(kDiamonds, kNine), C(kDiamonds, kAce)}, {C(kClubs, kJack), C(kClubs, kTen)}, Tr(5), 1,
+                  tricks);
+        Click(Santase::kTrumpSlot);
+        EXPECT_EQ(game.Faza, Santase::kPhaseOpen) << tricks;
+        EXPECT_EQ(game.m_exchangeState, 0) << tricks;
+    }
+    // After leading, the nine can no longer be exchanged.
+    SetUpPlay(game, kHearts, {C(kClubs, kNine), C(kClubs, kAce), Tr(1)}, {C(kDiamonds, kNine)},
+              {C(kClubs, kJack)}, Tr(5), 1, 2);
+    Click(1);
+    Settle();
+    Click(Santase::kTrumpSlot);
+    EXPECT_EQ(game.m_exchangeState, 0);
+    EXPECT_EQ(game.Faza, Santase::kPhaseOpen);
+}
+
+TEST_F(SantaseTest, AMarriageReachingSixtySixEndsTheDealBeforeTheAnswer) {
+    ui.messageBoxAnswer = IDNO;
+    int results = 0;
+    ui.dialogScript = [&](CDialog& d) {
+        if (dynamic_cast<DlgRezultatSantase*>(&d)) ++results;
+        return IDOK;
+    };
+    SetUpPlay(game, kHearts, {C(kClubs, kQueen), C(kClubs, kKing), C(kSpades, kJack)},
+              {C(kDiamonds, kNine), C(kDiamonds, kAce)}, {C(kClubs, kJack), C(kClubs, kTen)}, Tr(5), 1, 3);
+    game.DealPoints[1] = 60;
+    game.BezVziatka = {0, 0, 0};
+    game.GamePoints = {0, 4, 2};
+    Click(game.PuskCard(C(kClubs, kQueen), 1));
+    EXPECT_EQ(game.DealPoints[1], 80);
+    game.OnTimer3(&view);
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(game.MasaKarta[2], 0) << "the computer did not answer";
+    EXPECT_EQ(game.GamePoints[1], 6) << "the opponent had fewer than 33: two";
+    EXPECT_EQ(game.Faza, Santase::kPhaseDealing) << "the next deal";
+}
+
+TEST_F(SantaseTest, TheMatchEndsAtElevenWithTheHistoryRecord) {
+    ui.messageBoxAnswer = IDNO;
+    ui.dialogScript = [](CDialog&) { return IDOK; };
+    SetUpPlay(game, kHearts, {C(kClubs, kNine)}, {C(kDiamonds, kNine)}, {}, 0, 2, 11, Santase::kPhaseClosed);
+    game.Name[1] = "Ann";
+    game.Name[2] = "Computer2";
+    game.GamePoints = {0, 10, 9};
+    game.DealPoints = {0, 30, 70};
+    game.BezVziatka = {0, 0, 0};
+    game.m_cardsInHand = 0;
+    game.OnTimer3(&view);
+    EXPECT_EQ(game.GamePoints[2], 11);
+    const CString history = platform::GetProfileString("Options", "Santase", "");
+    EXPECT_NE(history.Find("Ann against Computer2 scoring : 10 - 11l;"), -1) << history.ToUtf8();
+    ASSERT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_NE(ui.messageBoxes[0].Find("Computer2"), -1);
+    EXPECT_EQ(game.m_dealOver, 1) << "No leaves the finished table";
+}
+
+TEST(SantaseTable, TheRowsNameTheGameAndItsModeDialog) {
+    const GameRow* row = game_table::Find("Santase");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->selection, IzborNaIgra::kSchnapsen);
+    EXPECT_EQ(row->mode, IgraSantaseDlg::kLocal);
+    EXPECT_TRUE(row->automaticRelease);
+    const SelectionRow* selection = game_table::FindSelection(IzborNaIgra::kSchnapsen);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_STREQ(selection->counter, "igrisantase");
+}
+} // namespace
