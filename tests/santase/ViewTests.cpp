@@ -61,7 +61,7 @@ TEST_F(InView, StartsFromTheSelectionAndPlays) {
     EXPECT_FALSE(Shot("santase_table").empty());
     // Play the first trick: the player's digit key when on lead or on turn.
     ASSERT_TRUE(TickUntil([&] {
-        if (game().KoiENaRed == 1 && game().CanPlayCard(1)) shell.view->OnKeyDown(UINT('1'), 1, 0);
+        if (game().BrVziatki == 0 && game().CanPlayCard(1)) shell.view->OnKeyDown(UINT('1'), 1, 0);
         return game().BrVziatki == 1 && game().StrelkaKam == 0 && game().m_talonDraw == 0 && !game().MoveFlag;
     }));
     EXPECT_TRUE(game().Karti[6] != 0 && game().Karti[12] != 0) << "both players drew";
