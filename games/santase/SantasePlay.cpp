@@ -156,7 +156,8 @@ void Santase::DrawStep(CWnd* view) {
 }
 
 void Santase::OnTimer3(CWnd* view) {
-    if (m_dealOver) return;
+    // The score sheet opened from the menu waits for its own close before a deal can end.
+    if (m_dealOver || m_dlgRezultat.IsModalRunning()) return;
     // A trick on the table is ended by timer 4, which also makes its winner the leader.
     if (StrelkaKam == 0 && DealFinished()) {
         EndDeal(view);

@@ -84,6 +84,51 @@ TEST_F(SantaseTest, AMarriageReachingSixtySixEndsTheDealBeforeTheAnswer) {
     EXPECT_EQ(game.Faza, Santase::kPhaseDealing) << "the next deal";
 }
 
+TEST_F(SantaseTest, TheComputersMarriageReachingSixtySixIsNotAnswered) {
+    ui.messageBoxAnswer = IDNO;
+    int results = 0;
+    ui.dialogScript = [&](CDialog& d) {
+        if (dynamic_cast<DlgRezultatSantase*>(&d)) ++results;
+        return IDOK;
+    };
+    SetUpPlay(game, kHearts, {C(kDiamonds, kNine), C(kDiamonds, kAce)},
+              {C(kClubs, kQueen), C(kClubs, kKing), C(kSpades, kJack)}, {C(kClubs, kJack), C(kClubs, kTen)},
+              Tr(5), 2, 3);
+    game.DealPoints = {0, 40, 50};
+    game.BezVziatka = {0, 0, 0};
+    game.OnTimer3(&view);
+    ASSERT_EQ(game.MasaKarta[2], C(kClubs, kQueen));
+    EXPECT_EQ(game.DealPoints[2], 70);
+    game.MoveFlag = 0;
+    EXPECT_FALSE(game.CanPlayCard(1)) << "the deal is won: nothing more is played";
+    Click(1);
+    EXPECT_EQ(game.MasaKarta[1], 0);
+    game.OnTimer3(&view);
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(game.GamePoints[2], 1) << "the opponent had 33 or more";
+}
+
+TEST_F(SantaseTest, TheLastTrickIsScoredForItsWinnerWhicheverTimerComesFirst) {
+    ui.messageBoxAnswer = IDNO;
+    ui.dialogScript = [](CDialog&) { return IDOK; };
+    SetUpPlay(game, kHearts, {C(kClubs, kNine)}, {C(kClubs, kAce)}, {}, 0, 1, 11, Santase::kPhaseClosed);
+    game.DealPoints = {0, 50, 50};
+    game.BezVziatka = {0, 0, 0};
+    Click(1);
+    game.MoveFlag = 0;
+    game.OnTimer3(&view); // the computer answers
+    game.MoveFlag = 0;
+    game.OnTimer1(&view); // the trick is counted: the hands are empty
+    ASSERT_EQ(game.StrelkaKam, 2);
+    EXPECT_EQ(game.m_cardsInHand, 0);
+    game.OnTimer3(&view); // before the trick leaves the table: the deal waits
+    EXPECT_EQ(game.m_dealOver, 0);
+    EXPECT_EQ(game.GamePoints, (std::array<int, 3>{0, 0, 0}));
+    game.OnTimer4(&view);
+    EXPECT_EQ(game.DealPoints[2], 0) << "the next deal has begun";
+    EXPECT_EQ(game.GamePoints[2], 1) << "71 against 50 for the winner of the last trick";
+}
+
 TEST_F(SantaseTest, TheMatchEndsAtElevenWithTheHistoryRecord) {
     ui.messageBoxAnswer = IDNO;
     ui.dialogScript = [](CDialog&) { return IDOK; };
