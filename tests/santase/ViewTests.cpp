@@ -6,6 +6,8 @@
 #include "SantaseFixture.h"
 #include "TestShell.h"
 
+#include <algorithm>
+
 namespace {
 using namespace santase_test;
 
@@ -83,6 +85,9 @@ TEST_F(InView, MarriageLabelAndClosedTalon) {
             const int code = s == t ? Tr(r) : C(s, r);
             if (code != hand1[0] && code != hand1[1]) rest.push_back(code);
         }
+    // The trump nine goes to the computer, so that the player may close.
+    rest.erase(std::find(rest.begin(), rest.end(), Tr(1)));
+    rest.insert(rest.begin() + 4, Tr(1));
     hand1.insert(hand1.end(), rest.begin(), rest.begin() + 4);
     hand2.assign(rest.begin() + 4, rest.begin() + 10);
     const std::vector<int> talon(rest.begin() + 10, rest.begin() + 17);
