@@ -159,3 +159,62 @@ TEST(SantaseTable, TheRowsNameTheGameAndItsModeDialog) {
     EXPECT_STREQ(selection->counter, "igrisantase");
 }
 } // namespace
+
+namespace {
+using namespace santase_test;
+
+TEST_F(SantaseTest, AutomaticReleasePlaysOnlyAForcedCard) {
+    struct Case {
+        const char* what;
+        std::vector<int> hand;
+        int led;
+        int played; // 0: nothing
+    };
+    const Case cases[] = {
+        {"the single heart",
+         {C(kHearts, kNine), C(kClubs, kAce), Tr(2)},
+         C(kHearts, kKing),
+         C(kHearts, kNine)},
+        {"two hearts: the player chooses",
+         {C(kHearts, kNine), C(kHearts, kAce), Tr(2)},
+         C(kHearts, kKing),
+         0},
+        {"the single trump", {C(kHearts, kNine), Tr(2)}, Tr(6), Tr(2)},
+        {"the last card", {C(kClubs, kAce)}, C(kHearts, kKing), C(kClubs, kAce)},
+    };
+    for (const Case& c : cases) {
+        SetUpPlay(game, kSpades, c.hand, {C(kDiamonds, kNine)}, {}, 0, 2, 12 - int(c.hand.size()),
+                  Santase::kPhaseClosed);
+        game.AutomaticRelease = 1;
+        Led(game, c.led);
+        game.OnTimer3(&view);
+        EXPECT_EQ(game.MasaKarta[1], c.played) << c.what;
+    }
+}
+
+TEST_F(SantaseTest, TheTrumpCardHintNamesTheMoveAndGoes) {
+    SetUpPlay(game, kHearts, {C(kClubs, kNine), Tr(1)}, {C(kDiamonds, kNine)}, {C(kClubs, kJack)}, Tr(5), 1,
+              2);
+    const POINT at = game.ClickXY[Santase::kTrumpSlot];
+    game.OnMouseMove(&view, at.x + 3, at.y + 3);
+    EXPECT_EQ(game.m_statusText, Main::LanguageText("Change"));
+    game.OnMouseMove(&view, 5, 5);
+    EXPECT_TRUE(game.m_statusText.IsEmpty());
+    SetUpPlay(game, kHearts, {C(kClubs, kNine)}, {C(kDiamonds, kNine)}, {C(kClubs, kJack)}, Tr(5), 1, 2);
+    game.OnMouseMove(&view, at.x + 3, at.y + 3);
+    EXPECT_EQ(game.m_statusText, Main::LanguageText("Close"));
+    game.m_statusText = "";
+    SetUpPlay(game, kHearts, {C(kClubs, kNine)}, {C(kDiamonds, kNine)}, {C(kClubs, kJack)}, Tr(5), 1, 0);
+    game.OnMouseMove(&view, at.x + 3, at.y + 3);
+    EXPECT_TRUE(game.m_statusText.IsEmpty()) << "nothing in the first trick";
+}
+
+TEST_F(SantaseTest, ThePlayedCardListWritesTrumpsByTheirSuit) {
+    SetUpPlay(game, kHearts, {C(kClubs, kNine), Tr(kAce)}, {C(kDiamonds, kNine)}, {}, 0, 1, 2);
+    game.IzigraniKarti.fill(0);
+    game.RememberPlayedCard(game.PuskCard(Tr(kAce), 1));
+    game.RememberPlayedCard(game.PuskCard(C(kClubs, kNine), 1));
+    EXPECT_EQ(game.IzigraniKarti[1], C(kHearts, kAce));
+    EXPECT_EQ(game.IzigraniKarti[2], C(kClubs, kNine));
+}
+} // namespace
