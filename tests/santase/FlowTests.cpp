@@ -218,3 +218,33 @@ TEST_F(SantaseTest, ThePlayedCardListWritesTrumpsByTheirSuit) {
     EXPECT_EQ(game.IzigraniKarti[2], C(kClubs, kNine));
 }
 } // namespace
+
+namespace {
+using namespace santase_test;
+
+TEST_F(SantaseTest, TheResultDialogShowsTheDealsDetails) {
+    ui.messageBoxAnswer = IDNO;
+    int details = 0;
+    bool shot = false;
+    ui.dialogScript = [&](CDialog& d) {
+        if (auto* r = dynamic_cast<DlgRezultatSantase*>(&d)) {
+            if (!shot) shot = !kit::SaveBuffer(&d, "santase_deal_result").empty();
+            EXPECT_EQ(r->GetDlgItemInt(DlgRezultatSantase::kDealPoints1), game.DealPoints[1]);
+            r->ClickButton(DlgRezultatSantase::kDetails);
+        }
+        if (auto* dd = dynamic_cast<DlgDetails*>(&d)) {
+            ++details;
+            EXPECT_EQ(dd->m_igra, CString("Santase"));
+            EXPECT_NE(dd->m_izigraniKarti[1], 0);
+            EXPECT_NE(dd->m_koiVzema[1], 0);
+            EXPECT_FALSE(kit::SaveBuffer(&d, "santase_details").empty());
+        }
+        return IDOK;
+    };
+    ASSERT_TRUE(TickUntil([&] {
+        if (game.Faza >= Santase::kPhaseOpen && game.CanPlayCard(game.Intelect(1))) Click(game.Intelect(1));
+        return details > 0;
+    }));
+    EXPECT_TRUE(shot);
+}
+} // namespace
