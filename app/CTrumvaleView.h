@@ -111,7 +111,10 @@ class CTrumvaleView : public CView, public OnlineHost {
     CString& GameName() override { return m_igra; }
     Main* RunningGame() override { return m_game.get(); }
     Main& ShellMain() override { return m_main; }
-    void SelectGame() override { OnSelectGame(); }
+    // The online client's way back to the game selection. From inside the selection's own
+    // loop (a connection that failed or was cancelled) the loop opens it again, so that
+    // repeated tries never nest one selection inside another.
+    void SelectGame() override;
     void EndGame() override { EndActiveGame(); }
     bool StartOnlineGame(const CString& name, bool host) override;
     void PeerClosed() override;
@@ -120,6 +123,7 @@ class CTrumvaleView : public CView, public OnlineHost {
     void OpenPage(const CString& address);
     // The mode dialog of a game of the selection, made on first use and kept for the run.
     ModeDialog& ModeDialogFor(int selection);
+    bool ConnectAndAskAgain();
     // Tells the player that a game or mode is not in this version yet.
     static void NotAvailable();
 
@@ -127,4 +131,6 @@ class CTrumvaleView : public CView, public OnlineHost {
     std::map<int, std::unique_ptr<ModeDialog>> m_modeDialogs;
     // Adds one to a start counter of the profile.
     static void CountStart(const char* key);
+    bool m_selecting = false;   // OnSelectGame is running
+    bool m_selectAgain = false; // the online client asked for the selection meanwhile
 };

@@ -9,8 +9,10 @@
 #include "IgraBlatoDlg.h"
 #include "IgraBridge.h"
 #include "IgraPoker.h"
+#include "IgraSantaseDlg.h"
 #include "IzborNaIgra.h"
 #include "Poker.h"
+#include "Santase.h"
 
 #include <algorithm>
 
@@ -36,6 +38,8 @@ const GameRow kGames[] = {
     {"Blato", IzborNaIgra::kSergeantMajor, IgraBlatoDlg::kLocal, Create<Blato>, "rules_swamp_online", true},
     {"Bridge", IzborNaIgra::kBridge, IgraBridge::kLocalMode, Create<Bridge>, "rules_bridge_online", false},
     {"Poker", IzborNaIgra::kPoker, IgraPoker::kLocalMode, CreatePoker, nullptr, false},
+    {"Santase", IzborNaIgra::kSchnapsen, IgraSantaseDlg::kLocal, Create<Santase>, "rules_santase_online",
+     true},
 };
 
 const SelectionRow kSelections[] = {
@@ -44,6 +48,7 @@ const SelectionRow kSelections[] = {
     {IzborNaIgra::kSergeantMajor, "igriblato", CreateDialog<IgraBlatoDlg>, {}},
     {IzborNaIgra::kBridge, "igribridge", CreateDialog<IgraBridge>, {IgraBridge::kOnlineMode}},
     {IzborNaIgra::kPoker, "igripoker", CreateDialog<IgraPoker>, {}},
+    {IzborNaIgra::kSchnapsen, "igrisantase", CreateDialog<IgraSantaseDlg>, {IgraSantaseDlg::kOnline}},
 };
 } // namespace
 

@@ -40,7 +40,23 @@ ModeDialog& CTrumvaleView::ModeDialogFor(int selection) {
     return *dialog;
 }
 
+void CTrumvaleView::SelectGame() {
+    if (m_selecting)
+        m_selectAgain = true;
+    else
+        OnSelectGame();
+}
+
+// Tries the online client's connection; true when it asked for the game selection again.
+bool CTrumvaleView::ConnectAndAskAgain() {
+    m_selectAgain = false;
+    ConnectToServer();
+    return std::exchange(m_selectAgain, false);
+}
+
 void CTrumvaleView::OnSelectGame() {
+    if (m_selecting) return;
+    m_selecting = true;
     if (!m_igra.IsEmpty()) Invalidate(FALSE);
     // Leaving an online game says farewell to the server as closing the window does.
     LeaveOnlineGame();
@@ -48,7 +64,7 @@ void CTrumvaleView::OnSelectGame() {
         EndActiveGame();
         if (m_izbor.DoModal() != IDOK) break;
         if (m_izbor.m_choice == IzborNaIgra::kOnline) {
-            ConnectToServer();
+            if (ConnectAndAskAgain()) continue;
             break;
         }
         const SelectionRow* selection = game_table::FindSelection(m_izbor.m_choice);
@@ -61,7 +77,7 @@ void CTrumvaleView::OnSelectGame() {
         CountStart(selection->counter);
         const auto& online = selection->onlineModes;
         if (mode.m_choice > 0 && std::find(online.begin(), online.end(), mode.m_choice) != online.end()) {
-            ConnectToServer();
+            if (ConnectAndAskAgain()) continue;
             break;
         }
         const GameRow* row = game_table::Find(selection->selection, mode.m_choice);
@@ -80,5 +96,6 @@ void CTrumvaleView::OnSelectGame() {
         }
         break;
     }
+    m_selecting = false;
     if (!m_igra.IsEmpty()) Invalidate(FALSE);
 }
