@@ -8,8 +8,10 @@
 #include "IgraBlatoDlg.h"
 #include "IgraBridge.h"
 #include "IgraPoker.h"
+#include "IgraTabla.h"
 #include "IzborNaIgra.h"
 #include "Poker.h"
+#include "Tabla.h"
 
 #include <algorithm>
 
@@ -34,6 +36,9 @@ const GameRow kGames[] = {
     {"Blato", IzborNaIgra::kSergeantMajor, IgraBlatoDlg::kLocal, Create<Blato>, "rules_swamp_online", true},
     {"Bridge", IzborNaIgra::kBridge, IgraBridge::kLocalMode, Create<Bridge>, "rules_bridge_online", false},
     {"Poker", IzborNaIgra::kPoker, IgraPoker::kLocalMode, CreatePoker, nullptr, false},
+    // Backgammon paints its names with the board, on the first tick after the start.
+    {"Tabla", IzborNaIgra::kBackgammon, IgraTabla::kLocalMode, Create<Tabla>, "rules_backgammon_online",
+     false, false},
 };
 
 const SelectionRow kSelections[] = {
@@ -42,6 +47,7 @@ const SelectionRow kSelections[] = {
     {IzborNaIgra::kSergeantMajor, "igriblato", CreateDialog<IgraBlatoDlg>, {}},
     {IzborNaIgra::kBridge, "igribridge", CreateDialog<IgraBridge>, {IgraBridge::kOnlineMode}},
     {IzborNaIgra::kPoker, "igripoker", CreateDialog<IgraPoker>, {}},
+    {IzborNaIgra::kBackgammon, "igritabla", CreateDialog<IgraTabla>, {IgraTabla::kOnlineMode}},
 };
 } // namespace
 
