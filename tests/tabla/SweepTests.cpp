@@ -139,7 +139,6 @@ TEST_F(Sweep, TwoThousandGamesEndOnceWithOneResult) {
     ui.messageBoxAnswer = IDNO;
     int wins1 = 0, wins2 = 0;
     for (int g = 0; g < 2000; ++g) {
-        platform::WriteProfileString("Options", "Tabla", "");
         ui.messageBoxes.clear();
         game.InitGame();
         ASSERT_TRUE(game.KoiENaRed == 1 || game.KoiENaRed == 2);
@@ -161,7 +160,7 @@ TEST_F(Sweep, TwoThousandGamesEndOnceWithOneResult) {
             game.OnTimer3(&view);
         ASSERT_EQ(Read(game), end);
         const std::string history = platform::GetProfileString("Options", "Tabla", "").ToUtf8();
-        ASSERT_EQ(std::count(history.begin(), history.end(), ';'), 1) << history;
+        ASSERT_EQ(std::count(history.begin(), history.end(), ';'), g + 1) << "one record per game";
         ASSERT_TRUE(history.ends_with(game.HaveWon(1) ? "1-0w;" : "0-1l;"));
         ASSERT_EQ(ui.messageBoxes.size(), 2u);
     }

@@ -140,3 +140,39 @@ TEST_F(TablaTest, TheComputersWinIsALossAndYesStartsAgain) {
     EXPECT_EQ(ui.messageBoxes[0], CString("The game profit2 Computer2"));
 }
 } // namespace
+
+namespace {
+using namespace tabla_test;
+
+TEST_F(TablaTest, TheCursorFollowsTheTurnTheDiceAndTheDrag) {
+    Main shell;
+    shell.InitMain();
+    SetPosition(game, {{0, 15}}, {{23, 15}});
+    const POINT checker = game.m_poolPos[0], die = game.m_dicePos[1];
+    struct Case {
+        int turn;
+        bool rolled;
+        int drag;
+        POINT at;
+        HCURSOR expected;
+    };
+    const Case cases[] = {
+        {1, false, -1, {die.x + 7, die.y - 7}, shell.CursorPlay},
+        {1, false, -1, {die.x + 8, die.y}, shell.CursorNormal},
+        {1, false, -1, checker, shell.CursorNormal},
+        {1, true, -1, {checker.x + 14, checker.y}, shell.CursorPlay},
+        {1, true, -1, {checker.x + 15, checker.y}, shell.CursorNormal},
+        {1, true, 0, checker, game.m_cursor},
+        {1, true, -1, die, shell.CursorNormal},
+        {2, true, -1, checker, shell.CursorNormal},
+        {2, false, -1, die, shell.CursorNormal},
+    };
+    for (const Case& c : cases) {
+        game.KoiENaRed = c.turn;
+        game.m_rolled = c.rolled;
+        game.m_dragPool = c.drag;
+        EXPECT_EQ(game.ChooseCursor(c.at, shell), c.expected) << c.at.x << "," << c.at.y;
+    }
+    EXPECT_NE(game.m_cursor, shell.CursorPlay);
+}
+} // namespace
