@@ -75,8 +75,13 @@ void Tabla::OnLButtonUp(CWnd* view, int x, int y) {
             Invalidate34(m_poolRest[std::size_t(pool)]);
         }
         if (!m_gameOver && HaveWon(1)) GameOver();
-    } else if (m_dragPool >= 0) {
+    } else if (m_dragPool >= 0 && m_dragPool < kPools) {
+        // The turn passed while the checker was held: it goes back to its point.
+        const int pool = m_dragPool;
         m_dragPool = -1;
+        Invalidate34(m_poolPos[std::size_t(pool)]);
+        m_poolPos[std::size_t(pool)] = m_poolRest[std::size_t(pool)];
+        Invalidate34(m_poolRest[std::size_t(pool)]);
     }
     ShowHints(0);
 }

@@ -110,6 +110,10 @@ void Tabla::PaintHints(BYTE show) {
 void Tabla::GameOver() {
     if (m_gameOver) return;
     m_gameOver = true;
+    if (m_dragPool >= 0 && m_dragPool < kPools) {
+        Invalidate34(m_poolPos[std::size_t(m_dragPool)]);
+        m_poolPos[std::size_t(m_dragPool)] = m_poolRest[std::size_t(m_dragPool)];
+    }
     m_dragPool = -1;
     m_moves = {};
     m_rolled = false;

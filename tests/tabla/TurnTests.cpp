@@ -31,6 +31,24 @@ TEST_F(TablaTest, ALocalTurnWithoutMovesPassesOnTheNextTick) {
     EXPECT_EQ(game.m_dice[0], 3); // the dice stay shown
 }
 
+// A checker held while the turn passes goes back to its point when it is released.
+TEST_F(TablaTest, AHeldCheckerReturnsWhenTheTurnPassed) {
+    SetPosition(game, {{Tabla::kBar1, 1}, {10, 14}},
+                {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {20, 3}});
+    SetTurn(game, 1, {3, 5, 0, 0});
+    const int pool = game.GetRectPool(10, 1);
+    game.OnLButtonDown(&view, game.m_poolPos[std::size_t(pool)].x, game.m_poolPos[std::size_t(pool)].y);
+    const int held = game.m_dragPool;
+    ASSERT_GE(held, 0);
+    game.OnMouseMove(&view, At(14).x, At(14).y);
+    game.OnTimer3(&view);
+    ASSERT_EQ(game.KoiENaRed, 2);
+    game.OnLButtonUp(&view, At(14).x, At(14).y);
+    EXPECT_EQ(game.m_dragPool, -1);
+    EXPECT_EQ(game.m_poolPos[std::size_t(held)].x, game.m_poolRest[std::size_t(held)].x);
+    EXPECT_EQ(game.m_poolPos[std::size_t(held)].y, game.m_poolRest[std::size_t(held)].y);
+}
+
 TEST_F(TablaTest, TheComputerRollsAndPlaysOneMovePerTick) {
     SetPosition(game, {{0, 15}}, {{23, 15}});
     game.KoiENaRed = 2;
