@@ -126,6 +126,8 @@ class Tabla : public Main {
     // The first slot of a place on which no checker of the player rests.
     POINT FreeSlot(int place, int player) const;
     bool RestsOn(int pool, int place) const;
+    // The place (0-27) one of whose slot positions is p; -1 for none.
+    int PlaceAt(POINT p) const;
     bool TryMove(int pool, int point);
     bool TryBearOff(int pool);
     // The computer's rule blocks; each returns true once a move was played.

@@ -219,22 +219,50 @@ bool Tabla::CheckReadyToExit(int player) const {
     return true;
 }
 
+int Tabla::PlaceAt(POINT p) const {
+    // The slot rows and columns of the board: a position names its place by arithmetic,
+    // confirmed against the slot table. Trays are points negated.
+    for (int sign : {1, -1}) {
+        for (int layer = 0; layer < 2; ++layer) {
+            const int x = sign * p.x + 2 * layer, y = sign * p.y + 2 * layer;
+            int place = -1, slot = 0;
+            if (y >= 42 && y <= 42 + 27 * 7 && (y - 42) % 27 == 0) {
+                slot = (y - 42) / 27;
+                if (x == 114)
+                    place = kBar1;
+                else if (x >= 164 && x <= 359 && (x - 164) % 39 == 0)
+                    place = (x - 164) / 39;
+                else if (x >= 426 && x <= 621 && (x - 426) % 39 == 0)
+                    place = 6 + (x - 426) / 39;
+            } else if (y <= 476 && y >= 476 - 27 * 7 && (476 - y) % 27 == 0) {
+                slot = (476 - y) / 27;
+                if (x == 114)
+                    place = kBar2;
+                else if (x >= 426 && x <= 621 && (621 - x) % 39 == 0)
+                    place = 12 + (621 - x) / 39;
+                else if (x >= 164 && x <= 359 && (359 - x) % 39 == 0)
+                    place = 18 + (359 - x) / 39;
+            }
+            if (place < 0) continue;
+            if (sign == -1) {
+                if (place != 23 && place != 0) continue;
+                place = place == 23 ? kTray1 : kTray2;
+            }
+            const POINT at = m_slots[std::size_t(place)][std::size_t(slot)][std::size_t(layer)];
+            if (Same(at, p)) return place;
+        }
+    }
+    return -1;
+}
+
 bool Tabla::RestsOn(int pool, int place) const {
-    const POINT rest = m_poolRest[std::size_t(pool)];
-    // All slots of a place share two columns, one per layer.
-    if (rest.x != m_slots[std::size_t(place)][0][0].x && rest.x != m_slots[std::size_t(place)][0][1].x)
-        return false;
-    for (const auto& slot : m_slots[std::size_t(place)])
-        for (const POINT& p : slot)
-            if (Same(rest, p)) return true;
-    return false;
+    return PlaceAt(m_poolRest[std::size_t(pool)]) == place;
 }
 
 int Tabla::GetPoolRect(int pool) const {
     if (pool < 0 || pool >= kPools) return -1;
-    for (int place = 0; place <= kBar2; ++place)
-        if (RestsOn(pool, place)) return place;
-    return -1;
+    const int place = PlaceAt(m_poolRest[std::size_t(pool)]);
+    return place <= kBar2 ? place : -1;
 }
 
 int Tabla::CountPools(int point, int player) const {

@@ -20,10 +20,21 @@ struct Counts {
 };
 
 inline Counts Read(const Tabla& game) {
+    // Every slot position names one place: a lookup built once from the board's geometry.
+    static const std::map<std::pair<int, int>, int> places = [&] {
+        std::map<std::pair<int, int>, int> m;
+        for (int place = Tabla::kPlaces - 1; place >= 0; --place)
+            for (const auto& slot : game.m_slots[std::size_t(place)])
+                for (const POINT& p : slot)
+                    m[{p.x, p.y}] = place;
+        return m;
+    }();
     Counts c;
-    for (int place = 0; place < Tabla::kPlaces; ++place) {
-        c.p1[std::size_t(place)] = game.CountPools(place, 1);
-        c.p2[std::size_t(place)] = game.CountPools(place, 2);
+    for (int pool = 0; pool < Tabla::kPools; ++pool) {
+        const POINT p = game.m_poolRest[std::size_t(pool)];
+        const auto found = places.find({p.x, p.y});
+        if (found == places.end()) continue; // off every place: the totals show it
+        (pool < 15 ? c.p1 : c.p2)[std::size_t(found->second)]++;
     }
     return c;
 }
