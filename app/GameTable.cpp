@@ -10,9 +10,11 @@
 #include "IgraBridge.h"
 #include "IgraPoker.h"
 #include "IgraSantaseDlg.h"
+#include "IgraTabla.h"
 #include "IzborNaIgra.h"
 #include "Poker.h"
 #include "Santase.h"
+#include "Tabla.h"
 
 #include <algorithm>
 
@@ -31,7 +33,7 @@ template <class Dialog> std::unique_ptr<ModeDialog> CreateDialog() {
 }
 
 const GameRow kGames[] = {
-    // name, selection, mode, create, rules page, automatic release
+    // name, selection, mode, create, rules page, automatic release, names painted at the start
     {"Belot2", IzborNaIgra::kBelote, 1, Create<Belot2Players>, "rules_belot2_online", true},
     {"Belot3", IzborNaIgra::kBelote, 2, Create<Belot3Players>, "rules_belot3_online", true},
     {"Belot4", IzborNaIgra::kBelote, 3, Create<Belot4Players>, "rules_belot4_online", true},
@@ -40,6 +42,9 @@ const GameRow kGames[] = {
     {"Poker", IzborNaIgra::kPoker, IgraPoker::kLocalMode, CreatePoker, nullptr, false},
     {"Santase", IzborNaIgra::kSchnapsen, IgraSantaseDlg::kLocal, Create<Santase>, "rules_santase_online",
      true},
+    // Backgammon paints its names with the board, on the first tick after the start.
+    {"Tabla", IzborNaIgra::kBackgammon, IgraTabla::kLocalMode, Create<Tabla>, "rules_backgammon_online",
+     false, false},
 };
 
 const SelectionRow kSelections[] = {
@@ -49,6 +54,7 @@ const SelectionRow kSelections[] = {
     {IzborNaIgra::kBridge, "igribridge", CreateDialog<IgraBridge>, {IgraBridge::kOnlineMode}},
     {IzborNaIgra::kPoker, "igripoker", CreateDialog<IgraPoker>, {}},
     {IzborNaIgra::kSchnapsen, "igrisantase", CreateDialog<IgraSantaseDlg>, {IgraSantaseDlg::kOnline}},
+    {IzborNaIgra::kBackgammon, "igritabla", CreateDialog<IgraTabla>, {IgraTabla::kOnlineMode}},
 };
 } // namespace
 

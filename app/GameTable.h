@@ -18,6 +18,8 @@ struct GameRow {
     std::unique_ptr<Main> (*create)(const ModeDialog& mode);
     const char* rulesPage; // language key of its rules page; null when it has none
     bool automaticRelease; // the Automatic release option applies to it
+    // The new-game flow writes the names once the game has started.
+    bool namesAtStart = true;
 };
 
 // One game of the selection: its mode dialog, the profile counter of its starts, and the

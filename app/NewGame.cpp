@@ -87,7 +87,7 @@ void CTrumvaleView::OnSelectGame() {
         }
         SetActiveGame(row->name, row->create(mode));
         m_game->InitSp();
-        if (m_ready) {
+        if (m_ready && row->namesAtStart) {
             CClientDC dc(this);
             const POINT deck = m_game->ClickXY[0];
             const CRect area(deck.x - 2, deck.y - 4, deck.x + m_game->CardWidth, deck.y + m_game->CardHeight);
