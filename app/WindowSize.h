@@ -1,4 +1,4 @@
-// The main window's two sizes. The design gives the outer sizes of a window with a fixed
+// The main window's two sizes. They are the outer sizes of a window with a fixed
 // border, a caption and a menu bar; the table is drawn for the client area those left, so
 // the view gets exactly that area here.
 #pragma once
