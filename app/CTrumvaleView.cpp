@@ -18,8 +18,8 @@ int CTrumvaleView::OnCreate(CREATESTRUCT* cs) {
     // Until a game restarts them, timers 2 to 4 run at the profile speeds; an absent
     // "Speed[2]" counts as 14 here.
     SetTimer(kTimerBidding, UINT(settings::ReadSpeed(2, 14) * 100));
-    SetTimer(kTimerTurn, UINT(settings::ReadSpeed(3, 15) * 100));
-    SetTimer(kTimerTrickEnd, UINT(settings::ReadSpeed(4, 15) * 100));
+    SetTimer(kTimerTurn, UINT(settings::ReadSpeed(3, settings::DefaultSpeed(3)) * 100));
+    SetTimer(kTimerTrickEnd, UINT(settings::ReadSpeed(4, settings::DefaultSpeed(4)) * 100));
     SetTimer(kTimerMarquee, 330);
     SetTimer(kTimerCountdown, 1000);
     m_client.CreateChatWindow(this);

@@ -76,6 +76,14 @@ class CTrumvaleView : public CView, public OnlineHost {
     void OnScoring();
     void OnStatistics();
     void OnAutomaticRelease();
+    void OnUpdateOpenCards(CCmdUI* ui);
+
+    // Settings: each shows its dialog of m_main and applies the new values to the game.
+    void OnPlayersNames();
+    void OnSpeed();
+    void OnCards();
+    void OnScreen();
+    void OnSound();
 
     // The Main whose title the marquee moves: the active game's, or the view's own.
     Main& TitleOwner();

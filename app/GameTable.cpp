@@ -87,3 +87,17 @@ const SelectionRow* FindSelection(int selection) {
     return row == std::end(kSelections) ? nullptr : row;
 }
 } // namespace game_table
+
+namespace {
+// The game's name in the status title, by active-game name.
+const std::pair<const char*, const char*> kTitleNames[] = {
+    {"Belot2", "Belote"}, {"Belot3", "Belote"}, {"Belot4", "Belote"}, {"Blato", "Sergeant Major (3-5-8)"},
+    {"Bridge", "Bridge"}, {"Poker", "Poker"},
+};
+} // namespace
+
+const char* game_table::TitleName(const CString& name) {
+    for (auto [game, title] : kTitleNames)
+        if (name == game) return title;
+    return nullptr;
+}

@@ -39,4 +39,6 @@ const GameRow* Find(const CString& name);
 const GameRow* Find(int selection, int mode);
 std::span<const SelectionRow> Selections();
 const SelectionRow* FindSelection(int selection);
+// The language key of a game's name as the status title shows it; null for none.
+const char* TitleName(const CString& name);
 } // namespace game_table

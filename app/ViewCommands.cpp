@@ -5,6 +5,9 @@
 #include "CMenu.h"
 #include "GameTable.h"
 #include "Resources.h"
+#include "Settings.h"
+
+#include <algorithm>
 
 namespace {
 using namespace res;
@@ -96,6 +99,21 @@ bool CTrumvaleView::OnCommand(UINT id) {
     case ID_SEND_MESSAGE:
         OnShowChat();
         return true;
+    case ID_PLAYERS_NAMES:
+        OnPlayersNames();
+        return true;
+    case ID_SPEED:
+        OnSpeed();
+        return true;
+    case ID_CARDS:
+        OnCards();
+        return true;
+    case ID_SCREEN:
+        OnScreen();
+        return true;
+    case ID_SOUND:
+        OnSound();
+        return true;
     default:
         return false;
     }
@@ -104,6 +122,10 @@ bool CTrumvaleView::OnCommand(UINT id) {
 bool CTrumvaleView::OnUpdateCommand(CCmdUI* ui) {
     if (ui->m_nID >= ID_LANGUAGE_FIRST && ui->m_nID <= ID_LANGUAGE_LAST) {
         OnUpdateLanguage(int(ui->m_nID - ID_LANGUAGE_FIRST) + 1, ui);
+        return true;
+    }
+    if (ui->m_nID == ID_OPEN_CARDS) {
+        OnUpdateOpenCards(ui);
         return true;
     }
     for (const Caption& caption : kCaptions) {
@@ -148,9 +170,34 @@ void CTrumvaleView::OnUpdateLanguage(int n, CCmdUI* ui) {
         ui->SetText(name);
 }
 
+void CTrumvaleView::OnUpdateOpenCards(CCmdUI* ui) {
+    ui->SetText(Main::LanguageText("Open Cards"));
+    const bool applies = m_game && m_game->OffersOpenCards();
+    ui->Enable(applies);
+    ui->SetCheck(applies && m_game->OpenCards == 1);
+}
+
 void CTrumvaleView::UpdateTitle() {
-    Main& owner = TitleOwner();
-    owner.SetTitleBar(owner.Title, owner.Title2);
+    // The marquee starts again from its beginning.
+    const CString marquee =
+        Main::LanguageText(platform::GetProfileString("Options", "title2", CString("Title2")));
+    if (!m_game) {
+        Invalidate(FALSE);
+        m_main.SetTitleBar("Kardelo " + Main::GetVersion(), marquee);
+        return;
+    }
+    CString title = m_game->ContractTitle();
+    if (title.IsEmpty()) {
+        const char* name = game_table::TitleName(m_igra);
+        title = "Kardelo: " + Main::LanguageText(name ? CString(name) : m_igra) + " " + Main::GetVersion();
+    }
+    m_game->SetTitleBar(title, marquee);
+    // The names may read differently in the new language.
+    for (int seat = 1; seat <= std::clamp(m_game->BrIgrachi, 0, 10); ++seat) {
+        const POINT at = m_game->NameXY[std::size_t(seat)];
+        const RECT label{at.x, at.y, at.x + 100, at.y + 20};
+        InvalidateRect(&label, TRUE);
+    }
 }
 
 void CTrumvaleView::OpenPage(const CString& address) {

@@ -81,7 +81,7 @@ void Main::LoadSettings() {
     }
     Stereo = HaveStereoSounds() ? platform::GetProfileInt(kOptions, "stereo", 1) : 0;
     SetLanguage(platform::GetProfileString(kOptions, "language", GetDefaultLanguage()));
-    AnimationSpeed = settings::ReadSpeed(1, 40);
+    AnimationSpeed = settings::ReadSpeed(1, settings::DefaultSpeed(1));
     AutomaticRelease = platform::GetProfileInt(kOptions, "automatic_release", 0) == 1 ? 1 : 0;
     R[2] = platform::GetProfileInt(kOptions, "R[2]", 0);
     G[2] = platform::GetProfileInt(kOptions, "G[2]", 128);
@@ -112,13 +112,13 @@ CString Main::LanguageText(const CString& text) {
     return result;
 }
 
-bool Main::HaveStereoSounds() const {
+bool Main::HaveStereoSounds() {
     const CString folder = "Sound\\" + GetLanguage() + "\\";
     return Readable(folder + "1.wav") && Readable(folder + "left\\1.wav") &&
            Readable(folder + "right\\1.wav");
 }
 
-int Main::GetVoices() const {
+int Main::GetVoices() {
     const CString folder = "Sound\\" + GetLanguage() + "\\";
     bool man = Readable(folder + "1.wav");
     bool woman = Readable(folder + "101.wav");

@@ -2,7 +2,10 @@
 // and the title (the view's m_main).
 #pragma once
 
+#include "DlgPlayerNames.h"
+#include "DlgSkorost.h"
 #include "DlgStatistika.h"
+#include "DlgZvuk.h"
 #include "Platform.h"
 #include "WireLink.h"
 #include "cSound.h"
@@ -46,6 +49,11 @@ class Main {
     // Leaving this online game now abandons a match under way: the server is told "M"
     // before the farewell "D".
     virtual bool LeavingAbandonsMatch() const { return false; }
+    // The game has other hands that Open Cards can turn face up.
+    virtual bool OffersOpenCards() const { return true; }
+    // The status title of the contract being played ("A game of … declared by …"); empty
+    // when the game has none now, and the game's own name stands in the title.
+    virtual CString ContractTitle() const { return CString(); }
 
     // Digit key N: a click one pixel inside the local player's hand card N.
     void PressDigit(CWnd* view, int n);
@@ -98,8 +106,8 @@ class Main {
     static CString LanguageText(const CString& text);
 
     // --- Sound sets of the current language
-    bool HaveStereoSounds() const;
-    int GetVoices() const;
+    static bool HaveStereoSounds();
+    static int GetVoices();
 
     // The number of names the ignore list holds and consults.
     static constexpr int kIgnoreCapacity = 1000;
@@ -177,6 +185,9 @@ class Main {
     std::array<int, 5> MasaKarta{};     // per seat 1..4: the card it put on the table in this trick
     std::array<BYTE, 5> OnlineIgrach{}; // per seat 2..4: a remote person sits there
     DlgStatistika m_dlgStatistika;
+    DlgPlayerNames m_dlgPlayerNames;
+    DlgSkorost m_dlgSkorost;
+    DlgZvuk m_dlgZvuk;
     cSound Sound;
     std::array<int, 5> Glas{};
     std::array<int, 17> KoiVzema{};

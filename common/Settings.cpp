@@ -12,7 +12,12 @@ struct Range {
 };
 // Speed[1]: pixels per flight step; Speed[2..4]: tenths of a second.
 constexpr Range kSpeedRanges[] = {{5, 100}, {10, 50}, {10, 50}, {5, 50}};
+constexpr int kSpeedDefaults[] = {40, 15, 15, 15};
 } // namespace
+
+int DefaultSpeed(int n) {
+    return kSpeedDefaults[std::clamp(n, 1, 4) - 1];
+}
 
 int SpeedMin(int n) {
     return kSpeedRanges[std::clamp(n, 1, 4) - 1].min;

@@ -8,4 +8,7 @@ int ReadSpeed(int n, int defaultValue);
 // The range of "Speed[n]".
 int SpeedMin(int n);
 int SpeedMax(int n);
+// The value of an absent "Speed[n]" as the games read it, which the Speed dialog shows on a
+// fresh profile: 40 pixels per step, 1.5 s for each of the three timers.
+int DefaultSpeed(int n);
 } // namespace settings

@@ -14,6 +14,8 @@ class Belot : public Main {
   public:
     Belot();
     ~Belot() override;
+    // The contract, its declarer (the highest seat that bid it) and any double or redouble.
+    CString ContractTitle() const override;
 
     // --- Contracts, phases and slots
     // Contracts (Naddavane) and bids: a pass, the four suits, no trumps, all trumps, double, redouble.

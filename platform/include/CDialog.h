@@ -39,6 +39,8 @@ class CDialog : public CWnd {
     virtual void OnSelChange(int id) { (void)id; }
     virtual void OnEditChange(int id) { (void)id; }
     virtual void OnDblClk(int id) { (void)id; }
+    // An up-down control is about to step its edit (the edit still holds the old value).
+    virtual void OnDeltaPos(int id) { (void)id; }
 
     // The control with this id, as its own class (CButton, CEdit, CComboBox, CListBox,
     // CStatic, CSpinButtonCtrl); null when the dialog has no widgets or no such control.

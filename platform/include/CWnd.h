@@ -44,6 +44,8 @@ class CWnd {
     void ScreenToClient(POINT* point) const;
     BOOL ShowWindow(int show);
     BOOL IsWindowVisible() const;
+    // Hidden itself (by ShowWindow or its template), whether or not its parent is shown.
+    bool IsWindowHidden() const;
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);

@@ -80,4 +80,6 @@ class CSpinButtonCtrl : public CWnd {
     void SetRange(int lower, int upper);
     int SetPos(int position);
     int GetPos() const;
+    // Presses the up (+1) or down (-1) arrow as the user would.
+    void Step(int step);
 };

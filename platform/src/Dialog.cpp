@@ -4,6 +4,8 @@
 #include "MessageBox.h"
 #include "UiScript.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -122,9 +124,14 @@ class UpDownWidget : public QWidget {
                 QString::number(std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper))));
         return old;
     }
-    void Step(int step) { SetPos(Pos() + (m_upper >= m_lower ? step : -step)); }
+    // The dialog hears of the step first, while the edit still holds the old value.
+    void Step(int step) {
+        if (beforeStep) beforeStep();
+        SetPos(Pos() + (m_upper >= m_lower ? step : -step));
+    }
 
     QPointer<QLineEdit> buddy;
+    std::function<void()> beforeStep;
 
   private:
     int m_lower = 0, m_upper = 100;
@@ -284,6 +291,7 @@ void CDialog::CreateControls(bool modal) {
         case DialogControl::UpDown: {
             auto* upDown = new UpDownWidget(dialog);
             upDown->buddy = lastEdit;
+            upDown->beforeStep = [this, id] { OnDeltaPos(id); };
             control = std::make_unique<CSpinButtonCtrl>();
             widget = upDown;
             break;
@@ -831,6 +839,10 @@ void CSpinButtonCtrl::SetRange(int lower, int upper) {
 int CSpinButtonCtrl::SetPos(int position) {
     auto* u = dynamic_cast<UpDownWidget*>(Impl()->widget.data());
     return u ? u->SetPos(position) : 0;
+}
+
+void CSpinButtonCtrl::Step(int step) {
+    if (auto* u = dynamic_cast<UpDownWidget*>(Impl()->widget.data())) u->Step(step);
 }
 
 int CSpinButtonCtrl::GetPos() const {

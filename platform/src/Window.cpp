@@ -266,6 +266,10 @@ BOOL CWnd::IsWindowVisible() const {
     return m_impl->widget && m_impl->widget->isVisible();
 }
 
+bool CWnd::IsWindowHidden() const {
+    return !m_impl->widget || m_impl->widget->isHidden();
+}
+
 BOOL CWnd::EnableWindow(BOOL enable) {
     if (!m_impl->widget) return FALSE;
     BOOL wasDisabled = !m_impl->widget->isEnabled();
