@@ -15,7 +15,7 @@ DialogTemplate SpeedTemplate() {
         8,
         {
             {DlgSkorost::kAnimationGroup, DialogControl::GroupBox, 0, "Animation Speed", 5, 2, 120, 40},
-            {DlgSkorost::kMinMax, DialogControl::Edit, ES_READONLY, "", 18, 17, 22, 12},
+            {DlgSkorost::kMinMax, DialogControl::Static, 0, "", 18, 18, 22, 12},
             {DlgSkorost::kSpeed1, DialogControl::Edit, ES_CENTER | WS_BORDER, "", 44, 16, 30, 14},
             {DlgSkorost::kSpin1, DialogControl::UpDown, 0, "", 84, 15, 11, 17},
             {DlgSkorost::kBiddingGroup, DialogControl::GroupBox, 0, "Bidding Time", 5, 45, 120, 40},
