@@ -950,8 +950,11 @@ int CListCtrl::SetSelectionMark(int row) {
 
 DWORD CListCtrl::SetExtendedStyle(DWORD style) {
     auto* v = As<QTreeWidget>(this);
-    if (v)
-        v->setSelectionBehavior(style & LVS_EX_FULLROWSELECT ? QAbstractItemView::SelectRows
-                                                             : QAbstractItemView::SelectItems);
+    if (v) {
+        const bool rows = style & LVS_EX_FULLROWSELECT;
+        v->setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+        // The focus frame spans the whole row too, not its first cell only.
+        v->setAllColumnsShowFocus(rows);
+    }
     return 0;
 }
