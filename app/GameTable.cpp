@@ -33,18 +33,20 @@ template <class Dialog> std::unique_ptr<ModeDialog> CreateDialog() {
 }
 
 const GameRow kGames[] = {
-    // name, selection, mode, create, rules page, automatic release, names painted at the start
-    {"Belot2", IzborNaIgra::kBelote, 1, Create<Belot2Players>, "rules_belot2_online", true},
-    {"Belot3", IzborNaIgra::kBelote, 2, Create<Belot3Players>, "rules_belot3_online", true},
-    {"Belot4", IzborNaIgra::kBelote, 3, Create<Belot4Players>, "rules_belot4_online", true},
-    {"Blato", IzborNaIgra::kSergeantMajor, IgraBlatoDlg::kLocal, Create<Blato>, "rules_swamp_online", true},
-    {"Bridge", IzborNaIgra::kBridge, IgraBridge::kLocalMode, Create<Bridge>, "rules_bridge_online", false},
-    {"Poker", IzborNaIgra::kPoker, IgraPoker::kLocalMode, CreatePoker, nullptr, false},
-    {"Santase", IzborNaIgra::kSchnapsen, IgraSantaseDlg::kLocal, Create<Santase>, "rules_santase_online",
-     true},
+    // name, title, selection, mode, create, rules page, automatic release, names painted at the start
+    {"Belot2", "Belote", IzborNaIgra::kBelote, 1, Create<Belot2Players>, "rules_belot2_online", true},
+    {"Belot3", "Belote", IzborNaIgra::kBelote, 2, Create<Belot3Players>, "rules_belot3_online", true},
+    {"Belot4", "Belote", IzborNaIgra::kBelote, 3, Create<Belot4Players>, "rules_belot4_online", true},
+    {"Blato", "Sergeant Major (3-5-8)", IzborNaIgra::kSergeantMajor, IgraBlatoDlg::kLocal, Create<Blato>,
+     "rules_swamp_online", true},
+    {"Bridge", "Bridge", IzborNaIgra::kBridge, IgraBridge::kLocalMode, Create<Bridge>, "rules_bridge_online",
+     false},
+    {"Poker", "Poker", IzborNaIgra::kPoker, IgraPoker::kLocalMode, CreatePoker, nullptr, false},
+    {"Santase", "Schnapsen (66)", IzborNaIgra::kSchnapsen, IgraSantaseDlg::kLocal, Create<Santase>,
+     "rules_santase_online", true},
     // Backgammon paints its names with the board, on the first tick after the start.
-    {"Tabla", IzborNaIgra::kBackgammon, IgraTabla::kLocalMode, Create<Tabla>, "rules_backgammon_online",
-     false, false},
+    {"Tabla", "Backgammon", IzborNaIgra::kBackgammon, IgraTabla::kLocalMode, Create<Tabla>,
+     "rules_backgammon_online", false, false},
 };
 
 const SelectionRow kSelections[] = {
@@ -87,17 +89,3 @@ const SelectionRow* FindSelection(int selection) {
     return row == std::end(kSelections) ? nullptr : row;
 }
 } // namespace game_table
-
-namespace {
-// The game's name in the status title, by active-game name.
-const std::pair<const char*, const char*> kTitleNames[] = {
-    {"Belot2", "Belote"}, {"Belot3", "Belote"}, {"Belot4", "Belote"}, {"Blato", "Sergeant Major (3-5-8)"},
-    {"Bridge", "Bridge"}, {"Poker", "Poker"},
-};
-} // namespace
-
-const char* game_table::TitleName(const CString& name) {
-    for (auto [game, title] : kTitleNames)
-        if (name == game) return title;
-    return nullptr;
-}

@@ -12,9 +12,10 @@ class Main;
 class ModeDialog;
 
 struct GameRow {
-    const char* name; // the active-game name (m_igra) and the key of its score history
-    int selection;    // the game-selection code that leads to it
-    int mode;         // the code of its mode dialog that starts it against the computer
+    const char* name;  // the active-game name (m_igra) and the key of its score history
+    const char* title; // the English name the window title shows (through the language texts)
+    int selection;     // the game-selection code that leads to it
+    int mode;          // the code of its mode dialog that starts it against the computer
     std::unique_ptr<Main> (*create)(const ModeDialog& mode);
     const char* rulesPage; // language key of its rules page; null when it has none
     bool automaticRelease; // the Automatic release option applies to it
@@ -39,6 +40,4 @@ const GameRow* Find(const CString& name);
 const GameRow* Find(int selection, int mode);
 std::span<const SelectionRow> Selections();
 const SelectionRow* FindSelection(int selection);
-// The language key of a game's name as the status title shows it; null for none.
-const char* TitleName(const CString& name);
 } // namespace game_table

@@ -188,8 +188,9 @@ void CTrumvaleView::UpdateTitle() {
     }
     CString title = m_game->ContractTitle();
     if (title.IsEmpty()) {
-        const char* name = game_table::TitleName(m_igra);
-        title = "Kardelo: " + Main::LanguageText(name ? CString(name) : m_igra) + " " + Main::GetVersion();
+        const GameRow* row = ActiveRow();
+        title =
+            "Kardelo: " + Main::LanguageText(row ? CString(row->title) : m_igra) + " " + Main::GetVersion();
     }
     m_game->SetTitleBar(title, marquee);
     // The names may read differently in the new language.
