@@ -8,4 +8,11 @@ class ModeDialog : public CDialog {
   public:
     using CDialog::CDialog;
     int m_choice = 0;
+
+  protected:
+    // Ends the dialog with OK and the mode chosen.
+    void Choose(int mode) {
+        m_choice = mode;
+        EndDialog(IDOK);
+    }
 };

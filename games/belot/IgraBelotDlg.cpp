@@ -42,8 +42,7 @@ void IgraBelotDlg::DoDataExchange(CDataExchange* dx) {
 
 void IgraBelotDlg::ChooseMode(int base) {
     UpdateData(TRUE);
-    m_choice = base + m_players;
-    EndDialog(IDOK);
+    Choose(base + m_players);
 }
 
 bool IgraBelotDlg::OnCommand(UINT id) {

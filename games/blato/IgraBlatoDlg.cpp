@@ -37,23 +37,19 @@ BOOL IgraBlatoDlg::OnInitDialog() {
 }
 
 void IgraBlatoDlg::OnOK() {
-    m_choice = kLocal;
-    EndDialog(IDOK);
+    Choose(kLocal);
 }
 
 bool IgraBlatoDlg::OnCommand(UINT id) {
     switch (int(id)) {
     case kLocalGame:
-        m_choice = kLocal;
-        EndDialog(IDOK);
+        Choose(kLocal);
         return true;
     case kNetworkGame:
-        m_choice = kNetwork;
-        EndDialog(IDOK);
+        Choose(kNetwork);
         return true;
     case kOnlineGame:
-        m_choice = kOnline;
-        EndDialog(IDOK);
+        Choose(kOnline);
         return true;
     default:
         return CDialog::OnCommand(id);

@@ -36,16 +36,13 @@ BOOL IgraSantaseDlg::OnInitDialog() {
 bool IgraSantaseDlg::OnCommand(UINT id) {
     switch (int(id)) {
     case kLocalGame:
-        m_choice = kLocal;
-        EndDialog(IDOK);
+        Choose(kLocal);
         return true;
     case kNetworkGame:
-        m_choice = kNetwork;
-        EndDialog(IDOK);
+        Choose(kNetwork);
         return true;
     case kOnlineGame:
-        m_choice = kOnline;
-        EndDialog(IDOK);
+        Choose(kOnline);
         return true;
     default:
         return CDialog::OnCommand(id);
