@@ -39,10 +39,17 @@ void CTrumvaleView::OnShowChat() {
     m_client.OnShowChat();
 }
 
-bool CTrumvaleView::StartOnlineGame(const CString& name, bool host) {
-    // No game of this version plays online yet.
-    TRACE("\n online %s (%s): not in this version", name.ToUtf8().c_str(), host ? "host" : "joiner");
-    return false;
+bool CTrumvaleView::StartOnlineGame(const CString& name, const OnlineStart& start) {
+    const GameRow* row = game_table::Find(name);
+    if (!row) return false;
+    SetActiveGame(row->name, row->create(ModeDialogFor(row->selection)));
+    if (!m_game->StartOnline(this, m_client, start)) {
+        TRACE("\n online %s: not in this version", name.ToUtf8().c_str());
+        EndActiveGame();
+        return false;
+    }
+    Invalidate(FALSE);
+    return true;
 }
 
 void CTrumvaleView::PeerClosed() {

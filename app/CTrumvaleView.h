@@ -124,7 +124,7 @@ class CTrumvaleView : public CView, public OnlineHost {
     // repeated tries never nest one selection inside another.
     void SelectGame() override;
     void EndGame() override { EndActiveGame(); }
-    bool StartOnlineGame(const CString& name, bool host) override;
+    bool StartOnlineGame(const CString& name, const OnlineStart& start) override;
     void PeerClosed() override;
 
   private:

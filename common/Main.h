@@ -7,6 +7,7 @@
 #include "DlgStatistika.h"
 #include "DlgZvuk.h"
 #include "Platform.h"
+#include "OnlineStart.h"
 #include "WireLink.h"
 #include "cSound.h"
 
@@ -46,6 +47,10 @@ class Main {
     // An in-game message ("$" + letter) from the server; the game reads its fields through
     // the link. A game without online play ignores it.
     virtual void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter);
+    // Starts this game online through the server connection `link`, as its creator or as a
+    // joiner; the game keeps the link for its own messages. False when the game has no
+    // online play (nothing is started then).
+    virtual bool StartOnline(CWnd* view, WireLink& link, const OnlineStart& start);
     // Leaving this online game now abandons a match under way: the server is told "M"
     // before the farewell "D".
     virtual bool LeavingAbandonsMatch() const { return false; }
@@ -54,6 +59,11 @@ class Main {
     // The status title of the contract being played ("A game of … declared by …"); empty
     // when the game has none now, and the game's own name stands in the title.
     virtual CString ContractTitle() const { return CString(); }
+
+    // Sends one in-game message through the online link; false (and traced) when there is
+    // no link or every try failed.
+    bool SendOnline(const CString& message);
+    WireLink* m_link = nullptr; // the server connection of an online game, else null
 
     // Digit key N: a click one pixel inside the local player's hand card N.
     void PressDigit(CWnd* view, int n);

@@ -27,6 +27,18 @@ void Main::ReceiveMessage(CWnd*, WireLink&, const CString& letter) {
     TRACE("\n ReceiveMessage: no online play here, $%s ignored", letter.ToUtf8().c_str());
 }
 
+bool Main::StartOnline(CWnd*, WireLink&, const OnlineStart&) {
+    return false;
+}
+
+bool Main::SendOnline(const CString& message) {
+    if (!m_link) {
+        TRACE("\n SendOnline: no connection, %s not sent", message.ToUtf8().c_str());
+        return false;
+    }
+    return m_link->SendToServer(message, message.GetLength());
+}
+
 void Main::PressDigit(CWnd* view, int n) {
     if (n < 1 || n > DigitKeyCards()) return;
     const POINT at = ClickXY[std::size_t(n)];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CString.h"
+#include "OnlineStart.h"
 
 class CWnd;
 class Main;
@@ -21,9 +22,9 @@ class OnlineHost {
     virtual void SelectGame() = 0;
     // Ends the active game and clears its name.
     virtual void EndGame() = 0;
-    // Starts the online game of that name as host or joiner; false when this version has no
-    // online play of that game.
-    virtual bool StartOnlineGame(const CString& name, bool host) = 0;
+    // Starts the online game of that name as its creator or a joiner; false when this
+    // version has no online play of that game.
+    virtual bool StartOnlineGame(const CString& name, const OnlineStart& start) = 0;
     // The server closed the connection in order.
     virtual void PeerClosed() = 0;
 };

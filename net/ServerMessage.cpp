@@ -197,7 +197,14 @@ void OnlineClient::CreateGame(const CString& name, const CString& title, int pla
         }
         SendToServer("G", 1);
     }
-    if (!m_host.StartOnlineGame(name, true)) OnlineGameNotAvailable();
+    OnlineStart start;
+    start.host = true;
+    start.ownName = m_dlg432.m_userName;
+    for (std::size_t seat = 2; seat < start.seatName.size() && int(seat) <= players; ++seat) {
+        start.seatName[seat] = m_dlg432.m_seatName[seat];
+        start.remote[seat] = m_dlg432.m_seatName[seat] != Dlg432Players::kComputer;
+    }
+    if (!m_host.StartOnlineGame(name, start)) OnlineGameNotAvailable();
 }
 
 void OnlineClient::JoinGame(const CString& name) {
@@ -206,7 +213,11 @@ void OnlineClient::JoinGame(const CString& name) {
     m_chat.m_userName = m_connect.m_user;
     const CString message = "O" + m_online.m_selection[0];
     SendToServer(message, message.GetLength());
-    if (!m_host.StartOnlineGame(name, false)) OnlineGameNotAvailable();
+    OnlineStart start;
+    start.ownName = m_connect.m_user;
+    start.seatName[2] = m_online.m_selection[0];
+    start.remote[2] = true;
+    if (!m_host.StartOnlineGame(name, start)) OnlineGameNotAvailable();
 }
 
 void OnlineClient::OnlineGameNotAvailable() {

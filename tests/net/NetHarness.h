@@ -68,7 +68,7 @@ struct FakeHost : OnlineHost {
     Main& ShellMain() override { return main; }
     void SelectGame() override { ++selections; }
     void EndGame() override { name.Empty(), game = nullptr; }
-    bool StartOnlineGame(const CString&, bool) override { return false; }
+    bool StartOnlineGame(const CString&, const OnlineStart&) override { return false; }
     void PeerClosed() override {}
 
     CString name;
