@@ -1,74 +1,13 @@
 // Whole roads against the real server program: program windows built as the program builds
 // them, talking through real sockets, their dialogs answered by scripts.
-#include "EventWait.h"
-#include "Internal.h"
 #include "IzborNaIgra.h"
 #include "NetHarness.h"
+#include "OnlineScript.h"
 #include "Profile.h"
-#include "TestKit.h"
-#include "TestShell.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QPixmap>
-#include <QWidget>
-
-#include <cstdlib>
-#include <functional>
-#include <map>
-
-namespace {
-bool Until(const std::function<bool()>& done, int ms = 8000) {
-    return platform::WaitWithEvents(ms, done);
-}
-
-// Saves a dialog as the player sees it.
-void Snap(CWnd& window, const std::string& name) {
-    QWidget* w = window.Impl()->widget;
-    if (!w) return;
-    const char* dir = std::getenv("TRUMVALE_TEST_OUTPUT");
-    const QString folder = dir ? QString(dir) : QDir::tempPath();
-    QDir().mkpath(folder);
-    w->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
-}
-
-struct Player {
-    explicit Player(std::uint16_t port) {
-        client().m_port = port;
-        client().m_retryWaitMs = 200;
-    }
-    OnlineClient& client() { return shell.view->m_client; }
-    DlgOnline& lobby() { return client().m_online; }
-    TestShell shell;
-    std::string user, password;
-};
-
-// Answers each dialog by who owns it; anything not listed is cancelled.
-struct Script {
-    explicit Script(kit::ScriptedUi& ui) {
-        ui.dialogScript = [this](CDialog& d) {
-            auto it = handlers.find(&d);
-            ++shown[&d];
-            return it == handlers.end() ? IDCANCEL : it->second(d);
-        };
-    }
-    void Connect(Player& p) {
-        handlers[&p.client().m_connect] = [&p](CDialog& d) {
-            d.SetDlgItemText(DlgConnect::kUser, CString(p.user));
-            d.SetDlgItemText(DlgConnect::kPassword, CString(p.password));
-            d.ClickButton(IDOK);
-            return IDCANCEL;
-        };
-    }
-    std::map<CDialog*, std::function<int(CDialog&)>> handlers;
-    std::map<CDialog*, int> shown;
-};
-
-bool Contains(const CString& text, const char* part) {
-    return text.Find(CString(part)) >= 0;
-}
-} // namespace
+using namespace online_test;
 
 TEST(Online, RegisterLogInChangeThePasswordAndLogInAgain) {
     ServerRun server;

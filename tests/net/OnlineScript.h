@@ -1,0 +1,69 @@
+// What the whole-road online tests share: program windows as the program builds them, the
+// script that answers their dialogs, and waiting with the event loop running.
+#pragma once
+
+#include "EventWait.h"
+#include "Internal.h"
+#include "TestKit.h"
+#include "TestShell.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace online_test {
+inline bool Until(const std::function<bool()>& done, int ms = 8000) {
+    return platform::WaitWithEvents(ms, done);
+}
+
+// Saves a dialog as the player sees it.
+inline void Snap(CWnd& window, const std::string& name) {
+    QWidget* w = window.Impl()->widget;
+    if (!w) return;
+    const char* dir = std::getenv("TRUMVALE_TEST_OUTPUT");
+    const QString folder = dir ? QString(dir) : QDir::tempPath();
+    QDir().mkpath(folder);
+    w->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
+
+struct Player {
+    explicit Player(std::uint16_t port) {
+        client().m_port = port;
+        client().m_retryWaitMs = 200;
+    }
+    OnlineClient& client() { return shell.view->m_client; }
+    DlgOnline& lobby() { return client().m_online; }
+    TestShell shell;
+    std::string user, password;
+};
+
+// Answers each dialog by who owns it; anything not listed is cancelled.
+struct Script {
+    explicit Script(kit::ScriptedUi& ui) {
+        ui.dialogScript = [this](CDialog& d) {
+            auto it = handlers.find(&d);
+            ++shown[&d];
+            return it == handlers.end() ? IDCANCEL : it->second(d);
+        };
+    }
+    void Connect(Player& p) {
+        handlers[&p.client().m_connect] = [&p](CDialog& d) {
+            d.SetDlgItemText(DlgConnect::kUser, CString(p.user));
+            d.SetDlgItemText(DlgConnect::kPassword, CString(p.password));
+            d.ClickButton(IDOK);
+            return IDCANCEL;
+        };
+    }
+    std::map<CDialog*, std::function<int(CDialog&)>> handlers;
+    std::map<CDialog*, int> shown;
+};
+
+inline bool Contains(const CString& text, const char* part) {
+    return text.Find(CString(part)) >= 0;
+}
+} // namespace online_test
