@@ -174,6 +174,14 @@ bool OnlineClient::SendRegistration(const CString& server, const CString& messag
     return m_sendResult != SOCKET_ERROR;
 }
 
+void OnlineClient::Disconnect() {
+    m_socket.Close();
+}
+
+void OnlineClient::EndOnlineGame() {
+    m_host.EndGame();
+}
+
 void OnlineClient::Farewell(bool abandonsMatch) {
     if (abandonsMatch) SendToServer("M", 1);
     SendToServer("D", 1);

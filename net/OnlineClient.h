@@ -30,6 +30,8 @@ class OnlineClient : public WireLink {
     void CreateSocket();
     CString ReadField(int maxLen) override;
     bool SendToServer(const CString& message, int length) override;
+    void Disconnect() override;
+    void EndOnlineGame() override;
     // Waits up to a second (m_retryWaitMs) while the connection attempt has no outcome; the
     // window keeps running meanwhile.
     void WaitSecond();
