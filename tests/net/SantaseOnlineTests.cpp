@@ -1,0 +1,165 @@
+// Schnapsen over the real server: two program windows log in, one creates the game, the
+// other joins it, and whole deals are played; both see the same cards and the same scores.
+// When the guest leaves, the computer takes its seat at the host and the match goes on.
+#include "DlgRezultatSantase.h"
+#include "NetHarness.h"
+#include "OnlineScript.h"
+#include "Santase.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace online_test;
+
+namespace {
+struct DealSeen {
+    std::array<int, 4> points{}; // deal points 1, 2, game points 1, 2
+    std::array<int, 25> played{};
+};
+
+// One pass of the event loop (sockets), without sleeping.
+void PumpOnce() {
+    bool once = false;
+    platform::WaitWithEvents(50, [&] {
+        const bool r = once;
+        once = true;
+        return r;
+    });
+}
+} // namespace
+
+TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    ui.messageBoxAnswer = IDYES;
+    RegisterAccount(server.port(), "ann", "pw_ann");
+    RegisterAccount(server.port(), "bob", "pw_bob");
+    Player a(server.port()), b(server.port());
+    a.user = "ann", a.password = "pw_ann", b.user = "bob", b.password = "pw_bob";
+    Script script(ui);
+    script.Connect(a);
+    script.Connect(b);
+    script.handlers[&b.lobby()] = [&](CDialog& d) {
+        EXPECT_TRUE(Until([&] { return b.lobby().m_list.GetItemCount() == 1; }));
+        EXPECT_EQ(b.lobby().m_list.GetItemText(0, 1), CString("Schnapsen (66)"));
+        b.lobby().OnClickList(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    script.handlers[&a.lobby()] = [&](CDialog& d) {
+        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kSantase);
+        d.ClickButton(DlgOnline::kCreate);
+        return IDCANCEL;
+    };
+    Dlg432Players& room = a.client().m_dlg432;
+    script.handlers[&room] = [&](CDialog& d) {
+        b.client().ConnectToServer();
+        EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString("bob"); }));
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] {
+        return a.shell.view->ActiveGameAs<Santase>() && b.shell.view->ActiveGameAs<Santase>() &&
+               script.shown[&room] == 1;
+    }));
+    Santase* host = a.shell.view->ActiveGameAs<Santase>();
+    Santase* guest = b.shell.view->ActiveGameAs<Santase>();
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(guest, nullptr);
+    EXPECT_EQ(a.shell.view->m_igra, CString("Santase"));
+    EXPECT_EQ(b.shell.view->m_igra, CString("Santase"));
+    EXPECT_EQ(host->Name[2], CString("bob"));
+    EXPECT_EQ(guest->Name[2], CString("ann"));
+    EXPECT_EQ(host->IsServer, 1);
+    EXPECT_EQ(guest->IsServer, 0);
+    host->Zvuk = guest->Zvuk = 0;
+
+    std::array<std::vector<DealSeen>, 2> deals;
+    for (int side = 0; side < 2; ++side) {
+        Santase* g = side == 0 ? host : guest;
+        script.handlers[&g->m_dlgRezultat] = [&deals, g, side](CDialog&) {
+            const DlgRezultatSantase& r = g->m_dlgRezultat;
+            DealSeen seen;
+            seen.points = {r.m_dealPoints1, r.m_dealPoints2, r.m_gamePoints1, r.m_gamePoints2};
+            for (std::size_t n = 1; n <= 24; ++n)
+                seen.played[n] = r.m_izigraniKarti[n];
+            deals[std::size_t(side)].push_back(seen);
+            return IDOK;
+        };
+    }
+    // Both users play legal cards at random, sometimes clicking the trump card; the views'
+    // timers are driven here.
+    std::mt19937_64 rng(kit::kSeed);
+    auto Int = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    long tick = 0;
+    std::array<bool, 2> shots{};
+    auto play = [&](Player& p, bool alive) {
+        if (!alive) return;
+        CTrumvaleView* view = p.shell.view;
+        Santase* g = view->ActiveGameAs<Santase>();
+        if (!g) return;
+        view->OnTimer(CTrumvaleView::kTimerFast);
+        if (tick % 8 == (&p == &a ? 0 : 3)) view->OnTimer(CTrumvaleView::kTimerTurn);
+        if (tick % 8 == (&p == &a ? 4 : 7)) view->OnTimer(CTrumvaleView::kTimerTrickEnd);
+        if (Int(0, 2) != 0) return;
+        if (g->CanPlayCard(Santase::kTrumpSlot) && Int(0, 3) == 0) {
+            const POINT at = g->ClickXY[Santase::kTrumpSlot];
+            view->OnLButtonDown(0, CPoint(at.x + 2, at.y + 2));
+            return;
+        }
+        for (int slot = 1; slot <= Santase::kHandSize; ++slot)
+            if (g->CanPlayCard(slot) && Int(0, 1) == 0) {
+                view->OnKeyDown(UINT('0' + slot), 1, 0);
+                break;
+            }
+    };
+    auto run = [&](const std::function<bool()>& done, bool guestAlive) {
+        for (; tick < 400000 && !done(); ++tick) {
+            PumpOnce();
+            play(a, true);
+            play(b, guestAlive);
+            // Each side's table once the first trick is collected and both draws are in.
+            for (int side = 0; side < 2 && guestAlive; ++side) {
+                Santase* g = side == 0 ? host : guest;
+                if (shots[side] || g->Faza != Santase::kPhaseOpen || g->BrVziatki != 1 || g->MoveFlag ||
+                    g->m_talonDraw != 0 || g->m_exchangeState != 0 || g->StrelkaKam != 0)
+                    continue;
+                CTrumvaleView* view = (side == 0 ? a : b).shell.view;
+                view->Invalidate();
+                view->UpdateWindow();
+                shots[side] = !kit::SaveBuffer(view, side == 0 ? "santase_online_host" : "santase_online_guest").empty();
+            }
+        }
+        return done();
+    };
+    ASSERT_TRUE(run([&] { return deals[0].size() >= 4 && deals[1].size() >= 4; }, true))
+        << deals[0].size() << " " << deals[1].size();
+    EXPECT_TRUE(shots[0] && shots[1]);
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE("deal " + std::to_string(k + 1));
+        const DealSeen &h = deals[0][k], &g = deals[1][k];
+        EXPECT_EQ(h.points[0], g.points[1]);
+        EXPECT_EQ(h.points[1], g.points[0]);
+        EXPECT_EQ(h.points[2], g.points[3]);
+        EXPECT_EQ(h.points[3], g.points[2]);
+        EXPECT_EQ(h.played, g.played);
+    }
+    for (const CString& box : ui.messageBoxes) {
+        EXPECT_LT(box.Find(CString("Error")), 0) << box.ToUtf8();
+        EXPECT_LT(box.Find(CString("Izpusnato")), 0) << box.ToUtf8();
+    }
+
+    // Bob closes his window: the farewell reaches the server, and at the host the computer
+    // takes seat 2 and the match goes on.
+    b.shell.view->OnDestroy();
+    ASSERT_TRUE(run([&] { return host->OnlineIgrach[2] == 0; }, false));
+    EXPECT_EQ(host->Name[2], CString("Computer2"));
+    EXPECT_NE(std::find(ui.messageBoxes.begin(), ui.messageBoxes.end(),
+                        "bob " + Main::LanguageText("has left the game")),
+              ui.messageBoxes.end());
+    const std::size_t before = deals[0].size();
+    ASSERT_TRUE(run([&] { return deals[0].size() >= before + 2; }, false));
+}
