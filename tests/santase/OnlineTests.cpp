@@ -304,6 +304,48 @@ TEST_F(OnlineSide, OnlineTheLeaderClosesOnlyBeforeLeading) {
     }
 }
 
+TEST_F(OnlineSide, TheServerHearsOfTheMatchAndTheGuestOfTheDealsEnd) {
+    StartAs(false);
+    auto finish = [&](int leaderPoints, int otherPoints) {
+        game().KoiPuskaParvi = 1;
+        game().DealPoints = {0, leaderPoints, otherPoints};
+        game().BezVziatka = {0, 0, 0};
+        game().m_closer = 0;
+        game().m_cardsInHand = 0;
+        game().StrelkaKam = 0;
+        game().m_dealOver = 0;
+        game().OnTimer3(&view);
+    };
+    // The first scored deal of a match: "L" to the server, then the guest is ready ("R"),
+    // and moves left over are void.
+    link.sent.clear();
+    game().WriteMessage("3");
+    finish(70, 40);
+    EXPECT_EQ(link.sent, (std::vector<CString>{"L", "R"}));
+    EXPECT_EQ(game().GamePoints[1], 1);
+    EXPECT_FALSE(game().CheckMessage());
+    EXPECT_TRUE(game().LeavingAbandonsMatch());
+    // The match ends and the user declines another: the result, the farewell, the
+    // connection closed.
+    link.sent.clear();
+    game().GamePoints = {0, 10, 5};
+    ui.messageBoxAnswer = IDNO;
+    finish(70, 20);
+    EXPECT_EQ(link.sent, (std::vector<CString>{"$n1|12 : 5", "D"}));
+    EXPECT_EQ(link.disconnects, 1);
+    EXPECT_EQ(game().Online, 0);
+}
+
+TEST_F(OnlineSide, LeavingAbandonsAMatchOnlyOnceAGamePointIsScored) {
+    StartAs(true);
+    const std::pair<std::array<int, 3>, bool> cases[] = {
+        {{0, 0, 0}, false}, {{0, 1, 0}, true}, {{0, 0, 3}, true}, {{0, 10, 11}, true}};
+    for (const auto& [points, abandons] : cases) {
+        game().GamePoints = points;
+        EXPECT_EQ(game().LeavingAbandonsMatch(), abandons) << points[1] << " : " << points[2];
+    }
+}
+
 // --- Both programs
 
 struct DealSeen {
