@@ -4,6 +4,7 @@
 #include "DlgRezultatSantase.h"
 #include "NetHarness.h"
 #include "OnlineScript.h"
+#include "OnlineClient.h"
 #include "Santase.h"
 
 #include <gtest/gtest.h>
@@ -162,4 +163,67 @@ TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
               ui.messageBoxes.end());
     const std::size_t before = deals[0].size();
     ASSERT_TRUE(run([&] { return deals[0].size() >= before + 2; }, false));
+}
+
+// The same game behind the client's own reader: a seeded stream of "$" messages, their
+// fields cut, overlong or missing and split at any byte, reaches a running guest game. Every
+// drain takes something or waits for the rest of a message, and no slot ever holds anything
+// but a card.
+TEST(OnlineSchnapsen, ASeededStreamThroughTheClientsReader) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    ui.messageBoxAnswer = IDYES;
+    // The game stays the running one even when a message would end it ("$t", "$q|0|").
+    struct WindowHost : FakeHost {
+        CWnd* HostWindow() override { return &window; }
+        void EndGame() override { ++ended; }
+        CWnd window;
+        int ended = 0;
+    } host;
+    OnlineClient client(host);
+    Santase game;
+    host.game = &game;
+    host.name = "Santase";
+    OnlineStart start;
+    start.ownName = "bob";
+    start.seatName[2] = "ann";
+    start.remote[2] = true;
+    ASSERT_TRUE(game.StartOnline(&host.window, client, start));
+    game.Zvuk = 0;
+    std::mt19937_64 rng(kit::kSeed);
+    auto Int = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::string letters = "abcdfghklopqrtsn";
+    std::string pending;
+    for (int i = 0; i < 20000; ++i) {
+        std::string m = "$";
+        m += letters[std::size_t(Int(0, int(letters.size()) - 1))];
+        if (Int(0, 9) != 0) m += '|';
+        for (int f = Int(0, 3); f > 0; --f) {
+            const int kind = Int(0, 3);
+            m += kind == 0 ? std::to_string(Int(0, 60)) : kind == 1 ? std::string(Int(0, 30), 'x') : "ann";
+            if (Int(0, 9) != 0) m += '|';
+        }
+        pending += m;
+        while (!pending.empty() && Int(0, 2) != 0) {
+            const std::size_t cut = std::size_t(Int(1, int(pending.size())));
+            client.m_socket.m_received += CString::FromUtf8(pending.substr(0, cut).c_str());
+            pending.erase(0, cut);
+            const int before = client.m_socket.m_received.GetLength();
+            client.ProcessMessages();
+            ASSERT_TRUE(client.m_socket.m_received.GetLength() < before ||
+                        !OnlineClient::MessageComplete(client.m_socket.m_received.Text()));
+            for (int t = Int(0, 8); t > 0; --t) {
+                game.OnTimer1(&host.window);
+                if (t % 4 == 0) game.OnTimer3(&host.window);
+                if (t % 4 == 2) game.OnTimer4(&host.window);
+            }
+            for (int j = 1; j <= Santase::kTrumpSlot; ++j) {
+                const int c = game.Karti[std::size_t(j)];
+                ASSERT_TRUE(c == 0 || Santase::IsDealtCode(c) || Santase::IsTrump(c) ||
+                            (c > 10 && c < 47 && c % 10 >= 1 && c % 10 <= 6));
+            }
+        }
+    }
+    EXPECT_EQ(host.game, &game);
+    EXPECT_GT(host.ended, 0);
 }
