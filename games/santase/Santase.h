@@ -170,7 +170,7 @@ class Santase : public Main {
     int m_marriageKind = 0;
     int m_statusX = 150, m_statusY = 170;
     CString m_statusText;
-    BYTE Razdavane = 0; // 1 while cards leave the deck
+    BYTE Razdavane = 0;       // 1 while cards leave the deck
     BYTE m_receivingDeal = 0; // online guest: a new deal was announced and its cards arrive
 
   private:

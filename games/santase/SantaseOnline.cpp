@@ -297,8 +297,8 @@ void Santase::MsgJoinRequest(WireLink& link) {
         TRACE("\n Santase: join request of %s dropped", name.ToUtf8().c_str());
         return;
     }
-    const CString question = LanguageText("Would you like replace a computer") + " ( " + Name[2] + " )" + " " +
-                             LanguageText("with") + " " + LanguageText("player") + " " + name + " ?";
+    const CString question = LanguageText("Would you like replace a computer") + " ( " + Name[2] + " )" +
+                             " " + LanguageText("with") + " " + LanguageText("player") + " " + name + " ?";
     if (AfxMessageBox(question, MB_YESNO) == IDYES) {
         SendOnline("$s1");
         m_joinPending = 1;

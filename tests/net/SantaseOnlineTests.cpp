@@ -3,8 +3,8 @@
 // When the guest leaves, the computer takes its seat at the host and the match goes on.
 #include "DlgRezultatSantase.h"
 #include "NetHarness.h"
-#include "OnlineScript.h"
 #include "OnlineClient.h"
+#include "OnlineScript.h"
 #include "Santase.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +131,9 @@ TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
                 CTrumvaleView* view = (side == 0 ? a : b).shell.view;
                 view->Invalidate();
                 view->UpdateWindow();
-                shots[side] = !kit::SaveBuffer(view, side == 0 ? "santase_online_host" : "santase_online_guest").empty();
+                shots[side] =
+                    !kit::SaveBuffer(view, side == 0 ? "santase_online_host" : "santase_online_guest")
+                         .empty();
             }
         }
         return done();

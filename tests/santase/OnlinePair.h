@@ -139,7 +139,8 @@ class OnlinePair {
             const Wire w = Relay(from.link.sent[from.relayed], fromHost);
             if (w.letter.IsEmpty()) continue;
             // Later messages never overtake earlier ones.
-            const long due = std::max(to.inbox.empty() ? 0L : to.inbox.back().first, ticks + Int(0, m_maxDelay));
+            const long due =
+                std::max(to.inbox.empty() ? 0L : to.inbox.back().first, ticks + Int(0, m_maxDelay));
             to.inbox.push_back({due, w});
         }
     }

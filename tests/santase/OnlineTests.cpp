@@ -16,10 +16,12 @@ using namespace santase_test;
 // What a received message may change, for comparing before and after.
 struct Snapshot {
     explicit Snapshot(const Santase& g)
-        : karti(g.Karti.begin(), g.Karti.begin() + 25), gamePoints(g.GamePoints), dealPoints(g.DealPoints),
-          turn{g.KoiENaRed, g.KoiPuskaParvi, g.KoiRazdava, g.Naddavane, g.Faza, g.BrVziatki},
-          flags{g.Razdavane, g.m_receivingDeal, g.m_dealOver, g.m_exchangeReceived, g.m_closeReceived,
-                g.OnlineIgrach[2], g.Gotovnost[1], g.Gotovnost[2], g.IsServer, g.m_joinPending, g.Online},
+        : karti(g.Karti.begin(), g.Karti.begin() + 25), gamePoints(g.GamePoints),
+          dealPoints(g.DealPoints), turn{g.KoiENaRed, g.KoiPuskaParvi, g.KoiRazdava,
+                                         g.Naddavane, g.Faza,          g.BrVziatki},
+          flags{g.Razdavane,       g.m_receivingDeal, g.m_dealOver,   g.m_exchangeReceived,
+                g.m_closeReceived, g.OnlineIgrach[2], g.Gotovnost[1], g.Gotovnost[2],
+                g.IsServer,        g.m_joinPending,   g.Online},
           messages(g.Messages.begin(), g.Messages.end()), name2(g.Name[2]) {}
     bool operator==(const Snapshot&) const = default;
     std::vector<int> karti;
@@ -226,7 +228,8 @@ TEST_F(OnlineSide, GoodMessagesAct) {
 
 TEST_F(OnlineSide, AMoveNamingAnEmptySlotIsDroppedWhenItsTurnComes) {
     StartAs(false);
-    SetUpPlay(game(), kHearts, {C(1, 1), C(1, 2), C(1, 3)}, {C(2, 1), C(2, 2)}, {}, 0, 2, 7, Santase::kPhaseClosed);
+    SetUpPlay(game(), kHearts, {C(1, 1), C(1, 2), C(1, 3)}, {C(2, 1), C(2, 2)}, {}, 0, 2, 7,
+              Santase::kPhaseClosed);
     game().m_cardsInHand = 3;
     Send("f", "3|"); // player 2 holds two cards
     EXPECT_FALSE(game().PlayReceivedCard(&view));
@@ -247,9 +250,9 @@ TEST_F(OnlineSide, TheHostLetsAPlayerIntoSeatTwoAtTheDealsEnd) {
     ui.messageBoxAnswer = IDYES;
     link.sent.clear();
     Send("p", "carl|2|");
-    EXPECT_EQ(ui.messageBoxes.back(), Main::LanguageText("Would you like replace a computer") + " ( Computer2 ) " +
-                                          Main::LanguageText("with") + " " + Main::LanguageText("player") +
-                                          " carl ?");
+    EXPECT_EQ(ui.messageBoxes.back(), Main::LanguageText("Would you like replace a computer") +
+                                          " ( Computer2 ) " + Main::LanguageText("with") + " " +
+                                          Main::LanguageText("player") + " carl ?");
     EXPECT_EQ(link.sent, std::vector<CString>{"$s1"});
     EXPECT_EQ(game().m_joinPending, 1);
     // The deal ends: carl takes the seat with the match's score.
@@ -261,9 +264,8 @@ TEST_F(OnlineSide, TheHostLetsAPlayerIntoSeatTwoAtTheDealsEnd) {
     EXPECT_EQ(game().Name[2], CString("carl"));
     EXPECT_EQ(game().OnlineIgrach[2], 1);
     EXPECT_EQ(game().m_joinPending, 0);
-    const std::vector<CString> expected = {"$u|" + IntToString(game().GamePoints[2]) + "|" +
-                                               IntToString(game().GamePoints[1]),
-                                           "$v2"};
+    const std::vector<CString> expected = {
+        "$u|" + IntToString(game().GamePoints[2]) + "|" + IntToString(game().GamePoints[1]), "$v2"};
     EXPECT_EQ(link.sent, expected);
     // The next deal goes to carl.
     link.sent.clear();
@@ -386,7 +388,8 @@ class OnlineMatch : public ::testing::Test {
             std::vector<int> legal;
             for (int slot = 1; slot <= Santase::kHandSize; ++slot)
                 if (g.CanPlayCard(slot)) legal.push_back(slot);
-            if (!legal.empty()) g.PuskaneNaKartta(&s.view, legal[std::size_t(pair->Int(0, int(legal.size()) - 1))]);
+            if (!legal.empty())
+                g.PuskaneNaKartta(&s.view, legal[std::size_t(pair->Int(0, int(legal.size()) - 1))]);
         };
     }
     // Both sides saw the same deals: the same cards in the same order, mirrored tricks and
@@ -456,8 +459,8 @@ TEST_F(OnlineMatch, AMarriageThatReaches66EndsTheDealOnBothSides) {
     const int t = kHearts;
     Mirror(*pair, t, {C(1, kQueen), C(1, kKing), C(2, kNine), C(2, kJack), C(4, kNine), Tr(kNine)},
            {C(1, kNine), C(1, kAce), C(2, kAce), C(4, kAce), C(4, kTen), Tr(kAce)},
-           {C(2, kQueen), C(2, kKing), C(4, kJack), C(4, kQueen), C(4, kKing), C(1, kJack), C(2, kTen), C(1, kTen),
-            Tr(kJack), Tr(kQueen), Tr(kKing)},
+           {C(2, kQueen), C(2, kKing), C(4, kJack), C(4, kQueen), C(4, kKing), C(1, kJack), C(2, kTen),
+            C(1, kTen), Tr(kJack), Tr(kQueen), Tr(kKing)},
            Tr(kTen), 50, 40);
     // The guest would answer at once if it could.
     pair->player = [](OnlinePair::Side& s) {
@@ -485,8 +488,8 @@ TEST_F(OnlineMatch, AClosingActsOnBothSidesFromTheSameTrick) {
     pair->guest.game.ClearMessages();
     Mirror(*pair, kHearts, {C(1, kNine), C(1, kJack), C(2, kNine), C(2, kJack), C(4, kNine), Tr(kJack)},
            {C(1, kAce), C(1, kTen), C(2, kAce), C(4, kAce), C(4, kTen), Tr(kAce)},
-           {C(2, kQueen), C(2, kKing), C(4, kJack), C(4, kQueen), C(4, kKing), C(1, kQueen), C(2, kTen), C(1, kKing),
-            Tr(kNine), Tr(kQueen), Tr(kKing)},
+           {C(2, kQueen), C(2, kKing), C(4, kJack), C(4, kQueen), C(4, kKing), C(1, kQueen), C(2, kTen),
+            C(1, kKing), Tr(kNine), Tr(kQueen), Tr(kKing)},
            Tr(kTen), 10, 10);
     Santase& host = pair->host.game;
     Santase& guest = pair->guest.game;
@@ -566,7 +569,8 @@ TEST(OnlineFuzz, SeededMessagesNeverBreakAGameNorApplyABadOne) {
                                                    {'l', 1}, {'o', 1}, {'q', 1}, {'r', 5}};
         const auto width = kWidth.find(letter[0]);
         const CString read = CString(f1).Left(width == kWidth.end() ? 0 : width->second);
-        const int code = read.GetLength() == 2 && std::isdigit(f1[0]) && std::isdigit(f1[1]) ? std::stoi(f1) : -1;
+        const int code =
+            read.GetLength() == 2 && std::isdigit(f1[0]) && std::isdigit(f1[1]) ? std::stoi(f1) : -1;
         bool bad = false;
         switch (letter[0]) {
         case 'b':
