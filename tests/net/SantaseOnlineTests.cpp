@@ -229,3 +229,42 @@ TEST(OnlineSchnapsen, ASeededStreamThroughTheClientsReader) {
     EXPECT_EQ(host.game, &game);
     EXPECT_GT(host.ended, 0);
 }
+
+// A joiner who leaves while the creator's waiting room is open frees seat 2 there again, so
+// that the game never starts against a player who is gone.
+TEST(OnlineSchnapsen, AJoinerWhoLeavesTheWaitingRoomFreesTheSeat) {
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RegisterAccount(server.port(), "ann", "pw_ann");
+    RegisterAccount(server.port(), "dave", "pw_dave");
+    Player a(server.port());
+    a.user = "ann", a.password = "pw_ann";
+    Script script(ui);
+    script.Connect(a);
+    script.handlers[&a.lobby()] = [&](CDialog& d) {
+        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kSantase);
+        d.ClickButton(DlgOnline::kCreate);
+        return IDCANCEL;
+    };
+    Dlg432Players& room = a.client().m_dlg432;
+    bool seated = false, freed = false;
+    script.handlers[&room] = [&](CDialog& d) {
+        {
+            RawClient dave(server.port());
+            dave.send("Adave|pw_dave|419|English|0|0|1|");
+            dave.readUntil("A|");
+            dave.send("T|");
+            dave.readUntil("C|ann|");
+            dave.send("Oann|");
+            seated = Until([&] { return room.m_seatName[2] == CString("dave"); });
+        }
+        freed = Until([&] { return room.m_seatName[2] == CString("Computer"); });
+        EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return script.shown[&a.shell.view->m_izbor] == 1; }));
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(freed);
+}
