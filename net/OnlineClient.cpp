@@ -109,8 +109,10 @@ void OnlineClient::ProcessMessages() {
             const CString sub = ReadField(1);
             if (Main* game = m_host.RunningGame())
                 game->ReceiveMessage(m_host.HostWindow(), *this, sub);
-            else if (sub == "g" && m_dlg432.m_open)
-                m_dlg432.RemovePlayer(ReadField(10)); // a joiner left before the game started
+            else if (sub == "g" && m_dlg432.m_open && m_host.GameName() == "Santase")
+                // Schnapsen's player-left letter also serves its waiting room: a joiner who
+                // left before the start frees seat 2 there.
+                m_dlg432.RemovePlayer(ReadField(10));
             else
                 TRACE("\n $%s without a game", sub.ToUtf8().c_str());
         } else {
