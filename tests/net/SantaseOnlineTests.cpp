@@ -1,6 +1,7 @@
 // Schnapsen over the real server: two program windows log in, one creates the game, the
 // other joins it, and whole deals are played; both see the same cards and the same scores.
-// When the guest leaves, the computer takes its seat at the host and the match goes on.
+// When the guest leaves, the computer takes its seat at the host and the match goes on, until
+// a third player joins from the lobby and takes the seat, with the match's score, between deals.
 #include "DlgRezultatSantase.h"
 #include "NetHarness.h"
 #include "OnlineClient.h"
@@ -31,14 +32,17 @@ void PumpOnce() {
 } // namespace
 
 TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
-    ServerRun server;
+    // The scripted players play far faster than people: the server's message rate allows it.
+    ServerRun server({"messages_per_second=100000", "message_burst=100000"});
     kit::TempProfile profile;
     kit::ScriptedUi ui;
     ui.messageBoxAnswer = IDYES;
     RegisterAccount(server.port(), "ann", "pw_ann");
     RegisterAccount(server.port(), "bob", "pw_bob");
-    Player a(server.port()), b(server.port());
+    RegisterAccount(server.port(), "carl", "pw_carl");
+    Player a(server.port()), b(server.port()), c(server.port());
     a.user = "ann", a.password = "pw_ann", b.user = "bob", b.password = "pw_bob";
+    c.user = "carl", c.password = "pw_carl";
     Script script(ui);
     script.Connect(a);
     script.Connect(b);
@@ -78,33 +82,35 @@ TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
     EXPECT_EQ(guest->IsServer, 0);
     host->Zvuk = guest->Zvuk = 0;
 
-    std::array<std::vector<DealSeen>, 2> deals;
-    for (int side = 0; side < 2; ++side) {
-        Santase* g = side == 0 ? host : guest;
-        script.handlers[&g->m_dlgRezultat] = [&deals, g, side](CDialog&) {
+    // Deals as each program's result dialog showed them: ann, bob, carl.
+    std::array<std::vector<DealSeen>, 3> deals;
+    auto record = [&](Santase* g, int who) {
+        script.handlers[&g->m_dlgRezultat] = [&deals, g, who](CDialog&) {
             const DlgRezultatSantase& r = g->m_dlgRezultat;
             DealSeen seen;
             seen.points = {r.m_dealPoints1, r.m_dealPoints2, r.m_gamePoints1, r.m_gamePoints2};
             for (std::size_t n = 1; n <= 24; ++n)
                 seen.played[n] = r.m_izigraniKarti[n];
-            deals[std::size_t(side)].push_back(seen);
+            deals[std::size_t(who)].push_back(seen);
             return IDOK;
         };
-    }
-    // Both users play legal cards at random, sometimes clicking the trump card; the views'
-    // timers are driven here.
+    };
+    record(host, 0);
+    record(guest, 1);
+    // The users play legal cards at random, sometimes clicking the trump card; the views'
+    // timers are driven here, each program's slow timers at its own offset.
     std::mt19937_64 rng(kit::kSeed);
     auto Int = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     long tick = 0;
     std::array<bool, 2> shots{};
-    auto play = [&](Player& p, bool alive) {
-        if (!alive) return;
+    std::vector<Player*> playing = {&a, &b};
+    auto play = [&](Player& p, int offset) {
         CTrumvaleView* view = p.shell.view;
         Santase* g = view->ActiveGameAs<Santase>();
         if (!g) return;
         view->OnTimer(CTrumvaleView::kTimerFast);
-        if (tick % 8 == (&p == &a ? 0 : 3)) view->OnTimer(CTrumvaleView::kTimerTurn);
-        if (tick % 8 == (&p == &a ? 4 : 7)) view->OnTimer(CTrumvaleView::kTimerTrickEnd);
+        if (tick % 8 == offset) view->OnTimer(CTrumvaleView::kTimerTurn);
+        if (tick % 8 == (offset + 4) % 8) view->OnTimer(CTrumvaleView::kTimerTrickEnd);
         if (Int(0, 2) != 0) return;
         if (g->CanPlayCard(Santase::kTrumpSlot) && Int(0, 3) == 0) {
             const POINT at = g->ClickXY[Santase::kTrumpSlot];
@@ -117,13 +123,13 @@ TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
                 break;
             }
     };
-    auto run = [&](const std::function<bool()>& done, bool guestAlive) {
-        for (; tick < 400000 && !done(); ++tick) {
+    auto run = [&](const std::function<bool()>& done) {
+        for (const long end = tick + 3000000; tick < end && !done(); ++tick) {
             PumpOnce();
-            play(a, true);
-            play(b, guestAlive);
+            for (std::size_t i = 0; i < playing.size(); ++i)
+                play(*playing[i], int(i) * 3);
             // Each side's table once the first trick is collected and both draws are in.
-            for (int side = 0; side < 2 && guestAlive; ++side) {
+            for (int side = 0; side < 2 && playing.size() == 2 && playing[1] == &b; ++side) {
                 Santase* g = side == 0 ? host : guest;
                 if (shots[side] || g->Faza != Santase::kPhaseOpen || g->BrVziatki != 1 || g->MoveFlag ||
                     g->m_talonDraw != 0 || g->m_exchangeState != 0 || g->StrelkaKam != 0)
@@ -138,18 +144,23 @@ TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
         }
         return done();
     };
-    ASSERT_TRUE(run([&] { return deals[0].size() >= 4 && deals[1].size() >= 4; }, true))
+    auto expectMirrored = [&](std::size_t hostFrom, int other, std::size_t count) {
+        ASSERT_GE(deals[0].size(), hostFrom + count);
+        ASSERT_GE(deals[std::size_t(other)].size(), count);
+        for (std::size_t k = 0; k < count; ++k) {
+            SCOPED_TRACE("deal " + std::to_string(k + 1) + " with " + std::to_string(other));
+            const DealSeen &h = deals[0][hostFrom + k], &g = deals[std::size_t(other)][k];
+            EXPECT_EQ(h.points[0], g.points[1]);
+            EXPECT_EQ(h.points[1], g.points[0]);
+            EXPECT_EQ(h.points[2], g.points[3]);
+            EXPECT_EQ(h.points[3], g.points[2]);
+            EXPECT_EQ(h.played, g.played);
+        }
+    };
+    ASSERT_TRUE(run([&] { return deals[0].size() >= 4 && deals[1].size() >= 4; }))
         << deals[0].size() << " " << deals[1].size();
     EXPECT_TRUE(shots[0] && shots[1]);
-    for (std::size_t k = 0; k < 4; ++k) {
-        SCOPED_TRACE("deal " + std::to_string(k + 1));
-        const DealSeen &h = deals[0][k], &g = deals[1][k];
-        EXPECT_EQ(h.points[0], g.points[1]);
-        EXPECT_EQ(h.points[1], g.points[0]);
-        EXPECT_EQ(h.points[2], g.points[3]);
-        EXPECT_EQ(h.points[3], g.points[2]);
-        EXPECT_EQ(h.played, g.played);
-    }
+    expectMirrored(0, 1, 4);
     for (const CString& box : ui.messageBoxes) {
         EXPECT_LT(box.Find(CString("Error")), 0) << box.ToUtf8();
         EXPECT_LT(box.Find(CString("Izpusnato")), 0) << box.ToUtf8();
@@ -158,13 +169,41 @@ TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
     // Bob closes his window: the farewell reaches the server, and at the host the computer
     // takes seat 2 and the match goes on.
     b.shell.view->OnDestroy();
-    ASSERT_TRUE(run([&] { return host->OnlineIgrach[2] == 0; }, false));
+    playing = {&a};
+    ASSERT_TRUE(run([&] { return host->OnlineIgrach[2] == 0; }));
     EXPECT_EQ(host->Name[2], CString("Computer2"));
     EXPECT_NE(std::find(ui.messageBoxes.begin(), ui.messageBoxes.end(),
                         "bob " + Main::LanguageText("has left the game")),
               ui.messageBoxes.end());
     const std::size_t before = deals[0].size();
-    ASSERT_TRUE(run([&] { return deals[0].size() >= before + 2; }, false));
+    ASSERT_TRUE(run([&] { return deals[0].size() >= before + 1; }));
+
+    // Carl joins the running game from the lobby; ann lets him replace the computer, and he
+    // takes seat 2 with the match's score when the deal ends.
+    script.Connect(c);
+    script.handlers[&c.lobby()] = [&](CDialog& d) {
+        EXPECT_TRUE(Until([&] { return c.lobby().m_list.GetItemCount() == 1; }));
+        EXPECT_EQ(c.lobby().m_list.GetItemText(0, 3), CString("Play"));
+        c.lobby().OnClickList(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    c.client().ConnectToServer();
+    ASSERT_TRUE(run([&] { return c.shell.view->ActiveGameAs<Santase>() != nullptr; }));
+    Santase* joiner = c.shell.view->ActiveGameAs<Santase>();
+    joiner->Zvuk = 0;
+    record(joiner, 2);
+    playing = {&a, &c};
+    ASSERT_TRUE(run([&] { return host->m_joinPending == 1; }));
+    EXPECT_TRUE(run([&] {
+        return std::find(ui.messageBoxes.begin(), ui.messageBoxes.end(),
+                         Main::LanguageText("Please wait next deal")) != ui.messageBoxes.end();
+    }));
+    ASSERT_TRUE(run([&] { return host->Name[2] == CString("carl"); }));
+    const std::size_t seatedAt = deals[0].size();
+    EXPECT_EQ(host->OnlineIgrach[2], 1);
+    ASSERT_TRUE(run([&] { return deals[0].size() >= seatedAt + 2 && deals[2].size() >= 2; }));
+    expectMirrored(seatedAt, 2, 2);
 }
 
 // The same game behind the client's own reader: a seeded stream of "$" messages, their
