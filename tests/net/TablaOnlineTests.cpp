@@ -474,7 +474,7 @@ TEST(TablaOnline, ClosingTheRoomBeforeAnyoneCameLeaves) {
     bool boardBehindRoom = false;
     script.handlers[&a.client().m_dlg432] = [&](CDialog& d) {
         boardBehindRoom = a.shell.view->ActiveGameAs<Tabla>() != nullptr;
-        Snap(d, "tabla_waiting_room");
+        kit::SaveBuffer(&d, "tabla_waiting_room");
         return IDCANCEL;
     };
     a.client().ConnectToServer();
