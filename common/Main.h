@@ -65,6 +65,13 @@ class Main {
     bool SendOnline(const CString& message);
     WireLink* m_link = nullptr; // the server connection of an online game, else null
 
+    // Restarts a view timer at the interval of speed setting `speedKey` (tenths of a second).
+    void RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) const;
+    // Restarts a view timer at the interval of its own speed setting.
+    void RestartTimer(CWnd* view, UINT id) const { RestartTimer(view, id, int(id), 15); }
+    // Repaints the card-sized area whose top-left corner is `at`.
+    void InvalidateCard(CWnd* view, POINT at) const;
+
     // Digit key N: a click one pixel inside the local player's hand card N.
     void PressDigit(CWnd* view, int n);
 

@@ -203,8 +203,6 @@ class Belot : public Main {
     int HandFirst(int player) const { return 8 * player - 7; }
     int HandLast(int player) const;
     int Card(int slot) const;
-    void RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed);
-    void InvalidateCard(CWnd* view, POINT at);
     void InvalidateDealerMark(CWnd* view);
 
   private:

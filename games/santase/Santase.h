@@ -159,8 +159,6 @@ class Santase : public Main {
     BYTE Razdavane = 0; // 1 while cards leave the deck
 
   private:
-    void RestartTimer(CWnd* view, UINT id);
-    void InvalidateCard(CWnd* view, POINT at);
     void InvalidateHand(CWnd* view, int player);
     void InvalidateStatus(CWnd* view, int length);
     void InvalidateMarriages(CWnd* view);
