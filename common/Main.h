@@ -94,6 +94,9 @@ class Main {
     void DrawTable(CDC* dc);
     void RestoreCorners(CDC* dc, int x, int y, const COLORREF colours[12]);
     void ReadCorners(CDC* dc, int x, int y, COLORREF colours[12]);
+    // Paints a card picture at `at`, keeping the table's colour in its rounded corners;
+    // inverted for a pressed look. Nothing without a picture.
+    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at, bool inverted = false);
     void DrawStrelka(CDC* dc, int seat);
     void StartCardMove(POINT from, POINT to, int slot);
     void MoveCard();

@@ -214,7 +214,6 @@ class Belot : public Main {
     int TrickWinner() const;
     bool HoldsAbove(int seat, int low, int high, int card) const;
     void RecordPlayed(int card);
-    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at);
     void PlayVoice(int number, int seat);
     // The online countdown ran out while the local bidding dialog is open.
     void AutoPass();

@@ -178,7 +178,6 @@ class Blato : public Main {
 
   private:
     void InvalidateStart(CWnd* view);
-    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at, bool inverted = false);
     void PaintStartButtons();
     bool InStart(POINT p) const;
     // The point lies on the whole card at the slot's home position.

@@ -162,7 +162,6 @@ class Santase : public Main {
     void InvalidateHand(CWnd* view, int player);
     void InvalidateStatus(CWnd* view, int length);
     void InvalidateMarriages(CWnd* view);
-    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at);
     // The trump-card click or hover may act: no card in flight, no draw or exchange running.
     bool TrumpCardIdle() const;
     void ExchangeStep(CWnd* view);
