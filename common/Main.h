@@ -65,6 +65,13 @@ class Main {
     bool SendOnline(const CString& message);
     WireLink* m_link = nullptr; // the server connection of an online game, else null
 
+    // Restarts a view timer at the interval of speed setting `speedKey` (tenths of a second).
+    void RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) const;
+    // Restarts a view timer at the interval of its own speed setting.
+    void RestartTimer(CWnd* view, UINT id) const { RestartTimer(view, id, int(id), 15); }
+    // Repaints the card-sized area whose top-left corner is `at`.
+    void InvalidateCard(CWnd* view, POINT at) const;
+
     // Digit key N: a click one pixel inside the local player's hand card N.
     void PressDigit(CWnd* view, int n);
 
@@ -87,6 +94,9 @@ class Main {
     void DrawTable(CDC* dc);
     void RestoreCorners(CDC* dc, int x, int y, const COLORREF colours[12]);
     void ReadCorners(CDC* dc, int x, int y, COLORREF colours[12]);
+    // Paints a card picture at `at`, keeping the table's colour in its rounded corners;
+    // inverted for a pressed look. Nothing without a picture.
+    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at, bool inverted = false);
     void DrawStrelka(CDC* dc, int seat);
     void StartCardMove(POINT from, POINT to, int slot);
     void MoveCard();

@@ -159,12 +159,9 @@ class Santase : public Main {
     BYTE Razdavane = 0; // 1 while cards leave the deck
 
   private:
-    void RestartTimer(CWnd* view, UINT id);
-    void InvalidateCard(CWnd* view, POINT at);
     void InvalidateHand(CWnd* view, int player);
     void InvalidateStatus(CWnd* view, int length);
     void InvalidateMarriages(CWnd* view);
-    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at);
     // The trump-card click or hover may act: no card in flight, no draw or exchange running.
     bool TrumpCardIdle() const;
     void ExchangeStep(CWnd* view);
