@@ -120,6 +120,7 @@ void Tabla::ReceivePlayerLeft(WireLink& link) {
         link.LeftWaitingRoom(name);
         return;
     }
+    if (!IsValidOpponentName(name)) return Dropped('g', name, "not a name");
     if (m_opponentGone) return;
     m_opponentGone = true;
     KoiENaRed = 0; // nothing moves any more

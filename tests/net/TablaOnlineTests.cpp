@@ -323,9 +323,10 @@ TEST(TablaOnline, RandomReceivedStream) {
     };
     start();
     const std::string letters = "aabbdddmmmmmeeggqz";
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         std::string bytes = "$";
         const char letter = letters[std::size_t(pick(0, int(letters.size()) - 1))];
+        if (letter == 'g' && pick(0, 999) != 0) continue; // rare enough to let games end
         bytes += letter;
         if (pick(0, 9) != 0) bytes += '|';
         const int kind = pick(0, 9);
@@ -335,17 +336,19 @@ TEST(TablaOnline, RandomReceivedStream) {
             bytes += std::string{char('0' + pick(0, 7)), char('0' + pick(0, 7))};
         } else if (letter == 'b' && kind < 8) {
             bytes += char('0' + pick(0, 3));
-        } else if (letter == 'g' && kind < 9) {
-            bytes += "bob"; // rare enough below to let games run
-            if (pick(0, 30) != 0) continue;
+        } else if (letter == 'g' && kind < 5) {
+            bytes += "bob";
         } else {
-            for (int n = pick(0, 14); n > 0; --n)
-                bytes += char(pick(0, 4) == 0 ? pick(0xC0, 0xFF) : pick(0x20, 0x7E));
+            // Now and then a server letter among the noise, which may end the game.
+            for (int n = pick(0, 14); n > 0; --n) {
+                const int k = pick(0, 39);
+                bytes += char(k == 0 ? pick(0x20, 0x7E) : k < 8 ? pick(0xC0, 0xFF) : pick('a', 'z'));
+            }
         }
         if (pick(0, 19) != 0) bytes += '|';
-        client.m_socket.m_received = CString(bytes);
+        // One stream: what a broken message leaves unread runs into the next one.
+        client.m_socket.m_received += CString(bytes);
         client.ProcessMessages();
-        client.m_socket.m_received.Empty();
         if (!host.game) {
             ++lost;
             start();
@@ -363,6 +366,7 @@ TEST(TablaOnline, RandomReceivedStream) {
     }
     // Games ended by a lost opponent and by the server letters the unread fields turn into.
     EXPECT_GT(lost, 0);
+    EXPECT_GT(over, 0);
     EXPECT_EQ(Records(platform::GetProfileString("Options", "Tabla", ""), ";"), over); // one result a game
 }
 
