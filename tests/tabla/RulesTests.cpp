@@ -304,23 +304,6 @@ std::set<Counts> Reference(const Counts& c, int player, int d) {
     return out;
 }
 
-// Every checker of the side dropped on every point and on its bear-off area, the game
-// restored after each try.
-std::set<Counts> Allowed(Tabla& game, int player, int d) {
-    std::set<Counts> out;
-    const auto rest = game.m_poolRest;
-    for (int pool = player == 1 ? 0 : 15; pool < (player == 1 ? 15 : 30); ++pool)
-        for (int target = 0; target <= 25; ++target) {
-            if (target == 24 && player == 2) continue;
-            if (target == 25 && player == 1) continue;
-            SetTurn(game, player, {d, 0, 0, 0});
-            const POINT drop = game.DropPoint(target);
-            if (game.MovePool(pool, drop.x, drop.y)) out.insert(Read(game));
-            game.m_poolRest = game.m_poolPos = rest;
-        }
-    return out;
-}
-
 TEST_F(TablaTest, OneDieReachesTheSamePositionsAsTheReferenceRules) {
     std::mt19937 random(kit::kSeed);
     int compared = 0, withMoves = 0, bearOff = 0;
