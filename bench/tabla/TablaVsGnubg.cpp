@@ -21,7 +21,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 namespace {
@@ -34,7 +33,10 @@ constexpr POINT kOff1 = {65, 379}; // inside player 1's bear-off area
 struct Tally {
     int games = 0, computerWins = 0;
     int gnubgTurns = 0, gnubgRefused = 0, gnubgNoPlay = 0, extraMoves = 0;
-    int computerTurns = 0, computerNonStandard = 0;
+    // Our computer's turns that are no standard play: fewer dice than the standard rules
+    // demand, or as many but another play (the smaller die where the larger was due, a larger
+    // die bearing off from below the rearmost point).
+    int computerTurns = 0, computerFewerDice = 0, computerOtherPlay = 0;
     std::string error;
 };
 
@@ -71,23 +73,6 @@ class Match {
     }
 
   private:
-    struct Snapshot {
-        std::array<POINT, Tabla::kPools> rest, pos;
-        std::array<int, 4> moves;
-        int koi;
-        bool rolled;
-    };
-    Snapshot Save() const {
-        return {m_game.m_poolRest, m_game.m_poolPos, m_game.m_moves, m_game.KoiENaRed, m_game.m_rolled};
-    }
-    void Restore(const Snapshot& s) {
-        m_game.m_poolRest = s.rest;
-        m_game.m_poolPos = s.pos;
-        m_game.m_moves = s.moves;
-        m_game.KoiENaRed = s.koi;
-        m_game.m_rolled = s.rolled;
-    }
-
     // The local player's drag of a checker from a place to a place (its tray: bearing off);
     // true when the board changed.
     bool Drag(int from, int to) {
@@ -102,37 +87,8 @@ class Match {
         return !(Read(m_game) == before);
     }
 
-    // Plays a gnubg play one die at a time, trying the orders of its steps and dice until
-    // the game's rules accept each move and the board ends where gnubg's play ends.
-    bool PlayThrough(const Counts& start, const Play& play) {
-        const Counts target = tabla_gnubg::Apply(start, 1, play);
-        std::vector<std::pair<int, int>> steps(play.begin(), play.end()); // (now, goal), gnubg numbering
-        std::function<bool()> search = [&]() -> bool {
-            bool done = true;
-            for (const auto& [now, goal] : steps)
-                done = done && now == goal;
-            if (done) return Read(m_game) == target;
-            for (auto& step : steps) {
-                if (step.first == step.second) continue;
-                std::array<bool, 7> tried{};
-                for (const int d : m_game.m_moves) {
-                    if (d == 0 || tried[std::size_t(d)]) continue;
-                    tried[std::size_t(d)] = true;
-                    const int next = std::max(step.first - d, 0);
-                    if (next < step.second || (next == 0 && step.second != 0)) continue;
-                    const Snapshot before = Save();
-                    const int was = step.first;
-                    if (Drag(tabla_gnubg::PlaceOf(1, was), tabla_gnubg::PlaceOf(1, next))) {
-                        step.first = next;
-                        if (search()) return true;
-                        step.first = was;
-                    }
-                    Restore(before);
-                }
-            }
-            return false;
-        };
-        return search();
+    bool PlayThrough(const Play& play) {
+        return tabla_gnubg::PlayThrough(m_game, 1, play, [this](int from, int to) { return Drag(from, to); });
     }
 
     bool GnubgTurn() {
@@ -144,12 +100,12 @@ class Match {
         if (!choice) return Failed();
         if (choice->empty()) {
             ++m_tally.gnubgNoPlay;
-        } else if (!PlayThrough(start, *choice)) {
+        } else if (!PlayThrough(*choice)) {
             ++m_tally.gnubgRefused;
             const auto plays = m_gnubg.LegalPlays(start, 1, a, b);
             if (!plays) return Failed();
             for (const Play& play : *plays)
-                if (PlayThrough(start, play)) break;
+                if (PlayThrough(play)) break;
         }
         // Moves our rules still demand of this roll: the first legal one each time, as the
         // local player's hint marks show them; with none left the turn control passes.
@@ -176,10 +132,14 @@ class Match {
 
     bool ComputerTurn() {
         const Counts start = Read(m_game);
-        m_game.OnTimer3(&m_view); // rolls and plays the first move
-        const int a = m_game.m_dice[0], b = m_game.m_dice[1];
-        for (int tick = 0; tick < 8 && m_game.KoiENaRed == 2 && !m_game.IsGameOver(); ++tick)
+        // One move per tick, the roll with the first; a tick that changes nothing passes.
+        int played = 0, a = 0, b = 0;
+        for (int tick = 0; tick < 8 && m_game.KoiENaRed == 2 && !m_game.IsGameOver(); ++tick) {
+            const Counts before = Read(m_game);
             m_game.OnTimer3(&m_view);
+            if (tick == 0) a = m_game.m_dice[0], b = m_game.m_dice[1];
+            played += !(Read(m_game) == before);
+        }
         if (m_game.KoiENaRed == 2 && !m_game.IsGameOver()) {
             m_tally.error = "the computer did not finish its turn";
             return false;
@@ -191,7 +151,10 @@ class Match {
         bool standard = plays->empty() && end == start;
         for (const Play& play : *plays)
             standard = standard || tabla_gnubg::Apply(start, 2, play) == end;
-        m_tally.computerNonStandard += !standard;
+        if (!standard) {
+            const int most = plays->empty() ? 0 : tabla_gnubg::DiceUsed(plays->front(), a, b);
+            ++(played < most ? m_tally.computerFewerDice : m_tally.computerOtherPlay);
+        }
         return true;
     }
 
@@ -245,17 +208,19 @@ void AgainstGnubgBeginner(benchmark::State& state) {
         stderr,
         "our computer against gnubg (Beginner): %d of %d games won, %.1f %% (95 %% Wilson: %.1f-%.1f %%)\n"
         "gnubg turns %d: no play %d, refused by our rules %d, further moves our rules demanded %d\n"
-        "our computer's turns %d: not a standard play %d\n",
+        "our computer's turns %d: not a standard play %d (fewer dice than the standard rules demand %d, "
+        "another play %d)\n",
         tally.computerWins, tally.games, 100.0 * tally.computerWins / tally.games, 100 * low, 100 * high,
         tally.gnubgTurns, tally.gnubgNoPlay, tally.gnubgRefused, tally.extraMoves, tally.computerTurns,
-        tally.computerNonStandard);
+        tally.computerFewerDice + tally.computerOtherPlay, tally.computerFewerDice, tally.computerOtherPlay);
     state.counters["games"] = tally.games;
     state.counters["win_rate"] = double(tally.computerWins) / tally.games;
     state.counters["wilson_low"] = low;
     state.counters["wilson_high"] = high;
     state.counters["gnubg_refused"] = tally.gnubgRefused;
     state.counters["extra_moves"] = tally.extraMoves;
-    state.counters["computer_nonstandard"] = tally.computerNonStandard;
+    state.counters["computer_fewer_dice"] = tally.computerFewerDice;
+    state.counters["computer_other_play"] = tally.computerOtherPlay;
 }
 BENCHMARK(AgainstGnubgBeginner)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace

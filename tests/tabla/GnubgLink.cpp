@@ -95,6 +95,56 @@ int DiceUsed(const Play& play, int die1, int die2) {
     return used;
 }
 
+bool PlayThrough(Tabla& game, int player, const Play& play, const MoveChecker& move) {
+    struct Snapshot {
+        std::array<POINT, Tabla::kPools> rest, pos;
+        std::array<int, 4> moves;
+        int koi;
+        bool rolled;
+    };
+    auto save = [&] {
+        return Snapshot{game.m_poolRest, game.m_poolPos, game.m_moves, game.KoiENaRed, game.m_rolled};
+    };
+    auto restore = [&](const Snapshot& s) {
+        game.m_poolRest = s.rest;
+        game.m_poolPos = s.pos;
+        game.m_moves = s.moves;
+        game.KoiENaRed = s.koi;
+        game.m_rolled = s.rolled;
+    };
+    const Counts target = Apply(tabla_test::Read(game), player, play);
+    Play steps = play; // (where the checker is now, where it goes), in gnubg's numbering
+    std::function<bool()> search = [&]() -> bool {
+        bool done = true;
+        for (const auto& [now, goal] : steps)
+            done = done && now == goal;
+        if (done) return tabla_test::Read(game) == target;
+        for (auto& step : steps) {
+            if (step.first == step.second) continue;
+            std::array<bool, 7> tried{};
+            for (const int d : game.m_moves) {
+                if (d <= 0 || d > 6 || tried[std::size_t(d)]) continue;
+                tried[std::size_t(d)] = true;
+                const int next = std::max(step.first - d, 0);
+                if (next < step.second || (next == 0 && step.second != 0)) continue;
+                const Snapshot before = save();
+                const int was = step.first;
+                if (move(PlaceOf(player, was), PlaceOf(player, next))) {
+                    step.first = next;
+                    if (search()) return true;
+                    step.first = was;
+                }
+                restore(before);
+            }
+        }
+        return false;
+    };
+    const Snapshot start = save();
+    if (search()) return true;
+    restore(start);
+    return false;
+}
+
 Link::Link(const std::string& program, const std::string& folder) {
     signal(SIGPIPE, SIG_IGN); // a gnubg that ended shows as a failed write, not a lost process
     m_logPath = folder + "/gnubg.log";

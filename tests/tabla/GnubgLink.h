@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,14 @@ int PlaceOf(int player, int gnubgPoint);
 Counts Apply(const Counts& c, int player, const Play& play);
 // How many dice a play of the roll uses.
 int DiceUsed(const Play& play, int die1, int die2);
+
+// A move of one of the player's checkers from a place to a place (its tray: bearing off)
+// through the game; true when the game took it.
+using MoveChecker = std::function<bool(int from, int to)>;
+// Plays a play on the game one die at a time, trying the orders of its steps and dice until
+// the game's rules take every move and the board ends where the play ends. When no order
+// does, the board, the moves left and the turn are as they were.
+bool PlayThrough(Tabla& game, int player, const Play& play, const MoveChecker& move);
 
 class Link {
   public:

@@ -4,10 +4,12 @@
 // gnubg lists whole plays of a roll under the standard rules, which make a player use both
 // dice when possible (and the larger when only one can be played); this game has no such
 // duty. So the positions reached with one die are compared wherever the standard play is a
-// single die or nothing: there both rules agree on what one die reaches. Rolls whose standard
-// plays use two or more dice are left out, and so are the smaller die's moves where the
-// standard rules demand the larger. Player 2 is not compared: it bears off with a larger die
-// from any of its points, which the standard rules do not allow.
+// single die or nothing: there both rules agree on what one die reaches. Where the standard
+// plays use two or more dice the sets are not compared (this game allows more, such as one
+// die alone), but each standard play must be one this game takes die by die. The smaller
+// die's moves are not compared where the standard rules demand the larger. Player 2 is not
+// compared: it bears off with a larger die from any of its points, which the standard rules
+// do not allow.
 #include "GnubgLink.h"
 #include "TablaFixture.h"
 
@@ -76,6 +78,12 @@ TEST_F(TablaTest, OneDieMovesAgreeWithGnuBackgammon) {
 
     std::mt19937 random(kit::kSeed);
     int positions = 0, rolls = 0, noPlay = 0, oneDie = 0, equal = 0, largerOnly = 0, severalDice = 0;
+    int playsTried = 0, playsThrough = 0;
+    // Player 1's checker dropped on a point or on its bear-off area, as the computer drops.
+    const tabla_gnubg::MoveChecker drop = [&](int from, int to) {
+        const POINT at = game.DropPoint(to == Tabla::kTray1 ? 24 : to);
+        return game.MovePool(game.GetRectPool(from, 1), at.x, at.y);
+    };
     for (int sample = 0; sample < 240; ++sample) {
         const Position pos = Sample(random, sample % 3);
         SetPosition(game, pos.p1, pos.p2);
@@ -116,20 +124,32 @@ TEST_F(TablaTest, OneDieMovesAgreeWithGnuBackgammon) {
                     equal += expected == theirs;
                     largerOnly += a != b && !larger.empty() && !smaller.empty();
                 } else {
+                    // Each standard play of the roll is one this game takes too, die by die.
                     ++severalDice;
+                    for (const Play& play : *plays) {
+                        game.SetDice(a, b);
+                        game.KoiENaRed = 1;
+                        const bool through = tabla_gnubg::PlayThrough(game, 1, play, drop);
+                        EXPECT_TRUE(through) << where << " play " << ::testing::PrintToString(play);
+                        playsThrough += through;
+                        ++playsTried;
+                        SetPosition(game, pos.p1, pos.p2);
+                    }
                 }
             }
     }
     const int compared = noPlay + oneDie;
-    std::cout << "gnubg: " << positions << " positions, " << rolls << " rolls; compared " << compared << " ("
-              << noPlay << " with no play, " << oneDie << " with one die), " << equal << " equal; left out "
-              << severalDice << " rolls whose standard play uses several dice; " << largerOnly
-              << " one-die rolls where the smaller die's moves (allowed here) were not compared\n";
+    std::cout << "gnubg: " << positions << " positions, " << rolls << " rolls; one-die sets compared for "
+              << compared << " (" << noPlay << " with no play, " << oneDie << " with one die), " << equal
+              << " equal, in " << largerOnly << " of them the smaller die's moves (allowed here) left out; "
+              << severalDice << " rolls whose standard plays use several dice: " << playsThrough << " of "
+              << playsTried << " such plays taken here die by die\n";
     RecordProperty("compared", compared);
     RecordProperty("equal", equal);
     // The samples reach every kind of comparison often enough to mean something.
     EXPECT_GT(noPlay, 100);
     EXPECT_GT(oneDie, 300);
     EXPECT_EQ(equal, compared);
+    EXPECT_EQ(playsThrough, playsTried);
 }
 } // namespace
