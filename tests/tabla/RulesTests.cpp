@@ -256,54 +256,6 @@ TEST_F(TablaTest, ADragOutsideTheAreaStopsAtItsLastPlace) {
 
 // --- One die: the positions the program reaches against rules written here.
 
-// Standard rules for one die; player 2 bears off with a larger die from any point (this
-// game's rule), player 1 only from its rearmost point.
-std::set<Counts> Reference(const Counts& c, int player, int d) {
-    std::set<Counts> out;
-    const auto& own = player == 1 ? c.p1 : c.p2;
-    const auto& other = player == 1 ? c.p2 : c.p1;
-    const int bar = player == 1 ? Tabla::kBar1 : Tabla::kBar2,
-              otherBar = player == 1 ? Tabla::kBar2 : Tabla::kBar1;
-    const int tray = player == 1 ? Tabla::kTray1 : Tabla::kTray2;
-    auto move = [&](int from, int to) {
-        Counts n = c;
-        auto& mine = player == 1 ? n.p1 : n.p2;
-        auto& theirs = player == 1 ? n.p2 : n.p1;
-        --mine[std::size_t(from)];
-        ++mine[std::size_t(to)];
-        if (to < 24 && theirs[std::size_t(to)] == 1) {
-            theirs[std::size_t(to)] = 0;
-            ++theirs[std::size_t(otherBar)];
-        }
-        out.insert(n);
-    };
-    auto open = [&](int t) { return other[std::size_t(t)] <= 1; };
-    if (own[std::size_t(bar)] > 0) {
-        const int t = player == 1 ? d - 1 : 24 - d;
-        if (open(t)) move(bar, t);
-        return out;
-    }
-    // Pips each point still has to travel to leave the board.
-    auto pips = [&](int p) { return player == 1 ? 24 - p : p + 1; };
-    bool home = true;
-    int rearPips = 0;
-    for (int p = 0; p < 24; ++p)
-        if (own[std::size_t(p)] > 0) {
-            home = home && pips(p) <= 6;
-            rearPips = std::max(rearPips, pips(p));
-        }
-    for (int p = 0; p < 24; ++p) {
-        if (own[std::size_t(p)] == 0) continue;
-        const int t = player == 1 ? p + d : p - d;
-        if (t >= 0 && t <= 23) {
-            if (open(t)) move(p, t);
-        } else if (home && (pips(p) == d || (pips(p) < d && (player == 2 || pips(p) == rearPips)))) {
-            move(p, tray);
-        }
-    }
-    return out;
-}
-
 TEST_F(TablaTest, OneDieReachesTheSamePositionsAsTheReferenceRules) {
     std::mt19937 random(kit::kSeed);
     int compared = 0, withMoves = 0, bearOff = 0;
