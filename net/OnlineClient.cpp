@@ -34,6 +34,7 @@ void OnlineClient::CreateSocket() {
     m_socket.m_received.Empty();
     m_lost = Lost::No;
     m_lostTold = false;
+    m_opponentLost = false;
 }
 
 CString OnlineClient::ReadField(int maxLen) {
@@ -111,6 +112,10 @@ void OnlineClient::ProcessMessages() {
                 game->ReceiveMessage(m_host.HostWindow(), *this, sub);
             else
                 TRACE("\n $%s without a game", sub.ToUtf8().c_str());
+            if (m_opponentLost && !m_finishingLoss) {
+                FinishOpponentLost();
+                return;
+            }
         } else {
             ServerMessage(letter);
         }
