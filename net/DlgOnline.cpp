@@ -4,7 +4,7 @@
 #include "Main.h"
 #include "MessageBox.h"
 #include "Protocol.h"
-#include "Shell.h"
+#include "WebPage.h"
 #include "Trace.h"
 #include "WireLink.h"
 
@@ -139,7 +139,7 @@ bool DlgOnline::OnCommand(UINT id) {
         OnSendText();
         return true;
     case kHelp:
-        ShellExecute(this, "open", Tr("htmldir") + "online_game_help.html");
+        OpenWebPage(this, Tr("htmldir") + "online_game_help.html");
         return true;
     case kChangePasswordButton:
         OnChangePassword();

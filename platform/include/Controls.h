@@ -83,3 +83,14 @@ class CSpinButtonCtrl : public CWnd {
     // Presses the up (+1) or down (-1) arrow as the user would.
     void Step(int step);
 };
+
+// A track bar. The dialog hears of every move the user makes through OnVScroll (upright
+// bars) or OnHScroll, the new position already set.
+class CSliderCtrl : public CWnd {
+  public:
+    void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
+    int SetPos(int position);
+    int GetPos() const;
+    // Moves the thumb as the user would (tests and scripts).
+    void Drag(int position);
+};

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Internal.h"
 #include "MessageBox.h"
+#include "Paths.h"
 #include "UiScript.h"
 
 #include <functional>
@@ -25,7 +26,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -77,6 +81,15 @@ class DialogWidget : public QDialog {
         }
         QPainter(this).drawImage(event->rect().topLeft(), w->buffer, event->rect());
     }
+    // Clicks on the dialog itself (not on a control) reach the dialog's handlers.
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) m_owner->OnLButtonDown(0, Point(e));
+        QDialog::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) m_owner->OnLButtonUp(0, Point(e));
+        QDialog::mouseReleaseEvent(e);
+    }
     void reject() override {
         if (m_finishing) return QDialog::reject();
         m_owner->OnCancel(); // Escape and the close button
@@ -89,9 +102,20 @@ class DialogWidget : public QDialog {
     }
 
   private:
+    static CPoint Point(QMouseEvent* e) { return CPoint(int(e->position().x()), int(e->position().y())); }
+
     CDialog* m_owner;
     bool m_finishing = false;
 };
+
+// The picture of an icon resource: the program's own icons/<id>.png; none for other texts.
+QPixmap IconPicture(const char* resource) {
+    const QString id = QString::fromUtf8(resource);
+    bool number = false;
+    id.toUInt(&number);
+    if (!number) return QPixmap();
+    return QPixmap(ToQ(platform::DataPath(CString("icons/") + CString(resource) + ".png")));
+}
 
 // The up-down control: two small arrow buttons that step the edit placed before it.
 class UpDownWidget : public QWidget {
@@ -298,6 +322,8 @@ void CDialog::CreateControls(bool modal) {
         }
         case DialogControl::Icon: {
             auto* label = new QLabel(dialog);
+            label->setPixmap(IconPicture(item.text));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             control = std::make_unique<CStatic>();
             widget = label;
             break;
@@ -307,6 +333,25 @@ void CDialog::CreateControls(bool modal) {
             frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
             control = std::make_unique<CStatic>();
             widget = frame;
+            break;
+        }
+        case DialogControl::Slider: {
+            const bool upright = item.style & TBS_VERT;
+            auto* slider = new QSlider(upright ? Qt::Vertical : Qt::Horizontal, dialog);
+            // Upright bars grow downwards: the minimum at the top.
+            slider->setInvertedAppearance(upright);
+            slider->setInvertedControls(upright);
+            slider->setTickPosition((item.style & TBS_NOTICKS) ? QSlider::NoTicks : QSlider::TicksBothSides);
+            slider->setFocusPolicy(Qt::StrongFocus);
+            // Only the user's moves are reported; the program's own SetPos blocks the signal.
+            QObject::connect(slider, &QSlider::valueChanged, [this, id, upright] {
+                if (upright)
+                    OnVScroll(id);
+                else
+                    OnHScroll(id);
+            });
+            control = std::make_unique<CSliderCtrl>();
+            widget = slider;
             break;
         }
         }
@@ -424,7 +469,7 @@ bool CDialog::RestoreParkedControls() {
             b->setChecked(false);
             if (group) group->setExclusive(true);
         } else if (auto* l = qobject_cast<QLabel*>(widget)) {
-            l->setText(text);
+            if (item.kind != DialogControl::Icon) l->setText(text);
         } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
             e->setMaxLength(32767);
             e->setText(text);
@@ -957,4 +1002,29 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style) {
         v->setAllColumnsShowFocus(rows);
     }
     return 0;
+}
+
+void CSliderCtrl::SetRange(int minimum, int maximum, BOOL) {
+    if (auto* s = As<QSlider>(this)) {
+        const QSignalBlocker quiet(s);
+        s->setRange(minimum, maximum);
+    }
+}
+
+int CSliderCtrl::SetPos(int position) {
+    auto* s = As<QSlider>(this);
+    if (!s) return 0;
+    const int old = s->value();
+    const QSignalBlocker quiet(s);
+    s->setValue(position);
+    return old;
+}
+
+int CSliderCtrl::GetPos() const {
+    auto* s = As<QSlider>(this);
+    return s ? s->value() : 0;
+}
+
+void CSliderCtrl::Drag(int position) {
+    if (auto* s = As<QSlider>(this); s && s->isEnabled()) s->setValue(position);
 }
