@@ -32,6 +32,10 @@ const DialogTemplate& Layout() {
 const char* const kBidTexts[8] = {"Club",     "Diamond", "Heart",  "Spade",
                                   "No Trump", "Trumps",  "Double", "Redouble"};
 
+// The symbols' left edge: they end 6 pixels short of the radio buttons (at 18 units, 34 pixels)
+// and keep clear of the group's frame.
+constexpr int kSymbolX = 13;
+
 struct Symbol {
     POINT origin;
     COLORREF colour;
@@ -42,13 +46,13 @@ struct Symbol {
 const std::vector<Symbol>& Symbols() {
     const COLORREF black = RGB(0, 0, 0), red = RGB(255, 0, 0);
     static const std::vector<Symbol> symbols = {
-        {{20, 18},
+        {{kSymbolX, 18},
          black,
          {{5, 14}, {7, 12}, {7, 10}, {6, 10},  {4, 12},  {2, 12},  {0, 10}, {0, 8},  {2, 6},  {4, 6},
           {5, 7},  {6, 6},  {4, 4},  {4, 2},   {6, 0},   {8, 0},   {10, 2}, {10, 4}, {8, 6},  {9, 7},
           {10, 6}, {12, 6}, {14, 8}, {14, 10}, {12, 12}, {10, 12}, {8, 10}, {7, 11}, {7, 12}, {9, 14}},
          false},
-        {{20, 49},
+        {{kSymbolX, 49},
          red,
          {{6, 14},
           {2, 10},
@@ -63,7 +67,7 @@ const std::vector<Symbol>& Symbols() {
           {12, 7},
           {10, 9},
           {10, 10}}},
-        {{20, 80},
+        {{kSymbolX, 80},
          red,
          {{7, 14},
           {1, 8},
@@ -82,14 +86,14 @@ const std::vector<Symbol>& Symbols() {
           {14, 6},
           {13, 7},
           {13, 8}}},
-        {{20, 111}, black, {{5, 14},  {7, 12},  {7, 10},  {6, 10}, {4, 12}, {1, 12}, {0, 11},
+        {{kSymbolX, 111}, black, {{5, 14},  {7, 12},  {7, 10},  {6, 10}, {4, 12}, {1, 12}, {0, 11},
                             {0, 8},   {1, 7},   {1, 6},   {7, 0},  {13, 6}, {13, 7}, {14, 8},
                             {14, 11}, {13, 12}, {10, 12}, {8, 10}, {7, 10}, {7, 12}, {9, 14}}},
-        {{20, 142}, black, {{0, 12},  {2, 10},  {2, 8},   {3, 7},  {3, 6},  {4, 5},  {4, 3},  {5, 2},
+        {{kSymbolX, 142}, black, {{0, 12},  {2, 10},  {2, 8},   {3, 7},  {3, 6},  {4, 5},  {4, 3},  {5, 2},
                             {5, 1},   {4, 0},   {9, 0},   {9, 3},  {10, 4}, {10, 6}, {11, 7}, {11, 9},
                             {12, 10}, {12, 11}, {13, 12}, {8, 12}, {9, 11}, {9, 10}, {7, 8},  {7, 4},
                             {4, 4},   {4, 7},   {3, 8},   {3, 9},  {2, 10}, {2, 11}, {3, 12}}},
-        {{20, 173},
+        {{kSymbolX, 173},
          red,
          {{2, 12},
           {0, 10},
