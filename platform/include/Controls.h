@@ -15,7 +15,13 @@ class CButton : public CWnd {
     int GetCheck() const;
 };
 
-class CStatic : public CWnd {};
+class CStatic : public CWnd {
+  public:
+    void SetTextColor(COLORREF colour);
+    COLORREF GetTextColor() const;
+    // A click on a static control taken over with SubclassDlgItem.
+    virtual void OnClicked() {}
+};
 
 class CEdit : public CWnd {
   public:

@@ -161,6 +161,34 @@ class UpDownWidget : public QWidget {
     int m_lower = 0, m_upper = 100;
 };
 
+// Hands a taken-over control's mouse moves and clicks to the object that took it over.
+class ControlHook : public QObject {
+  public:
+    ControlHook(CWnd* owner, QWidget* widget) : QObject(widget), m_owner(owner) {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        if (event->type() == QEvent::MouseMove) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            m_owner->OnMouseMove(0, CPoint(int(e->position().x()), int(e->position().y())));
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const bool inside = widget->rect().contains(e->position().toPoint());
+            if (auto* control = dynamic_cast<CStatic*>(m_owner); control && inside && e->button() == Qt::LeftButton)
+                control->OnClicked();
+        }
+        return false;
+    }
+
+  private:
+    CWnd* m_owner;
+};
+
 template <class T> T* As(const CWnd* control) {
     return control && control->Impl()->widget ? qobject_cast<T*>(control->Impl()->widget.data()) : nullptr;
 }
@@ -597,6 +625,45 @@ int CDialog::GetCheckedRadioButton(int firstId, int lastId) const {
 void CDialog::ClickButton(int id) {
     auto* b = As<QAbstractButton>(GetDlgItem(id));
     if (b && b->isEnabled()) b->click();
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+    auto* dialog = dynamic_cast<CDialog*>(parent);
+    CWnd* control = dialog ? dialog->GetDlgItem(int(id)) : nullptr;
+    if (!control || !control->Impl()->widget) return FALSE;
+    m_impl->widget = control->Impl()->widget;
+    m_impl->setText = control->Impl()->setText;
+    m_impl->getText = control->Impl()->getText;
+    m_parent = parent;
+    PreSubclassWindow();
+    new ControlHook(this, m_impl->widget);
+    return TRUE;
+}
+
+void CWnd::SetFont(const CFont* font) {
+    if (!font || !m_impl->widget) return;
+    QFont q = ToQFont(*font);
+    q.setStyleStrategy(QFont::PreferDefault); // controls draw their text smoothly, as the others
+    m_impl->widget->setFont(q);
+}
+
+void CWnd::GetFont(CFont& font) const {
+    const QFont q = m_impl->widget ? m_impl->widget->font() : ToQFont(DefaultFont());
+    const int pixels = q.pixelSize() > 0 ? q.pixelSize() : int(std::lround(q.pointSizeF() * 96.0 / 72.0));
+    font.DeleteObject();
+    font.CreateFont(-pixels, 0, 0, 0, q.weight() >= QFont::Bold ? FW_BOLD : FW_NORMAL, q.italic(), q.underline(), 0,
+                    0, 0, 0, 0, 0, FromQ(q.family()));
+}
+
+void CStatic::SetTextColor(COLORREF colour) {
+    if (!m_impl->widget) return;
+    QPalette palette = m_impl->widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    m_impl->widget->setPalette(palette);
+}
+
+COLORREF CStatic::GetTextColor() const {
+    return m_impl->widget ? FromQRgb(m_impl->widget->palette().color(QPalette::WindowText).rgb()) : RGB(0, 0, 0);
 }
 
 void CDataExchange::Fail() {

@@ -71,6 +71,7 @@ TEST(ScreenDialog, OpensOnTheTableColourAndSavesTheChoices) {
         d.ClickButton(DlgEkran::kBackground);
         EXPECT_EQ(Sliders(d), (std::vector<int>{110, 100, 14}));
         Slider(d, DlgEkran::kBlue)->Drag(255);
+        EXPECT_FALSE(kit::SaveBuffer(&d, "screen_dialog_large").empty());
         d.ClickButton(DlgEkran::kSmall);
         EXPECT_FALSE(kit::SaveBuffer(&d, "screen_dialog").empty());
         return Save(d);
