@@ -95,6 +95,25 @@ TEST(ScreenDialog, OpensOnTheTableColourAndSavesTheChoices) {
     EXPECT_EQ(Int("ekran"), -99);
 }
 
+TEST(ScreenDialog, ComponentsEditedByHandStayWithinTheSlidersRange) {
+    struct Case {
+        int stored, shown;
+    };
+    const Case cases[] = {{300, 255}, {-5, 0}, {77, 77}};
+    for (const Case& c : cases) {
+        kit::TempProfile profile;
+        kit::ScriptedUi ui;
+        platform::WriteProfileInt("Options", "G[2]", c.stored);
+        DlgEkran dialog;
+        ui.dialogScript = [&](CDialog& d) {
+            EXPECT_EQ(Sliders(d)[1], c.shown) << c.stored;
+            return Save(d);
+        };
+        dialog.DoModal();
+        EXPECT_EQ(Int("G[2]"), c.shown) << c.stored;
+    }
+}
+
 TEST(ScreenDialog, PreviewPaintsTheChosenColoursForEachSize) {
     DlgEkran dialog;
     dialog.m_R = {1, 2, 3};
