@@ -63,8 +63,12 @@ BOOL DlgKarti::OnInitDialog() {
     UpdateData(FALSE); // binds the two lists
     ListLibraries("cards_", m_faceLibs, m_comboFace, m_face);
     ListLibraries("back_", m_backLibs, m_comboBack, m_back);
-    // Only designs of the group are ever chosen.
-    CardArtLoader::OpenBack(m_back, m_grab);
+    // Only designs of the group are ever chosen. Without any back group or face set there is
+    // nothing to show: the user is told before the dialog appears, never from inside a repaint.
+    if (!CardArtLoader::OpenBack(m_back, m_grab)->IsOpen())
+        CardArtLoader::Fatal(m_back);
+    else if (!CardArtLoader::OpenFaces(m_face)->IsOpen())
+        CardArtLoader::Fatal(m_face);
     return TRUE;
 }
 
@@ -99,9 +103,8 @@ void DlgKarti::DrawPreview(CDC* dc) {
     CDC memory;
     memory.CreateCompatibleDC(dc);
     const auto backs = CardArtLoader::OpenBack(m_back, m_grab);
-    if (!backs->IsOpen()) return CardArtLoader::Fatal(m_back);
     const auto faces = CardArtLoader::OpenFaces(m_face);
-    if (!faces->IsOpen()) return CardArtLoader::Fatal(m_face);
+    if (!backs->IsOpen() || !faces->IsOpen()) return; // the user was told when the dialog opened
 
     m_designXY.fill(kNowhere);
     const int designs = std::min(backs->GetQuantity(), kMaxDesigns);

@@ -325,14 +325,16 @@ TEST(CardsDialog, WithoutAnyBackGroupTheUserIsToldAndTheProgramEnds) {
     CardArtLoader::SetExitHandler([&](int status) { exits.push_back(status); });
     DlgKarti dialog;
     Prepare(dialog, "cards_1", "back_2", 1);
-    ui.dialogScript = [&](CDialog&) {
-        EXPECT_TRUE(Entries(*static_cast<CDialog*>(&dialog), DlgKarti::kBackList).empty());
+    ui.dialogScript = [&](CDialog& d) {
+        EXPECT_EQ(ui.messageBoxes.size(), 2u) << "told as the dialog opens";
+        EXPECT_TRUE(Entries(d, DlgKarti::kBackList).empty());
         Paint(dialog);
         return IDCANCEL;
     };
     dialog.DoModal();
     CardArtLoader::SetExitHandler(nullptr);
-    EXPECT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_EQ(ui.messageBoxes, (std::vector<CString>{"Missing file back_2.so",
+                                                     "Download this fail from " + Main::LanguageText("domain")}));
     EXPECT_EQ(exits, std::vector<int>{CardArtLoader::kMissingArtStatus});
 }
 
