@@ -42,7 +42,8 @@ constexpr int kColumns[] = {20, 100, 180, 260};
 // Copies a picture to (x, y): plainly, or combined with what lies there by exclusive or.
 void Blit(CDC* dc, CDC& memory, CBitmap& picture, int x, int y, bool inverted) {
     CBitmap* old = memory.SelectObject(&picture);
-    dc->BitBlt(x, y, DlgKarti::kPicture[0], DlgKarti::kPicture[1], &memory, 0, 0, inverted ? SRCINVERT : SRCCOPY);
+    dc->BitBlt(x, y, DlgKarti::kPicture[0], DlgKarti::kPicture[1], &memory, 0, 0,
+               inverted ? SRCINVERT : SRCCOPY);
     memory.SelectObject(old);
 }
 } // namespace

@@ -40,10 +40,10 @@ class DlgKarti : public CDialog {
     int m_grab = 1;
     CString m_face;
     CString m_back;
-    std::array<CString, 50> m_faceLibs;      // entry k (1..49): the k-th face set found
-    std::array<CString, 50> m_backLibs;      // entry k (1..49): the k-th back group found
+    std::array<CString, 50> m_faceLibs;              // entry k (1..49): the k-th face set found
+    std::array<CString, 50> m_backLibs;              // entry k (1..49): the k-th back group found
     std::array<POINT, kMaxDesigns + 1> m_designXY{}; // where design d was drawn, (-1000, -1000) if not
-    int m_pressed = 0;                       // the design under the pressed button, 0 none
+    int m_pressed = 0;                               // the design under the pressed button, 0 none
 
   private:
     // Lists the plug-ins "prefix_1" .. "prefix_49" that load, selecting `chosen`.

@@ -8,7 +8,8 @@ constexpr COLORREF kHighlightColour = RGB(0, 120, 215);
 
 void CopyFont(const CFont& from, CFont& to, bool underline) {
     to.DeleteObject();
-    to.CreateFont(-from.PixelHeight(), 0, 0, 0, from.Weight(), from.Italic(), underline, 0, 0, 0, 0, 0, 0, from.Face());
+    to.CreateFont(-from.PixelHeight(), 0, 0, 0, from.Weight(), from.Italic(), underline, 0, 0, 0, 0, 0, 0,
+                  from.Face());
 }
 } // namespace
 
@@ -153,7 +154,8 @@ CString HyperLink::OpenErrorText(int code) {
     case 29:
         return "The DDE transaction failed.";
     case 30:
-        return "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
+        return "The DDE transaction could not\nbe completed because other DDE transactions\nwere being "
+               "processed.";
     case 31:
         return "There is no application associated\nwith the given filename extension.";
     case 32:

@@ -22,7 +22,8 @@ int ComponentIndex(char component) {
 }
 
 std::string ColourKey(char component, int slot) {
-    return std::string(1, "RGB"[ComponentIndex(component)]) + "[" + std::to_string(std::clamp(slot, 0, 2)) + "]";
+    return std::string(1, "RGB"[ComponentIndex(component)]) + "[" + std::to_string(std::clamp(slot, 0, 2)) +
+           "]";
 }
 } // namespace
 
@@ -31,8 +32,8 @@ int DefaultColour(char component, int slot) {
 }
 
 int ReadColour(char component, int slot) {
-    const int value =
-        platform::GetProfileInt("Options", ColourKey(component, slot).c_str(), DefaultColour(component, slot));
+    const int value = platform::GetProfileInt("Options", ColourKey(component, slot).c_str(),
+                                              DefaultColour(component, slot));
     return std::clamp(value, 0, 255);
 }
 

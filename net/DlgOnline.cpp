@@ -4,8 +4,8 @@
 #include "Main.h"
 #include "MessageBox.h"
 #include "Protocol.h"
-#include "WebPage.h"
 #include "Trace.h"
+#include "WebPage.h"
 #include "WireLink.h"
 
 namespace {

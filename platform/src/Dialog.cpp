@@ -21,16 +21,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QScrollBar>
-#include <QSlider>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -179,7 +179,8 @@ class ControlHook : public QObject {
         } else if (event->type() == QEvent::MouseButtonRelease) {
             auto* e = static_cast<QMouseEvent*>(event);
             const bool inside = widget->rect().contains(e->position().toPoint());
-            if (auto* control = dynamic_cast<CStatic*>(m_owner); control && inside && e->button() == Qt::LeftButton)
+            if (auto* control = dynamic_cast<CStatic*>(m_owner);
+                control && inside && e->button() == Qt::LeftButton)
                 control->OnClicked();
         }
         return false;
@@ -651,8 +652,8 @@ void CWnd::GetFont(CFont& font) const {
     const QFont q = m_impl->widget ? m_impl->widget->font() : ToQFont(DefaultFont());
     const int pixels = q.pixelSize() > 0 ? q.pixelSize() : int(std::lround(q.pointSizeF() * 96.0 / 72.0));
     font.DeleteObject();
-    font.CreateFont(-pixels, 0, 0, 0, q.weight() >= QFont::Bold ? FW_BOLD : FW_NORMAL, q.italic(), q.underline(), 0,
-                    0, 0, 0, 0, 0, FromQ(q.family()));
+    font.CreateFont(-pixels, 0, 0, 0, q.weight() >= QFont::Bold ? FW_BOLD : FW_NORMAL, q.italic(),
+                    q.underline(), 0, 0, 0, 0, 0, 0, FromQ(q.family()));
 }
 
 void CStatic::SetTextColor(COLORREF colour) {
@@ -663,7 +664,8 @@ void CStatic::SetTextColor(COLORREF colour) {
 }
 
 COLORREF CStatic::GetTextColor() const {
-    return m_impl->widget ? FromQRgb(m_impl->widget->palette().color(QPalette::WindowText).rgb()) : RGB(0, 0, 0);
+    return m_impl->widget ? FromQRgb(m_impl->widget->palette().color(QPalette::WindowText).rgb())
+                          : RGB(0, 0, 0);
 }
 
 void CDataExchange::Fail() {

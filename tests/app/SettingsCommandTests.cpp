@@ -1,17 +1,17 @@
 #include "Belot2Players.h"
 #include "Belot4Players.h"
+#include "CMenu.h"
 #include "CardArtLibrary.h"
 #include "Controls.h"
 #include "DlgEkran.h"
 #include "DlgKarti.h"
-#include "Tabla.h"
-#include "WindowSize.h"
-#include "CMenu.h"
 #include "MenuUpdate.h"
 #include "Profile.h"
 #include "Resources.h"
+#include "Tabla.h"
 #include "TestKit.h"
 #include "TestShell.h"
+#include "WindowSize.h"
 
 #include <gtest/gtest.h>
 

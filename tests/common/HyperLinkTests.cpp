@@ -10,15 +10,16 @@ constexpr const char* kAddress = "https://example.org/rules.html";
 class LinkDialog : public CDialog {
   public:
     LinkDialog()
-        : CDialog(DialogTemplate{"Links",
-                                 160,
-                                 60,
-                                 "MS Sans Serif",
-                                 8,
-                                 {
-                                     {1001, DialogControl::Static, 0, "", 10, 10, 140, 10},
-                                     {1002, DialogControl::Static, 0, "file:///tmp/our-page.html", 10, 30, 140, 10},
-                                 }}) {}
+        : CDialog(DialogTemplate{
+              "Links",
+              160,
+              60,
+              "MS Sans Serif",
+              8,
+              {
+                  {1001, DialogControl::Static, 0, "", 10, 10, 140, 10},
+                  {1002, DialogControl::Static, 0, "file:///tmp/our-page.html", 10, 30, 140, 10},
+              }}) {}
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         address.SetUrl(kAddress);

@@ -35,9 +35,9 @@ CSliderCtrl* Slider(CDialog& d, int id) {
 // The three sliders' positions and their labels.
 std::vector<int> Sliders(CDialog& d) {
     std::vector<int> values;
-    for (auto [slider, label] : {std::pair{DlgEkran::kRed, DlgEkran::kRedValue},
-                                 std::pair{DlgEkran::kGreen, DlgEkran::kGreenValue},
-                                 std::pair{DlgEkran::kBlue, DlgEkran::kBlueValue}}) {
+    for (auto [slider, label] :
+         {std::pair{DlgEkran::kRed, DlgEkran::kRedValue}, std::pair{DlgEkran::kGreen, DlgEkran::kGreenValue},
+          std::pair{DlgEkran::kBlue, DlgEkran::kBlueValue}}) {
         values.push_back(Slider(d, slider)->GetPos());
         EXPECT_EQ(d.GetDlgItemText(label), Main::IntToString(values.back()));
     }
@@ -126,13 +126,13 @@ TEST(ScreenDialog, PreviewPaintsTheChosenColoursForEachSize) {
         COLORREF colour;
     };
     const Case cases[] = {
-        {1, {80, 50}, RGB(3, 30, 250)},                       // cloth
-        {1, {80, 1}, RGB(1, 10, 100)},                        // rim
-        {1, {180, 140}, RGB(2, 20, 200)},                     // background
-        {1, {100, 110}, RGB(int(2 * 0.65), 13, 130)},         // shadow under the front edge
+        {1, {80, 50}, RGB(3, 30, 250)},               // cloth
+        {1, {80, 1}, RGB(1, 10, 100)},                // rim
+        {1, {180, 140}, RGB(2, 20, 200)},             // background
+        {1, {100, 110}, RGB(int(2 * 0.65), 13, 130)}, // shadow under the front edge
         {0, {80, 50}, RGB(3, 30, 250)},
         {0, {80, 1}, RGB(1, 10, 100)},
-        {0, {180, 140}, blank},                               // no background, shadows or legs
+        {0, {180, 140}, blank}, // no background, shadows or legs
         {0, {100, 110}, blank},
     };
     for (const Case& c : cases) {
@@ -149,7 +149,8 @@ struct PluginFolder {
         namespace fs = std::filesystem;
         const fs::path from = platform::PluginDir().ToUtf8();
         for (auto [shipped, as] : copies)
-            fs::copy_file(from / (std::string(shipped) + ".so"), fs::path(folder.Path()) / (std::string(as) + ".so"));
+            fs::copy_file(from / (std::string(shipped) + ".so"),
+                          fs::path(folder.Path()) / (std::string(as) + ".so"));
         setenv("TRUMVALE_PLUGIN_DIR", folder.Path().c_str(), 1);
     }
     ~PluginFolder() { unsetenv("TRUMVALE_PLUGIN_DIR"); }
@@ -217,8 +218,8 @@ TEST(CardsDialog, ListsTheShippedSetsAndChoosesAnotherGroup) {
 TEST(CardsDialog, ListsOnlyThePlugInsPresentInOrder) {
     kit::TempProfile profile;
     kit::ScriptedUi ui;
-    PluginFolder plugins({{"cards_1", "cards_1"}, {"cards_2", "cards_3"}, {"back_1", "back_1"},
-                          {"back_2", "back_50"}});
+    PluginFolder plugins(
+        {{"cards_1", "cards_1"}, {"cards_2", "cards_3"}, {"back_1", "back_1"}, {"back_2", "back_50"}});
     DlgKarti dialog;
     Prepare(dialog, "cards_1", "back_1", 1);
     ui.dialogScript = [&](CDialog& d) {
@@ -242,7 +243,8 @@ TEST(CardsDialog, ADesignIsChosenByItsPressedPicture) {
         EXPECT_EQ(two.x, 100);
         EXPECT_EQ(two.y, 202);
         // Edges and the pixel just past the picture are no hit.
-        for (CPoint miss : {CPoint(two.x, two.y + 10), CPoint(two.x + 10, two.y), CPoint(two.x + 71, two.y + 10)}) {
+        for (CPoint miss :
+             {CPoint(two.x, two.y + 10), CPoint(two.x + 10, two.y), CPoint(two.x + 71, two.y + 10)}) {
             dialog.OnLButtonDown(0, miss);
             EXPECT_EQ(dialog.m_grab, 1);
         }
@@ -268,8 +270,8 @@ TEST(CardsDialog, NeverOffersADesignOutsideTheGroup) {
     struct Case {
         const char* back;
         int grab;
-        int shown;   // the design the dialog frames
-        bool eight;  // the group has a design 8 to click
+        int shown;  // the design the dialog frames
+        bool eight; // the group has a design 8 to click
     };
     const Case cases[] = {
         {"back_1", 5, 1, false}, // the group has two designs
@@ -333,8 +335,9 @@ TEST(CardsDialog, WithoutAnyBackGroupTheUserIsToldAndTheProgramEnds) {
     };
     dialog.DoModal();
     CardArtLoader::SetExitHandler(nullptr);
-    EXPECT_EQ(ui.messageBoxes, (std::vector<CString>{"Missing file back_2.so",
-                                                     "Download this fail from " + Main::LanguageText("domain")}));
+    EXPECT_EQ(ui.messageBoxes,
+              (std::vector<CString>{"Missing file back_2.so",
+                                    "Download this fail from " + Main::LanguageText("domain")}));
     EXPECT_EQ(exits, std::vector<int>{CardArtLoader::kMissingArtStatus});
 }
 
