@@ -2,12 +2,14 @@
 // and the title (the view's m_main).
 #pragma once
 
+#include "DlgEkran.h"
+#include "DlgKarti.h"
 #include "DlgPlayerNames.h"
 #include "DlgSkorost.h"
 #include "DlgStatistika.h"
 #include "DlgZvuk.h"
-#include "Platform.h"
 #include "OnlineStart.h"
+#include "Platform.h"
 #include "WireLink.h"
 #include "cSound.h"
 
@@ -56,6 +58,9 @@ class Main {
     virtual bool LeavingAbandonsMatch() const { return false; }
     // The game has other hands that Open Cards can turn face up.
     virtual bool OffersOpenCards() const { return true; }
+    // Loads the card pictures named in the profile into the game's bitmaps (a game without
+    // cards has none).
+    virtual void LoadCardArt() {}
     // The status title of the contract being played ("A game of … declared by …"); empty
     // when the game has none now, and the game's own name stands in the title.
     virtual CString ContractTitle() const { return CString(); }
@@ -78,6 +83,8 @@ class Main {
     // --- Settings and set-up
     void InitMain();     // the view's own Main only
     void LoadSettings(); // every Main, and again at each game's start
+    // The colour slots first..last (0 frame, 1 background, 2 table) from the profile.
+    void ReadColours(int firstSlot, int lastSlot);
 
     // --- Helpers for the games' answers to the view
     // Strictly inside the card at the slot's home position (ClickXY).
@@ -208,6 +215,8 @@ class Main {
     DlgPlayerNames m_dlgPlayerNames;
     DlgSkorost m_dlgSkorost;
     DlgZvuk m_dlgZvuk;
+    DlgKarti m_dlgKarti;
+    DlgEkran m_dlgEkran;
     cSound Sound;
     std::array<int, 5> Glas{};
     std::array<int, 17> KoiVzema{};

@@ -111,7 +111,7 @@ class Belot : public Main {
     int Side(int seat) const { return BrIgrachi == 4 ? (seat - 1) % 2 + 1 : seat; }
 
     // --- Card art
-    void LoadCardArt();
+    void LoadCardArt() override;
     void LoadCards();
 
     // --- What every Belote game answers the view

@@ -149,7 +149,7 @@ class Blato : public Main {
     void DrawBubble(CDC* dc, int seat, int contract);
     void DrawTargetBubbles(CDC* dc);
     void DrawBalloon(CDC* dc, POINT at, const CString& text);
-    void LoadCardArt();
+    void LoadCardArt() override;
     void LoadCards();
     // Index into BmpLice of a card code 100 * suit + rank; -1 for anything else.
     static int FaceIndex(int code);

@@ -48,7 +48,7 @@ class Bridge : public Main {
     // Mode 0 sorts every hand by code; mode 1 first recodes the strain's suit as trumps.
     void SortCards(int mode);
     int ReturnSortCard(int code) const;
-    void LoadCardArt();
+    void LoadCardArt() override;
     void LoadCards();
 
     // --- Playing the local player's cards

@@ -134,7 +134,7 @@ class Santase : public Main {
     void DrawDealPoints(CDC* dc);
     void InvalidateDealPoints(CWnd* view);
     void PaintMarriage(CDC* dc, bool withSound, int player);
-    void LoadCardArt();
+    void LoadCardArt() override;
     void LoadCards();
 
     // --- Fields. Per-player arrays are indexed by player 1..2.
