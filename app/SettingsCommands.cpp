@@ -3,6 +3,7 @@
 #include "CTrumvaleView.h"
 
 #include "Settings.h"
+#include "ShellSetup.h"
 
 #include <algorithm>
 
@@ -44,9 +45,29 @@ void CTrumvaleView::OnSound() {
 }
 
 void CTrumvaleView::OnCards() {
-    AfxMessageBox(Main::LanguageText("The Cards settings are not available in this version yet."));
+    DlgKarti& dialog = m_main.m_dlgKarti;
+    dialog.m_grab = platform::GetProfileInt("Options", "grab", 1);
+    dialog.m_back = platform::GetProfileString("Options", "back", "back_1");
+    dialog.m_face = platform::GetProfileString("Options", "face", "cards_1");
+    if (dialog.DoModal() != IDOK) return;
+    platform::WriteProfileString("Options", "face", dialog.m_face);
+    platform::WriteProfileString("Options", "back", dialog.m_back);
+    platform::WriteProfileInt("Options", "grab", dialog.m_grab);
+    // The slots keep pointing at the same bitmaps, so the hands show the new pictures as dealt.
+    if (m_game) m_game->LoadCardArt();
+    Invalidate(FALSE);
 }
 
 void CTrumvaleView::OnScreen() {
-    AfxMessageBox(Main::LanguageText("The Screen settings are not available in this version yet."));
+    DlgEkran& dialog = m_main.m_dlgEkran;
+    if (dialog.DoModal() != IDOK) return;
+    if (auto* frame = static_cast<CFrameWnd*>(AfxGetMainWnd())) {
+        SizeMainWindow(frame, dialog.m_size + 1, CWinApp::ScreenSize().cx);
+        frame->ShowWindow(SW_SHOW);
+        frame->CenterWindow();
+    }
+    m_main.ReadColours(0, 2);
+    if (m_game) m_game->ReadColours(2, 2);
+    m_main.RecreateBrushes();
+    Invalidate(FALSE);
 }

@@ -6,6 +6,7 @@
 #include "GameTable.h"
 #include "Resources.h"
 #include "Settings.h"
+#include "WebPage.h"
 
 #include <algorithm>
 
@@ -202,7 +203,7 @@ void CTrumvaleView::UpdateTitle() {
 }
 
 void CTrumvaleView::OpenPage(const CString& address) {
-    ShellExecute(this, "open", address);
+    OpenWebPage(this, address);
 }
 
 void CTrumvaleView::OnHelp() {

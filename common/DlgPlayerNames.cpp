@@ -41,8 +41,8 @@ constexpr int kRadios[] = {1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017};
 
 DlgPlayerNames::DlgPlayerNames(CWnd* parent) : CDialog(NamesTemplate(), parent) {}
 
-bool DlgPlayerNames::IsValidName(const CString& name) {
-    if (name.GetLength() > kMaxName) return false;
+bool DlgPlayerNames::IsValidName(const CString& name, int maxLen) {
+    if (name.GetLength() > maxLen) return false;
     for (int i = 0; i < name.GetLength(); ++i) {
         const auto c = name[i];
         if (c == u';' || c < 0x20 || c == 0x7f) return false;

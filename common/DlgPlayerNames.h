@@ -37,7 +37,7 @@ class DlgPlayerNames : public CDialog {
 
     // A name as it can be stored: at most 10 characters, none of them ";" (it separates
     // the records of the score history) or a control character.
-    static bool IsValidName(const CString& name);
+    static bool IsValidName(const CString& name, int maxLen = kMaxName);
 
     CString m_name1, m_name2, m_name3, m_name4;
     int m_voice1 = -1, m_voice2 = -1, m_voice3 = -1, m_voice4 = -1;

@@ -38,12 +38,7 @@ void Main::InitMain() {
     CursorPlay = LoadCursorResource(313);
     CursorNo = LoadCursorResource(228);
     CursorWait = LoadCursorResource(231);
-    R[0] = platform::GetProfileInt(kOptions, "R[0]", 129);
-    R[1] = platform::GetProfileInt(kOptions, "R[1]", 110);
-    G[0] = platform::GetProfileInt(kOptions, "G[0]", 70);
-    G[1] = platform::GetProfileInt(kOptions, "G[1]", 100);
-    B[0] = platform::GetProfileInt(kOptions, "B[0]", 10);
-    B[1] = platform::GetProfileInt(kOptions, "B[1]", 14);
+    ReadColours(0, 1);
     CreateFixedBrushes();
     CreateBrushes();
     static constexpr POINT kTable[72] = {
@@ -83,12 +78,18 @@ void Main::LoadSettings() {
     SetLanguage(platform::GetProfileString(kOptions, "language", GetDefaultLanguage()));
     AnimationSpeed = settings::ReadSpeed(1, settings::DefaultSpeed(1));
     AutomaticRelease = platform::GetProfileInt(kOptions, "automatic_release", 0) == 1 ? 1 : 0;
-    R[2] = platform::GetProfileInt(kOptions, "R[2]", 0);
-    G[2] = platform::GetProfileInt(kOptions, "G[2]", 128);
-    B[2] = platform::GetProfileInt(kOptions, "B[2]", 0);
+    ReadColours(2, 2);
     Title2 = LanguageText(platform::GetProfileString(kOptions, "title2", "Title2"));
     CardHeight = 96;
     CardWidth = 71;
+}
+
+void Main::ReadColours(int firstSlot, int lastSlot) {
+    for (int slot = firstSlot; slot <= lastSlot; ++slot) {
+        R[std::size_t(slot)] = settings::ReadColour('R', slot);
+        G[std::size_t(slot)] = settings::ReadColour('G', slot);
+        B[std::size_t(slot)] = settings::ReadColour('B', slot);
+    }
 }
 
 CString Main::GetLanguage() {

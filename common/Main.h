@@ -2,12 +2,14 @@
 // and the title (the view's m_main).
 #pragma once
 
+#include "DlgEkran.h"
+#include "DlgKarti.h"
 #include "DlgPlayerNames.h"
 #include "DlgSkorost.h"
 #include "DlgStatistika.h"
 #include "DlgZvuk.h"
-#include "Platform.h"
 #include "OnlineStart.h"
+#include "Platform.h"
 #include "WireLink.h"
 #include "cSound.h"
 
@@ -56,6 +58,9 @@ class Main {
     virtual bool LeavingAbandonsMatch() const { return false; }
     // The game has other hands that Open Cards can turn face up.
     virtual bool OffersOpenCards() const { return true; }
+    // Loads the card pictures named in the profile into the game's bitmaps (a game without
+    // cards has none).
+    virtual void LoadCardArt() {}
     // The status title of the contract being played ("A game of … declared by …"); empty
     // when the game has none now, and the game's own name stands in the title.
     virtual CString ContractTitle() const { return CString(); }
@@ -65,12 +70,21 @@ class Main {
     bool SendOnline(const CString& message);
     WireLink* m_link = nullptr; // the server connection of an online game, else null
 
+    // Restarts a view timer at the interval of speed setting `speedKey` (tenths of a second).
+    void RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) const;
+    // Restarts a view timer at the interval of its own speed setting.
+    void RestartTimer(CWnd* view, UINT id) const { RestartTimer(view, id, int(id), 15); }
+    // Repaints the card-sized area whose top-left corner is `at`.
+    void InvalidateCard(CWnd* view, POINT at) const;
+
     // Digit key N: a click one pixel inside the local player's hand card N.
     void PressDigit(CWnd* view, int n);
 
     // --- Settings and set-up
     void InitMain();     // the view's own Main only
     void LoadSettings(); // every Main, and again at each game's start
+    // The colour slots first..last (0 frame, 1 background, 2 table) from the profile.
+    void ReadColours(int firstSlot, int lastSlot);
 
     // --- Helpers for the games' answers to the view
     // Strictly inside the card at the slot's home position (ClickXY).
@@ -87,6 +101,9 @@ class Main {
     void DrawTable(CDC* dc);
     void RestoreCorners(CDC* dc, int x, int y, const COLORREF colours[12]);
     void ReadCorners(CDC* dc, int x, int y, COLORREF colours[12]);
+    // Paints a card picture at `at`, keeping the table's colour in its rounded corners;
+    // inverted for a pressed look. Nothing without a picture.
+    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at, bool inverted = false);
     void DrawStrelka(CDC* dc, int seat);
     void StartCardMove(POINT from, POINT to, int slot);
     void MoveCard();
@@ -198,6 +215,8 @@ class Main {
     DlgPlayerNames m_dlgPlayerNames;
     DlgSkorost m_dlgSkorost;
     DlgZvuk m_dlgZvuk;
+    DlgKarti m_dlgKarti;
+    DlgEkran m_dlgEkran;
     cSound Sound;
     std::array<int, 5> Glas{};
     std::array<int, 17> KoiVzema{};

@@ -138,6 +138,17 @@ void Main::RestoreCorners(CDC* dc, int x, int y, const COLORREF colours[12]) {
         dc->SetPixel(pixels[std::size_t(i)], colours[i]);
 }
 
+void Main::PaintCard(CDC* dc, const CBitmap* bitmap, POINT at, bool inverted) {
+    if (!bitmap || !bitmap->GetSafeHandle()) return; // no picture: nothing to paint
+    COLORREF corners[12];
+    ReadCorners(dc, at.x, at.y, corners);
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    memory.SelectObject(const_cast<CBitmap*>(bitmap));
+    dc->BitBlt(at.x, at.y, CardWidth, CardHeight, &memory, 0, 0, inverted ? NOTSRCCOPY : SRCCOPY);
+    RestoreCorners(dc, at.x, at.y, corners);
+}
+
 void Main::DrawStrelka(CDC* dc, int seat) {
     if (seat < 1 || seat > 4) return;
     // A two-player game shows its opponent's arrow at the top.

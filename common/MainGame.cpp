@@ -1,6 +1,7 @@
 // Main: what a game answers the view when it has nothing of its own, and the small helpers
 // the card games share for their answers.
 #include "Main.h"
+#include "Settings.h"
 
 #include <algorithm>
 
@@ -25,6 +26,16 @@ void Main::ToggleOpenCards(CWnd*) {}
 void Main::ShowScoring() {}
 void Main::ReceiveMessage(CWnd*, WireLink&, const CString& letter) {
     TRACE("\n ReceiveMessage: no online play here, $%s ignored", letter.ToUtf8().c_str());
+}
+
+void Main::RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) const {
+    view->KillTimer(id);
+    view->SetTimer(id, UINT(settings::ReadSpeed(speedKey, defaultSpeed) * 100));
+}
+
+void Main::InvalidateCard(CWnd* view, POINT at) const {
+    const CRect card(at.x, at.y, at.x + CardWidth, at.y + CardHeight);
+    view->InvalidateRect(&card, FALSE);
 }
 
 bool Main::StartOnline(CWnd*, WireLink&, const OnlineStart&) {

@@ -11,4 +11,12 @@ int SpeedMax(int n);
 // The value of an absent "Speed[n]" as the games read it, which the Speed dialog shows on a
 // fresh profile: 40 pixels per step, 1.5 s for each of the three timers.
 int DefaultSpeed(int n);
+
+// The table's three colours: slot 0 the frame, 1 the background, 2 the table; each with
+// the components 'R', 'G' and 'B' under "R[slot]", "G[slot]", "B[slot]".
+constexpr int kColourSlots = 3;
+int DefaultColour(char component, int slot);
+// The stored component, within 0 to 255 so that a value edited by hand stays one colour.
+int ReadColour(char component, int slot);
+void WriteColour(char component, int slot, int value);
 } // namespace settings

@@ -17,4 +17,16 @@ class WireLink {
     // The window stops routing events to the running online game (the server turned this
     // player away from it).
     virtual void EndOnlineGame() {}
+
+    // --- What a game that the server starts at its opponent's join (Backgammon) tells the
+    // client; a link without a waiting room ignores them.
+    // The creator's waiting room is shown now.
+    virtual bool WaitingRoomOpen() const { return false; }
+    // A player left while the waiting room is shown.
+    virtual void LeftWaitingRoom(const CString& name) { (void)name; }
+    // The opponent is seated and the game begins: the waiting room closes.
+    virtual void OpponentSeated() {}
+    // The opponent's connection is gone: the client ends the game once the game's own
+    // handler has returned.
+    virtual void OpponentLost(const CString& name) { (void)name; }
 };

@@ -7,7 +7,7 @@
 #include "MessageBox.h"
 #include "Profile.h"
 #include "Protocol.h"
-#include "Shell.h"
+#include "WebPage.h"
 
 namespace {
 DialogTemplate ConnectTemplate() {
@@ -135,5 +135,5 @@ void DlgConnect::OnRegistration() {
 }
 
 void DlgConnect::OnOnlineHelp() {
-    ShellExecute(this, "open", Tr("htmldir") + "online_game_help.html");
+    OpenWebPage(this, Tr("htmldir") + "online_game_help.html");
 }

@@ -4,8 +4,8 @@
 #include "Main.h"
 #include "MessageBox.h"
 #include "Protocol.h"
-#include "Shell.h"
 #include "Trace.h"
+#include "WebPage.h"
 #include "WireLink.h"
 
 namespace {
@@ -139,7 +139,7 @@ bool DlgOnline::OnCommand(UINT id) {
         OnSendText();
         return true;
     case kHelp:
-        ShellExecute(this, "open", Tr("htmldir") + "online_game_help.html");
+        OpenWebPage(this, Tr("htmldir") + "online_game_help.html");
         return true;
     case kChangePasswordButton:
         OnChangePassword();

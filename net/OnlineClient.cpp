@@ -34,6 +34,7 @@ void OnlineClient::CreateSocket() {
     m_socket.m_received.Empty();
     m_lost = Lost::No;
     m_lostTold = false;
+    m_opponentLost = false;
 }
 
 CString OnlineClient::ReadField(int maxLen) {
@@ -109,12 +110,16 @@ void OnlineClient::ProcessMessages() {
             const CString sub = ReadField(1);
             if (Main* game = m_host.RunningGame())
                 game->ReceiveMessage(m_host.HostWindow(), *this, sub);
-            else if (sub == "g" && m_dlg432.m_open && m_host.GameName() == "Santase")
-                // Schnapsen's player-left letter also serves its waiting room: a joiner who
-                // left before the start frees seat 2 there.
-                m_dlg432.RemovePlayer(ReadField(10));
+            else if (sub == "g" && WaitingRoomOpen() && m_host.GameName() == "Santase")
+                // Schnapsen starts its game only when the creator leaves the waiting room:
+                // until then its player-left letter serves the room.
+                LeftWaitingRoom(ReadField(10));
             else
                 TRACE("\n $%s without a game", sub.ToUtf8().c_str());
+            if (m_opponentLost && !m_finishingLoss) {
+                FinishOpponentLost();
+                return;
+            }
         } else {
             ServerMessage(letter);
         }

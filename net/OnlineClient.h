@@ -32,6 +32,10 @@ class OnlineClient : public WireLink {
     bool SendToServer(const CString& message, int length) override;
     void Disconnect() override;
     void EndOnlineGame() override;
+    bool WaitingRoomOpen() const override { return m_dlg432.m_open != 0; }
+    void LeftWaitingRoom(const CString& name) override;
+    void OpponentSeated() override;
+    void OpponentLost(const CString& name) override;
     // Waits up to a second (m_retryWaitMs) while the connection attempt has no outcome; the
     // window keeps running meanwhile.
     void WaitSecond();
@@ -81,7 +85,10 @@ class OnlineClient : public WireLink {
     int SendAll(const CString& text);
     // After "A" and after a refused join: the lobby and what the player chose there.
     void LobbyFlow();
-    void CreateGame(const CString& name, const CString& title, int players);
+    void CreateGame(const CString& name, const CString& title, int players, bool startsAtJoin);
+    // A game that the server starts as soon as its opponent joins: it is made before the
+    // waiting room opens, so that the opponent's name and the starter reach it there.
+    void CreateGameBeforeRoom(const CString& name);
     void JoinGame(const CString& name);
     // A started game of a kind this version cannot play online: say so and leave.
     void OnlineGameNotAvailable();
@@ -92,9 +99,16 @@ class OnlineClient : public WireLink {
     // After a lobby or waiting room closed because the connection went: tell the player once.
     bool FinishIfLost();
     void ReadGameRow(CString (&fields)[5]);
+    // After the game's handler reported its opponent gone: the box, "D", the socket closes,
+    // no game, the game selection.
+    void FinishOpponentLost();
 
     OnlineHost& m_host;
     enum class Lost { No, Connection, NoPlayers };
     Lost m_lost = Lost::No;
     bool m_lostTold = false;
+    bool m_opponentSeated = false;
+    bool m_opponentLost = false;
+    bool m_finishingLoss = false;
+    CString m_lostOpponent;
 };

@@ -21,11 +21,13 @@ struct OnlineGame {
     const char* name;
     const char* title;
     int players;
+    // The server seats the first joiner and starts the game at once, with no Start.
+    bool startsAtJoin = false;
 };
 constexpr OnlineGame kOnlineGames[] = {
     {"B4", "CB4", "Belot4", "Belote 4 Players", 4},
     {"S", "CS", "Santase", "Schnapsen (66)", 2},
-    {"Ba1", "CBa1", "Tabla", "Backgammon", 2},
+    {"Ba1", "CBa1", "Tabla", "Backgammon", 2, true},
 };
 } // namespace
 
@@ -166,7 +168,7 @@ void OnlineClient::LobbyFlow() {
     m_dlg432.SetMain(&m_host.ShellMain());
     m_dlg432.m_caption = "Kardelo: " + Tr("Online Game");
     for (const OnlineGame& g : kOnlineGames) {
-        if (m_online.m_action == g.create) return CreateGame(g.name, g.title, g.players);
+        if (m_online.m_action == g.create) return CreateGame(g.name, g.title, g.players, g.startsAtJoin);
         if (m_online.m_action == g.join) return JoinGame(g.name);
     }
     // The other codes (three- and two-player Belote, Sergeant Major, the other Tabla games)
@@ -174,12 +176,13 @@ void OnlineClient::LobbyFlow() {
     TRACE("\n lobby code %s: no game", m_online.m_action.ToUtf8().c_str());
 }
 
-void OnlineClient::CreateGame(const CString& name, const CString& title, int players) {
+void OnlineClient::CreateGame(const CString& name, const CString& title, int players, bool startsAtJoin) {
     m_host.EndGame();
     m_host.GameName() = name;
     SendToServer("B" + title, 1 + title.GetLength());
     m_dlg432.m_playerCount = players;
     m_dlg432.m_userName = m_connect.m_user;
+    if (startsAtJoin) return CreateGameBeforeRoom(name);
     const int result = m_dlg432.DoModal();
     if (FinishIfLost()) return;
     if (result != IDOK) {
@@ -205,6 +208,46 @@ void OnlineClient::CreateGame(const CString& name, const CString& title, int pla
         start.remote[seat] = m_dlg432.m_seatName[seat] != Dlg432Players::kComputer;
     }
     if (!m_host.StartOnlineGame(name, start)) OnlineGameNotAvailable();
+}
+
+void OnlineClient::CreateGameBeforeRoom(const CString& name) {
+    OnlineStart start;
+    start.host = true;
+    start.ownName = m_connect.m_user;
+    m_chat.m_userName = m_connect.m_user;
+    m_opponentSeated = false;
+    if (!m_host.StartOnlineGame(name, start)) return OnlineGameNotAvailable();
+    // The opponent may have been seated already while the start was being sent.
+    const int result = m_opponentSeated ? IDOK : m_dlg432.DoModal();
+    if (FinishIfLost()) return;
+    // Closed by the player before anyone came: the game is left.
+    if (result != IDOK && !m_opponentSeated && !m_host.GameName().IsEmpty()) LeaveToSelection();
+}
+
+void OnlineClient::LeftWaitingRoom(const CString& name) {
+    m_dlg432.RemovePlayer(name);
+}
+
+void OnlineClient::OpponentSeated() {
+    m_opponentSeated = true;
+    if (m_dlg432.m_open) m_dlg432.Close();
+}
+
+void OnlineClient::OpponentLost(const CString& name) {
+    if (m_opponentLost) return; // told once
+    m_opponentLost = true;
+    m_lostOpponent = name;
+}
+
+void OnlineClient::FinishOpponentLost() {
+    m_finishingLoss = true;
+    AfxMessageBox(Tr("The connection with") + m_lostOpponent + ". " +
+                  Tr("is lost. You have to restart the game."));
+    m_host.EndGame();
+    SendToServer("D", 1);
+    m_socket.Close();
+    m_opponentLost = m_finishingLoss = false;
+    m_host.SelectGame();
 }
 
 void OnlineClient::JoinGame(const CString& name) {

@@ -97,6 +97,7 @@ std::string FieldRules::lower(std::string_view s) {
 bool FieldRules::gameFields(GameType game, const WireMessage& m) {
     const auto& f = m.fields;
     const char l = m.letter();
+    if (game == GameType::Backgammon) return protocol::TablaField(l, f[0]);
     if (game == GameType::Schnapsen) {
         switch (l) {
         case 'a':

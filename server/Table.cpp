@@ -251,8 +251,8 @@ void Table::game(Session& s, const WireMessage& m) {
         return;
     }
     if (state_ != State::Running) return drop(s, m, "table not running");
-    if (type_ == GameType::Backgammon) return drop(s, m, "backgammon");
     if (!FieldRules::gameFields(type_, m)) return drop(s, m, "fields");
+    if (type_ == GameType::Backgammon) return relayBackgammon(s, m);
     if (m.letter() == 'n') {
         if (&s == host_ || s.role == Role::Seated)
             server_.log().debug("result from " + s.account + " at " + std::string(gameTitle(type_)));
@@ -273,6 +273,17 @@ void Table::game(Session& s, const WireMessage& m) {
     } else {
         drop(s, m, "not seated");
     }
+}
+
+void Table::relayBackgammon(Session& s, const WireMessage& m) {
+    // Rolls, moves and passes go from one seat to the other as they are.
+    Session* guest = seats_[2];
+    if (&s == host_ && guest)
+        guest->send(WireWriter::game(m.letter(), {m.fields[0]}));
+    else if (&s == guest)
+        host_->send(WireWriter::game(m.letter(), {m.fields[0]}));
+    else
+        drop(s, m, "not seated");
 }
 
 void Table::answerRequest(int s, bool yes, const WireMessage& m) {

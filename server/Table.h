@@ -67,6 +67,7 @@ class Table {
     void clientBelote(Session& s, const WireMessage& m);
     void hostSchnapsen(const WireMessage& m);
     void guestSchnapsen(Session& s, const WireMessage& m);
+    void relayBackgammon(Session& s, const WireMessage& m);
 
     Server& server_;
     GameType type_;

@@ -2,17 +2,12 @@
 // handlers, the dialogs answered by script, painting into a window without a back buffer
 // (every device context discards what it is given), sounds dropped.
 #include "Blato.h"
-#include "MessageBox.h"
-#include "UiScript.h"
-
-#include <benchmark/benchmark.h>
+#include "ComputerDeals.h"
 
 namespace {
 void ComputerOnlyDeals(benchmark::State& state) {
     long deals = 0;
-    platform::SetSoundScript([](const CString&, DWORD) {});
-    platform::SetMessageBoxScript([](const CString&, UINT) { return IDYES; }); // a new game each time
-    platform::SetDialogScript([&deals](CDialog& d) {
+    const ScriptedRun run([&deals](CDialog& d) { // every message box: a new game
         if (auto* contract = dynamic_cast<DlgObiaviavaneBla*>(&d)) {
             // The first option still free.
             for (int id = DlgObiaviavaneBla::kClub; id <= DlgObiaviavaneBla::kNoTrump; ++id)
@@ -22,36 +17,22 @@ void ComputerOnlyDeals(benchmark::State& state) {
                 }
         }
         if (dynamic_cast<DlgRezultatBlato*>(&d)) ++deals;
-        return IDOK;
     });
     CWnd view;
     Blato game;
     game.InitSp();
     game.Zvuk = 0; // silent, as with sound switched off
-    long ticks = 0;
-    for (auto _ : state) {
-        const long target = deals + 1;
-        while (deals < target) {
-            if (game.Faza == Blato::kPhaseExchange) {
-                game.OnLButtonDown(&view, game.m_startXY.x + 5, game.m_startXY.y + 5);
-                game.OnLButtonUp(&view, game.m_startXY.x + 5, game.m_startXY.y + 5);
-            }
-            if (game.Faza == Blato::kPhasePlay && game.KoiENaRed == 1 && !game.MoveFlag &&
-                !game.MasaKarta[1] && !game.StrelkaKam && game.BrVziatki < Blato::kTricks) {
-                const CRect& r = game.m_handRects[std::size_t(game.ChooseCard(1))];
-                game.OnLButtonDown(&view, r.left + 1, r.top + 1);
-            }
-            game.OnTimer1(&view);
-            if (++ticks % 8) continue;
-            game.OnTimer2(&view);
-            game.OnTimer3(&view);
-            game.OnTimer4(&view);
+    CountDeals(state, game, view, deals, [&] {
+        if (game.Faza == Blato::kPhaseExchange) {
+            game.OnLButtonDown(&view, game.m_startXY.x + 5, game.m_startXY.y + 5);
+            game.OnLButtonUp(&view, game.m_startXY.x + 5, game.m_startXY.y + 5);
         }
-    }
-    state.counters["deals/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    platform::SetDialogScript(nullptr);
-    platform::SetMessageBoxScript(nullptr);
-    platform::SetSoundScript(nullptr);
+        if (game.Faza == Blato::kPhasePlay && game.KoiENaRed == 1 && !game.MoveFlag && !game.MasaKarta[1] &&
+            !game.StrelkaKam && game.BrVziatki < Blato::kTricks) {
+            const CRect& r = game.m_handRects[std::size_t(game.ChooseCard(1))];
+            game.OnLButtonDown(&view, r.left + 1, r.top + 1);
+        }
+    });
 }
 BENCHMARK(ComputerOnlyDeals)->Unit(benchmark::kMicrosecond);
 } // namespace

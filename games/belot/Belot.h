@@ -111,7 +111,7 @@ class Belot : public Main {
     int Side(int seat) const { return BrIgrachi == 4 ? (seat - 1) % 2 + 1 : seat; }
 
     // --- Card art
-    void LoadCardArt();
+    void LoadCardArt() override;
     void LoadCards();
 
     // --- What every Belote game answers the view
@@ -203,8 +203,6 @@ class Belot : public Main {
     int HandFirst(int player) const { return 8 * player - 7; }
     int HandLast(int player) const;
     int Card(int slot) const;
-    void RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed);
-    void InvalidateCard(CWnd* view, POINT at);
     void InvalidateDealerMark(CWnd* view);
 
   private:
@@ -216,7 +214,6 @@ class Belot : public Main {
     int TrickWinner() const;
     bool HoldsAbove(int seat, int low, int high, int card) const;
     void RecordPlayed(int card);
-    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at);
     void PlayVoice(int number, int seat);
     // The online countdown ran out while the local bidding dialog is open.
     void AutoPass();

@@ -66,17 +66,6 @@ CString Belot::BubbleText(int code) {
     return CString();
 }
 
-void Belot::PaintCard(CDC* dc, const CBitmap* bitmap, POINT at) {
-    if (!bitmap || !bitmap->GetSafeHandle()) return; // no picture: nothing to paint
-    COLORREF corners[12];
-    ReadCorners(dc, at.x, at.y, corners);
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
-    memory.SelectObject(const_cast<CBitmap*>(bitmap));
-    dc->BitBlt(at.x, at.y, CardWidth, CardHeight, &memory, 0, 0, SRCCOPY);
-    RestoreCorners(dc, at.x, at.y, corners);
-}
-
 void Belot::PlayVoice(int number, int seat) {
     const char* channel = KoiENaRed == 2 ? "right" : KoiENaRed == 4 ? "left" : "center";
     Sound.Play(number, channel, Stereo, Glas[std::size_t(seat)]);

@@ -187,16 +187,6 @@ void Belot::RecordPlayed(int card) {
     }
 }
 
-void Belot::RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) {
-    view->KillTimer(id);
-    view->SetTimer(id, UINT(settings::ReadSpeed(speedKey, defaultSpeed) * 100));
-}
-
-void Belot::InvalidateCard(CWnd* view, POINT at) {
-    const CRect card(at.x, at.y, at.x + CardWidth, at.y + CardHeight);
-    view->InvalidateRect(&card, FALSE);
-}
-
 void Belot::PlayCard(CWnd* view, int seat, int slot) {
     if (!ValidSeat(seat) || slot < HandFirst(seat) || slot > HandFirst(seat) + 7 || Card(slot) == 0) {
         TRACE("\n PlayCard: seat %d has no card in slot %d", seat, slot);

@@ -149,7 +149,7 @@ class Blato : public Main {
     void DrawBubble(CDC* dc, int seat, int contract);
     void DrawTargetBubbles(CDC* dc);
     void DrawBalloon(CDC* dc, POINT at, const CString& text);
-    void LoadCardArt();
+    void LoadCardArt() override;
     void LoadCards();
     // Index into BmpLice of a card code 100 * suit + rank; -1 for anything else.
     static int FaceIndex(int code);
@@ -177,10 +177,7 @@ class Blato : public Main {
     BYTE Razdavane = 0; // 1 while cards leave the deck
 
   private:
-    void RestartTimer(CWnd* view, UINT id);
-    void InvalidateCard(CWnd* view, POINT at);
     void InvalidateStart(CWnd* view);
-    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at, bool inverted = false);
     void PaintStartButtons();
     bool InStart(POINT p) const;
     // The point lies on the whole card at the slot's home position.

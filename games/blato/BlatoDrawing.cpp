@@ -75,17 +75,6 @@ void Blato::PaintStartButtons() {
     }
 }
 
-void Blato::PaintCard(CDC* dc, const CBitmap* bitmap, POINT at, bool inverted) {
-    if (!bitmap || !bitmap->GetSafeHandle()) return; // no picture: nothing to paint
-    COLORREF corners[12];
-    ReadCorners(dc, at.x, at.y, corners);
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
-    memory.SelectObject(const_cast<CBitmap*>(bitmap));
-    dc->BitBlt(at.x, at.y, CardWidth, CardHeight, &memory, 0, 0, inverted ? NOTSRCCOPY : SRCCOPY);
-    RestoreCorners(dc, at.x, at.y, corners);
-}
-
 void Blato::Draw(CDC* dc) {
     dc->SetBkColor(RGB(R[2], G[2], B[2]));
     DrawNames(dc);

@@ -17,16 +17,6 @@ bool Inside(const CRect& r, POINT p) {
 }
 } // namespace
 
-void Blato::RestartTimer(CWnd* view, UINT id) {
-    view->KillTimer(id);
-    view->SetTimer(id, UINT(settings::ReadSpeed(int(id), 15) * 100));
-}
-
-void Blato::InvalidateCard(CWnd* view, POINT at) {
-    const CRect card = Rect(at, CardWidth, CardHeight);
-    view->InvalidateRect(&card, FALSE);
-}
-
 void Blato::InvalidateStart(CWnd* view) {
     const CRect start = Rect(m_startXY, 40, 15);
     view->InvalidateRect(&start, TRUE);

@@ -341,16 +341,6 @@ void Bridge::ShowScoring() {
     AfxMessageBox(LanguageText("This game keeps no score."));
 }
 
-void Bridge::RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) const {
-    view->KillTimer(id);
-    view->SetTimer(id, UINT(settings::ReadSpeed(speedKey, defaultSpeed) * 100));
-}
-
-void Bridge::InvalidateCard(CWnd* view, POINT at) const {
-    const CRect card(at.x, at.y, at.x + CardWidth, at.y + CardHeight);
-    view->InvalidateRect(&card, FALSE);
-}
-
 void Bridge::InvalidateDeck(CWnd* view) const {
     const POINT deck = ClickXY[0];
     const CRect area(deck.x - 2, deck.y - 4, deck.x + CardWidth, deck.y + CardHeight);

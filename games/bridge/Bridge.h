@@ -48,7 +48,7 @@ class Bridge : public Main {
     // Mode 0 sorts every hand by code; mode 1 first recodes the strain's suit as trumps.
     void SortCards(int mode);
     int ReturnSortCard(int code) const;
-    void LoadCardArt();
+    void LoadCardArt() override;
     void LoadCards();
 
     // --- Playing the local player's cards
@@ -76,8 +76,6 @@ class Bridge : public Main {
     Helper m_numText;
 
   private:
-    void RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) const;
-    void InvalidateCard(CWnd* view, POINT at) const;
     void InvalidateDeck(CWnd* view) const;
     // Removes the balloon of the seat before `seat` (none for seat 1, which has no balloon).
     void EraseBubbleBefore(CWnd* view, int seat) const;

@@ -11,13 +11,13 @@ void Bridge::Draw(CDC* dc) {
         const auto s = std::size_t(slot);
         if (Karti[s] <= 0 || KartiXY[s].x == deck.x || KartiXY[s].y == deck.y) continue;
         const CBitmap* picture = slot <= kHandSize || OpenCards == 1 ? KartiBmp[s] : KartiBmp[0];
-        FullDeck::PaintCard(*this, dc, picture, KartiXY[s]);
+        PaintCard(dc, picture, KartiXY[s]);
     }
     if (Razdavane) FullDeck::PaintDeck(*this, dc, KartiXY[0], DeckDepth);
     if (StrelkaKam > 0) DrawStrelka(dc, StrelkaKam);
     for (int seat = 1; seat <= 4; ++seat) {
         const auto table = std::size_t(TableSlot(seat));
-        if (MasaKarta[std::size_t(seat)] > 0) FullDeck::PaintCard(*this, dc, KartiBmp[table], KartiXY[table]);
+        if (MasaKarta[std::size_t(seat)] > 0) PaintCard(dc, KartiBmp[table], KartiXY[table]);
     }
 }
 

@@ -30,21 +30,10 @@ void FullDeck::LoadCards(Main& game) {
     }
 }
 
-void FullDeck::PaintCard(Main& game, CDC* dc, const CBitmap* bitmap, POINT at) {
-    if (!bitmap || !bitmap->GetSafeHandle()) return; // no picture: nothing to paint
-    COLORREF corners[12];
-    game.ReadCorners(dc, at.x, at.y, corners);
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
-    memory.SelectObject(const_cast<CBitmap*>(bitmap));
-    dc->BitBlt(at.x, at.y, game.CardWidth, game.CardHeight, &memory, 0, 0, SRCCOPY);
-    game.RestoreCorners(dc, at.x, at.y, corners);
-}
-
 void FullDeck::PaintDeck(Main& game, CDC* dc, POINT at, int depth) {
-    PaintCard(game, dc, game.KartiBmp[0], at);
-    if (depth > 1) PaintCard(game, dc, game.KartiBmp[0], {at.x - 1, at.y - 2});
-    if (depth > 2) PaintCard(game, dc, game.KartiBmp[0], {at.x - 2, at.y - 4});
+    game.PaintCard(dc, game.KartiBmp[0], at);
+    if (depth > 1) game.PaintCard(dc, game.KartiBmp[0], {at.x - 1, at.y - 2});
+    if (depth > 2) game.PaintCard(dc, game.KartiBmp[0], {at.x - 2, at.y - 4});
 }
 
 bool FullDeck::OnDeck(const Main& game, int slot) {

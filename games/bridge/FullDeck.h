@@ -23,7 +23,6 @@ class FullDeck {
     // Each of slots 1..52 that holds a card shows that card's face.
     static void LoadCards(Main& game);
     // Copies the picture to `at` and puts back the 12 table pixels of its corners.
-    static void PaintCard(Main& game, CDC* dc, const CBitmap* bitmap, POINT at);
     // The deck stack: `depth` backs, each further one 1 pixel left and 2 up.
     static void PaintDeck(Main& game, CDC* dc, POINT at, int depth);
     // The slot's card still lies on the deck (its position equals the deck's in both coordinates).

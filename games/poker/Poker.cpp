@@ -152,7 +152,7 @@ void Poker::Draw(CDC* dc) {
         const auto s = std::size_t(slot);
         if (Karti[s] <= 0 || KartiXY[s].x == deck.x || KartiXY[s].y == deck.y) continue;
         const CBitmap* picture = slot <= 2 || OpenCards == 1 ? KartiBmp[s] : KartiBmp[0];
-        FullDeck::PaintCard(*this, dc, picture, KartiXY[s]);
+        PaintCard(dc, picture, KartiXY[s]);
     }
     FullDeck::PaintDeck(*this, dc, KartiXY[0], 3);
 }

@@ -31,7 +31,7 @@ class Poker : public Main {
     void InitBridge();
     void InitGame();
     void RandCards();
-    void LoadCardArt();
+    void LoadCardArt() override;
     void LoadCards();
     // The next slot to deal, 0 when none is left.
     int KartaZaRazdavane();

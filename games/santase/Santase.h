@@ -148,7 +148,7 @@ class Santase : public Main {
     void DrawDealPoints(CDC* dc);
     void InvalidateDealPoints(CWnd* view);
     void PaintMarriage(CDC* dc, bool withSound, int player);
-    void LoadCardArt();
+    void LoadCardArt() override;
     void LoadCards();
 
     // --- Fields. Per-player arrays are indexed by player 1..2.
@@ -174,12 +174,9 @@ class Santase : public Main {
     BYTE m_receivingDeal = 0; // online guest: a new deal was announced and its cards arrive
 
   private:
-    void RestartTimer(CWnd* view, UINT id);
-    void InvalidateCard(CWnd* view, POINT at);
     void InvalidateHand(CWnd* view, int player);
     void InvalidateStatus(CWnd* view, int length);
     void InvalidateMarriages(CWnd* view);
-    void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at);
     // The trump-card click or hover may act: no card in flight, no draw or exchange running.
     bool TrumpCardIdle() const;
     void ExchangeStep(CWnd* view);

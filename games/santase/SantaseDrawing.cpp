@@ -27,17 +27,6 @@ void Santase::LoadCards() {
     }
 }
 
-void Santase::PaintCard(CDC* dc, const CBitmap* bitmap, POINT at) {
-    if (!bitmap || !bitmap->GetSafeHandle()) return; // no picture: nothing to paint
-    COLORREF corners[12];
-    ReadCorners(dc, at.x, at.y, corners);
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
-    memory.SelectObject(const_cast<CBitmap*>(bitmap));
-    dc->BitBlt(at.x, at.y, CardWidth, CardHeight, &memory, 0, 0, SRCCOPY);
-    RestoreCorners(dc, at.x, at.y, corners);
-}
-
 void Santase::Draw(CDC* dc) {
     dc->SetBkColor(RGB(R[2], G[2], B[2]));
     if (m_marriageBy > 0) PaintMarriage(dc, false, 0);

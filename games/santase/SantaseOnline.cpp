@@ -269,6 +269,10 @@ void Santase::MsgPlayerLeft(CWnd* view, WireLink& link) {
         TRACE("\n Santase: nameless player left");
         return;
     }
+    if (link.WaitingRoomOpen()) {
+        link.LeftWaitingRoom(name);
+        return;
+    }
     if (IsServer) {
         if (name == Name[2]) {
             // The computer takes over seat 2 where the player left it.

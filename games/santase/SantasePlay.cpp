@@ -14,16 +14,6 @@ CRect Rect(POINT at, int width, int height) {
 }
 } // namespace
 
-void Santase::RestartTimer(CWnd* view, UINT id) {
-    view->KillTimer(id);
-    view->SetTimer(id, UINT(settings::ReadSpeed(int(id), 15) * 100));
-}
-
-void Santase::InvalidateCard(CWnd* view, POINT at) {
-    const CRect card = Rect(at, CardWidth, CardHeight);
-    view->InvalidateRect(&card, FALSE);
-}
-
 void Santase::InvalidateHand(CWnd* view, int player) {
     for (int j = HandFirst(player); j <= HandLast(player); ++j)
         InvalidateCard(view, ClickXY[std::size_t(j)]);

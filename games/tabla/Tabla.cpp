@@ -143,7 +143,11 @@ void Tabla::InitTabla() {
 }
 
 void Tabla::InitGame() {
-    if (Local == 1 || (Online == 1 && IsServer != 0)) {
+    if (Online == 1) {
+        // The server draws the starter when the opponent is seated and tells both sides
+        // (letter b); until then neither side moves.
+        KoiENaRed = 0;
+    } else {
         // Two sides only: the rare third draw counts for player 1, which makes the draw even.
         const int starter = RandKoiZapochva(BrIgrachi);
         KoiENaRed = starter == 2 ? 2 : 1;

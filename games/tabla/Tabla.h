@@ -1,9 +1,9 @@
-// Backgammon against the computer. The board is held as screen positions: every checker
-// (pool) rests on one of the sixteen slot positions of a place (a point, a bar or a tray),
-// and every rule query finds a checker's place by comparing positions. Player 1 is the
-// local user (checkers 0-14, dark, moving from point 0 toward 23), player 2 the computer
-// (checkers 15-29, light, moving from 23 toward 0). Every move, the mouse's and the
-// computer's alike, goes through MovePool.
+// Backgammon against the computer or, online, against a remote player. The board is held as screen positions:
+// every checker (pool) rests on one of the sixteen slot positions of a place (a point, a bar or a tray), and
+// every rule query finds a checker's place by comparing positions. Player 1 is the local user (checkers 0-14,
+// dark, moving from point 0 toward 23), player 2 the computer or the remote player (checkers 15-29, light,
+// moving from 23 toward 0). Every move, the mouse's, the computer's and a received one alike, goes through
+// MovePool.
 #pragma once
 
 #include "Main.h"
@@ -35,6 +35,10 @@ class Tabla : public Main {
     void OnTimer3(CWnd* view) override;
     HCURSOR ChooseCursor(POINT point, const Main& shell) const override;
     int DigitKeyCards() const override { return 0; }
+    bool StartOnline(CWnd* view, WireLink& link, const OnlineStart& start) override;
+    void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) override;
+    // Leaving an online game always abandons it.
+    bool LeavingAbandonsMatch() const override { return Online == 1; }
 
     // --- Set-up (board model)
     void SetView(CWnd* view) { m_view = view; }
@@ -43,6 +47,14 @@ class Tabla : public Main {
     void InitOP(int isServer);
     void InitTabla();
     void InitGame();
+
+    // --- Online
+    // Sends the first `length` characters of the text to the opponent through the server.
+    void Send(const CString& text, int length);
+    // A received name fits a seat and a history record.
+    static bool IsValidOpponentName(const CString& name);
+    // The opponent is seated and the starter known (letter b).
+    bool OpponentSeated() const { return m_opponentSeated; }
 
     // --- Drawing
     void DrawDice(CDC* dc);
@@ -53,6 +65,8 @@ class Tabla : public Main {
     void RollDice();
     // Sets the dice as rolled (1-6 each) and the moves they give; RollDice draws them.
     void SetDice(int die1, int die2);
+    // Shows a roll: the sound and the dice.
+    void ShowRoll(int die1, int die2);
     bool MovePool(int pool, int x, int y);
     bool CheckMove(int pool, int x, int y);
     void CheckEndOfTurn(int player);
@@ -144,6 +158,22 @@ class Tabla : public Main {
     bool FallbackBlock();
     bool LastResorts();
     void PassTurn(int to);
+    // The received messages; each checks its field and its moment and drops a bad one.
+    void ReceiveName(WireLink& link);
+    void ReceiveStarter(WireLink& link);
+    void ReceiveDice(const CString& field);
+    void ReceiveMove(const CString& field);
+    void ReceivePass(const CString& field);
+    void ReceivePlayerLeft(WireLink& link);
+    // The local player's roll, move (track indexes: -1 the bar, 0-23, -1 the tray as an end)
+    // and pass, told to the opponent.
+    void SendRoll();
+    void SendMove(int from, int to);
+    void SendPass();
+    // The remote side's turn is on and its dice are rolled (or not, as asked).
+    bool RemoteTurn(bool rolled) const;
 
     bool m_gameOver = false;
+    bool m_opponentSeated = false;
+    bool m_opponentGone = false;
 };

@@ -14,8 +14,12 @@ bool Same(POINT a, POINT b) {
 
 void Tabla::RollDice() {
     const int r = RandNumber(36);
+    ShowRoll(r / 6 + 1, r % 6 + 1);
+}
+
+void Tabla::ShowRoll(int die1, int die2) {
     if (Zvuk == 1) Sound.Play(1111, "center", 0, 0);
-    SetDice(r / 6 + 1, r % 6 + 1);
+    SetDice(die1, die2);
 }
 
 void Tabla::SetDice(int die1, int die2) {
@@ -43,6 +47,7 @@ void Tabla::OnLButtonDown(CWnd* view, int x, int y) {
     for (const POINT& d : m_dicePos)
         if (std::abs(x - d.x) < 8 && std::abs(y - d.y) < 8) {
             RollDice();
+            SendRoll();
             return;
         }
 }
@@ -66,7 +71,8 @@ void Tabla::OnLButtonUp(CWnd* view, int x, int y) {
         if (client.PtInRect(POINT{x, y})) {
             const POINT drop = m_poolPos[std::size_t(pool)];
             m_dragPool = -1;
-            MovePool(pool, drop.x, drop.y);
+            const int from = GetSourceRect(pool);
+            if (MovePool(pool, drop.x, drop.y)) SendMove(from, GetPoolRect(pool));
         } else {
             // Released outside the window: the checker goes back to its point.
             m_dragPool = -1;

@@ -10,11 +10,21 @@
 void Tabla::OnTimer3(CWnd* view) {
     m_view = view;
     if (m_gameOver) return;
-    if (KoiENaRed == 1) {
-        const bool movesLeft = GetMovesLeft() > 0;
-        if (movesLeft && m_rolled && !HaveMove(1)) PassTurn(2);
+    if (Online == 1 && HaveWon(2)) {
+        // The opponent's last move arrived as a message.
+        GameOver();
         return;
     }
+    if (KoiENaRed == 1) {
+        const bool movesLeft = GetMovesLeft() > 0;
+        if (movesLeft && m_rolled && !HaveMove(1)) {
+            PassTurn(2);
+            SendPass();
+        }
+        return;
+    }
+    // Online the opponent's rolls and moves arrive as messages.
+    if (Online == 1) return;
     if (HaveWon(2) || HaveWon(1)) return;
     if (!m_rolled) RollDice();
     if (Online == 0) ComputerMove();
@@ -124,5 +134,7 @@ void Tabla::GameOver() {
     score_history::Append("Tabla", score_history::Record(local, score_history::Players(Name[1], Name[2]),
                                                          won ? "1-0" : "0-1", won));
     AfxMessageBox(LanguageText("The game profit2") + " " + LanguageText(Name[won ? 1 : 2]), MB_OK);
+    // Online the server starts a game only when an opponent joins: no new game on this board.
+    if (Online == 1) return;
     if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) InitGame();
 }

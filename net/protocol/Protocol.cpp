@@ -13,6 +13,42 @@ int ClientFieldCount(char letter) {
     return -1;
 }
 
+namespace {
+// Two decimal digits 00..max.
+bool TwoDigits(std::string_view s, int max, int& value) {
+    if (s.size() != 2 || s[0] < '0' || s[0] > '9' || s[1] < '0' || s[1] > '9') return false;
+    value = (s[0] - '0') * 10 + (s[1] - '0');
+    return value <= max;
+}
+} // namespace
+
+bool TablaDice(std::string_view f, int& die1, int& die2) {
+    if (f.size() != 2 || f[0] < '1' || f[0] > '6' || f[1] < '1' || f[1] > '6') return false;
+    die1 = f[0] - '0';
+    die2 = f[1] - '0';
+    return true;
+}
+
+bool TablaMoveField(std::string_view f, TablaMove& move) {
+    return f.size() == 4 && TwoDigits(f.substr(0, 2), kTablaBarOrTray, move.from) &&
+           TwoDigits(f.substr(2, 2), kTablaBarOrTray, move.to) && move.from != move.to;
+}
+
+bool TablaField(char letter, std::string_view f) {
+    int d1 = 0, d2 = 0;
+    TablaMove m;
+    switch (letter) {
+    case kTablaDice:
+        return TablaDice(f, d1, d2);
+    case kTablaMove:
+        return TablaMoveField(f, m);
+    case kTablaPass:
+        return f.empty();
+    default:
+        return false;
+    }
+}
+
 bool ChatByte(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
     if ((c >= 0xE0 && c <= 0xFA) || c == 0xFC || c == 0xFE || c == 0xFF) return true; // а..ъ ь ю я

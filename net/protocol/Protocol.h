@@ -80,6 +80,26 @@ inline constexpr std::array<ClientHead, 15> kClientHeads = {{
 // Fields of a client letter, or -1 for a letter no client sends.
 int ClientFieldCount(char letter);
 
+// Backgammon's own in-game messages. Either seat sends them and the server relays them to the
+// other seat as they are, one field each:
+//   "$d" + the mover's two dice, "1".."6" each ("35");
+//   "$m" + one checker moved, in the mover's own numbering: from and to as two digits each,
+//          points 00-23, 24 the bar as a start and the borne-off tray as an end ("0004");
+//   "$e" + an empty field: the mover's dice left allow no move and the turn passes.
+// The server sends "$a" (the opponent's name), "$b" (who starts) and "$g" (a player left).
+constexpr char kTablaDice = 'd', kTablaMove = 'm', kTablaPass = 'e';
+// Where a move starts or ends off the points, in the mover's own numbering.
+constexpr int kTablaBarOrTray = 24;
+struct TablaMove {
+    int from = 0, to = 0;
+};
+// The field of a dice message, into die1 and die2.
+bool TablaDice(std::string_view field, int& die1, int& die2);
+// The field of a move message; a move goes somewhere else than where it starts.
+bool TablaMoveField(std::string_view field, TablaMove& move);
+// The field of one of the three messages above is well formed.
+bool TablaField(char letter, std::string_view field);
+
 // The chat alphabet, one windows-1251 byte: Bulgarian and Latin letters, digits and
 // _ - space ) ( : ? ! + , . ; = @ / %.
 bool ChatByte(unsigned char byte);

@@ -41,6 +41,9 @@ class CDialog : public CWnd {
     virtual void OnDblClk(int id) { (void)id; }
     // An up-down control is about to step its edit (the edit still holds the old value).
     virtual void OnDeltaPos(int id) { (void)id; }
+    // A track bar was moved by the user (its new position is set).
+    virtual void OnVScroll(int id) { (void)id; }
+    virtual void OnHScroll(int id) { (void)id; }
 
     // The control with this id, as its own class (CButton, CEdit, CComboBox, CListBox,
     // CStatic, CSpinButtonCtrl); null when the dialog has no widgets or no such control.

@@ -15,6 +15,8 @@ class CToolTipCtrl : public CWnd {
     // The whole window shows the text.
     BOOL AddTool(CWnd* window, const CString& text);
     int GetToolCount() const;
+    // Replaces the text a window shows.
+    void UpdateTipText(const CString& text, CWnd* window);
     // The text a window shows (the point is where the mouse would be), empty when none.
     CString TextAt(CWnd* window, POINT point) const;
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CDC;
+class CFont;
 class CMenu;
 class CCmdUI;
 struct WindowImpl;
@@ -54,6 +55,17 @@ class CWnd {
     CWnd* GetParent() const { return m_parent; }
     void SetParent(CWnd* parent) { m_parent = parent; }
     void SetFocus();
+
+    // Takes over the dialog control `id` of `parent`: from now on this object stands for it
+    // and its mouse moves and clicks reach this object's handlers. PreSubclassWindow runs
+    // first, with the control already bound.
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    virtual void PreSubclassWindow() {}
+    // The font the window shows its text in, and a copy of it.
+    void SetFont(const CFont* font);
+    void GetFont(CFont& font) const;
+    // The cursor shown while the mouse is over the window.
+    void SetWindowCursor(HCURSOR cursor);
 
     // Timer periods below 16 ms run at 16 ms.
     UINT SetTimer(UINT id, UINT milliseconds, void* unused = nullptr);

@@ -15,7 +15,13 @@ class CButton : public CWnd {
     int GetCheck() const;
 };
 
-class CStatic : public CWnd {};
+class CStatic : public CWnd {
+  public:
+    void SetTextColor(COLORREF colour);
+    COLORREF GetTextColor() const;
+    // A click on a static control taken over with SubclassDlgItem.
+    virtual void OnClicked() {}
+};
 
 class CEdit : public CWnd {
   public:
@@ -82,4 +88,15 @@ class CSpinButtonCtrl : public CWnd {
     int GetPos() const;
     // Presses the up (+1) or down (-1) arrow as the user would.
     void Step(int step);
+};
+
+// A track bar. The dialog hears of every move the user makes through OnVScroll (upright
+// bars) or OnHScroll, the new position already set.
+class CSliderCtrl : public CWnd {
+  public:
+    void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
+    int SetPos(int position);
+    int GetPos() const;
+    // Moves the thumb as the user would (tests and scripts).
+    void Drag(int position);
 };

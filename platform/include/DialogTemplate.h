@@ -20,6 +20,7 @@ enum class DialogControl {
     UpDown,   // steps the edit placed just before it
     Icon,     // a picture from the program's icon resources
     Frame,    // an etched rectangle
+    Slider,   // a track bar; TBS_VERT stands it upright, its minimum at the top
 };
 
 // Control styles the templates use.
@@ -36,6 +37,8 @@ constexpr DWORD ES_MULTILINE = 0x4;
 constexpr DWORD ES_NUMBER = 0x2000;
 constexpr DWORD LBS_SORT = 0x2;
 constexpr DWORD CBS_DROPDOWN = 0x1; // a combo box with an editable field
+constexpr DWORD TBS_VERT = 0x2;
+constexpr DWORD TBS_NOTICKS = 0x10;
 
 struct DialogItem {
     int id = 0; // -1 for controls nobody addresses

@@ -12,7 +12,8 @@ class CDialog;
 namespace platform {
 using DialogScript = std::function<int(CDialog& dialog)>;
 using MessageBoxScript = std::function<int(const CString& text, UINT type)>;
-using ShellScript = std::function<void(const CString& address)>;
+// Answers whether a program took the address.
+using ShellScript = std::function<bool(const CString& address)>;
 // Receives every sound that would play (path as given, flags) instead of playing it.
 using SoundScript = std::function<void(const CString& path, DWORD flags)>;
 

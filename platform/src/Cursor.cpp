@@ -33,6 +33,8 @@ Qt::CursorShape ShapeFor(UINT id) {
         return Qt::WaitCursor; // another player is on turn
     case 312:
         return Qt::ClosedHandCursor; // dragging a checker
+    case IDC_HAND:
+        return Qt::PointingHandCursor; // over a link
     default:
         return Qt::ArrowCursor;
     }
@@ -85,4 +87,8 @@ BOOL GetCursorPos(POINT* point) {
     QPoint p = QCursor::pos();
     point->x = p.x(), point->y = p.y();
     return TRUE;
+}
+
+void CWnd::SetWindowCursor(HCURSOR cursor) {
+    if (cursor && m_impl->widget) m_impl->widget->setCursor(cursor->cursor);
 }

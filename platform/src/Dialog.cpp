@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Internal.h"
 #include "MessageBox.h"
+#include "Paths.h"
 #include "UiScript.h"
 
 #include <functional>
@@ -20,13 +21,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -77,6 +81,15 @@ class DialogWidget : public QDialog {
         }
         QPainter(this).drawImage(event->rect().topLeft(), w->buffer, event->rect());
     }
+    // Clicks on the dialog itself (not on a control) reach the dialog's handlers.
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) m_owner->OnLButtonDown(0, Point(e));
+        QDialog::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) m_owner->OnLButtonUp(0, Point(e));
+        QDialog::mouseReleaseEvent(e);
+    }
     void reject() override {
         if (m_finishing) return QDialog::reject();
         m_owner->OnCancel(); // Escape and the close button
@@ -89,9 +102,20 @@ class DialogWidget : public QDialog {
     }
 
   private:
+    static CPoint Point(QMouseEvent* e) { return CPoint(int(e->position().x()), int(e->position().y())); }
+
     CDialog* m_owner;
     bool m_finishing = false;
 };
+
+// The picture of an icon resource: the program's own icons/<id>.png; none for other texts.
+QPixmap IconPicture(const char* resource) {
+    const QString id = QString::fromUtf8(resource);
+    bool number = false;
+    id.toUInt(&number);
+    if (!number) return QPixmap();
+    return QPixmap(ToQ(platform::DataPath(CString("icons/") + CString(resource) + ".png")));
+}
 
 // The up-down control: two small arrow buttons that step the edit placed before it.
 class UpDownWidget : public QWidget {
@@ -135,6 +159,35 @@ class UpDownWidget : public QWidget {
 
   private:
     int m_lower = 0, m_upper = 100;
+};
+
+// Hands a taken-over control's mouse moves and clicks to the object that took it over.
+class ControlHook : public QObject {
+  public:
+    ControlHook(CWnd* owner, QWidget* widget) : QObject(widget), m_owner(owner) {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        if (event->type() == QEvent::MouseMove) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            m_owner->OnMouseMove(0, CPoint(int(e->position().x()), int(e->position().y())));
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const bool inside = widget->rect().contains(e->position().toPoint());
+            if (auto* control = dynamic_cast<CStatic*>(m_owner);
+                control && inside && e->button() == Qt::LeftButton)
+                control->OnClicked();
+        }
+        return false;
+    }
+
+  private:
+    CWnd* m_owner;
 };
 
 template <class T> T* As(const CWnd* control) {
@@ -298,6 +351,8 @@ void CDialog::CreateControls(bool modal) {
         }
         case DialogControl::Icon: {
             auto* label = new QLabel(dialog);
+            label->setPixmap(IconPicture(item.text));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             control = std::make_unique<CStatic>();
             widget = label;
             break;
@@ -307,6 +362,25 @@ void CDialog::CreateControls(bool modal) {
             frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
             control = std::make_unique<CStatic>();
             widget = frame;
+            break;
+        }
+        case DialogControl::Slider: {
+            const bool upright = item.style & TBS_VERT;
+            auto* slider = new QSlider(upright ? Qt::Vertical : Qt::Horizontal, dialog);
+            // Upright bars grow downwards: the minimum at the top.
+            slider->setInvertedAppearance(upright);
+            slider->setInvertedControls(upright);
+            slider->setTickPosition((item.style & TBS_NOTICKS) ? QSlider::NoTicks : QSlider::TicksBothSides);
+            slider->setFocusPolicy(Qt::StrongFocus);
+            // Only the user's moves are reported; the program's own SetPos blocks the signal.
+            QObject::connect(slider, &QSlider::valueChanged, [this, id, upright] {
+                if (upright)
+                    OnVScroll(id);
+                else
+                    OnHScroll(id);
+            });
+            control = std::make_unique<CSliderCtrl>();
+            widget = slider;
             break;
         }
         }
@@ -424,7 +498,7 @@ bool CDialog::RestoreParkedControls() {
             b->setChecked(false);
             if (group) group->setExclusive(true);
         } else if (auto* l = qobject_cast<QLabel*>(widget)) {
-            l->setText(text);
+            if (item.kind != DialogControl::Icon) l->setText(text);
         } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
             e->setMaxLength(32767);
             e->setText(text);
@@ -552,6 +626,46 @@ int CDialog::GetCheckedRadioButton(int firstId, int lastId) const {
 void CDialog::ClickButton(int id) {
     auto* b = As<QAbstractButton>(GetDlgItem(id));
     if (b && b->isEnabled()) b->click();
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+    auto* dialog = dynamic_cast<CDialog*>(parent);
+    CWnd* control = dialog ? dialog->GetDlgItem(int(id)) : nullptr;
+    if (!control || !control->Impl()->widget) return FALSE;
+    m_impl->widget = control->Impl()->widget;
+    m_impl->setText = control->Impl()->setText;
+    m_impl->getText = control->Impl()->getText;
+    m_parent = parent;
+    PreSubclassWindow();
+    new ControlHook(this, m_impl->widget);
+    return TRUE;
+}
+
+void CWnd::SetFont(const CFont* font) {
+    if (!font || !m_impl->widget) return;
+    QFont q = ToQFont(*font);
+    q.setStyleStrategy(QFont::PreferDefault); // controls draw their text smoothly, as the others
+    m_impl->widget->setFont(q);
+}
+
+void CWnd::GetFont(CFont& font) const {
+    const QFont q = m_impl->widget ? m_impl->widget->font() : ToQFont(DefaultFont());
+    const int pixels = q.pixelSize() > 0 ? q.pixelSize() : int(std::lround(q.pointSizeF() * 96.0 / 72.0));
+    font.DeleteObject();
+    font.CreateFont(-pixels, 0, 0, 0, q.weight() >= QFont::Bold ? FW_BOLD : FW_NORMAL, q.italic(),
+                    q.underline(), 0, 0, 0, 0, 0, 0, FromQ(q.family()));
+}
+
+void CStatic::SetTextColor(COLORREF colour) {
+    if (!m_impl->widget) return;
+    QPalette palette = m_impl->widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    m_impl->widget->setPalette(palette);
+}
+
+COLORREF CStatic::GetTextColor() const {
+    return m_impl->widget ? FromQRgb(m_impl->widget->palette().color(QPalette::WindowText).rgb())
+                          : RGB(0, 0, 0);
 }
 
 void CDataExchange::Fail() {
@@ -957,4 +1071,29 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style) {
         v->setAllColumnsShowFocus(rows);
     }
     return 0;
+}
+
+void CSliderCtrl::SetRange(int minimum, int maximum, BOOL) {
+    if (auto* s = As<QSlider>(this)) {
+        const QSignalBlocker quiet(s);
+        s->setRange(minimum, maximum);
+    }
+}
+
+int CSliderCtrl::SetPos(int position) {
+    auto* s = As<QSlider>(this);
+    if (!s) return 0;
+    const int old = s->value();
+    const QSignalBlocker quiet(s);
+    s->setValue(position);
+    return old;
+}
+
+int CSliderCtrl::GetPos() const {
+    auto* s = As<QSlider>(this);
+    return s ? s->value() : 0;
+}
+
+void CSliderCtrl::Drag(int position) {
+    if (auto* s = As<QSlider>(this); s && s->isEnabled()) s->setValue(position);
 }

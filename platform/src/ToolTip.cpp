@@ -37,6 +37,10 @@ BOOL CToolTipCtrl::AddTool(CWnd* window, const CString& text) {
     return TRUE;
 }
 
+void CToolTipCtrl::UpdateTipText(const CString& text, CWnd* window) {
+    if (window && window->Impl()->widget) window->Impl()->widget->setToolTip(ToQ(text));
+}
+
 int CToolTipCtrl::GetToolCount() const {
     return m_tools->count;
 }

@@ -1,11 +1,17 @@
 #include "Belot2Players.h"
 #include "Belot4Players.h"
 #include "CMenu.h"
+#include "CardArtLibrary.h"
+#include "Controls.h"
+#include "DlgEkran.h"
+#include "DlgKarti.h"
 #include "MenuUpdate.h"
 #include "Profile.h"
 #include "Resources.h"
+#include "Tabla.h"
 #include "TestKit.h"
 #include "TestShell.h"
+#include "WindowSize.h"
 
 #include <gtest/gtest.h>
 
@@ -104,13 +110,140 @@ TEST(SettingsCommands, PlayersNamesCopiesTheGamesSeatsOnly) {
     EXPECT_EQ(platform::GetProfileString("Options", "Name[1]"), CString("Ann"));
 }
 
-TEST(SettingsCommands, CardsAndScreenSayTheyAreNotThereYet) {
+namespace {
+bool SameAs(const CBitmap& bitmap, const char* plugin, UINT id) {
+    CBitmap expected;
+    CardArtLibrary(plugin).GetBitmap(&expected, id);
+    return expected.GetSafeHandle() && bitmap.SamePixels(expected);
+}
+
+COLORREF ViewPixel(TestShell& shell, int x, int y) {
+    shell.view->UpdateWindow();
+    CClientDC dc(shell.view);
+    return dc.GetPixel(x, y);
+}
+} // namespace
+
+TEST(SettingsCommands, CardsReloadTheRunningGamesPicturesInPlace) {
     kit::TempProfile profile;
     kit::ScriptedUi ui;
     TestShell shell;
+    Belot4Players* game = Start<Belot4Players>(shell, "Belot4");
+    game->BrIgrachi = 4;
+    game->LoadCardArt();
+    game->KartiBmp[5] = &game->BmpLice[3];
+    ASSERT_TRUE(SameAs(game->BmpLice[3], "cards_1", 110));
+    CString shownFace;
+    ui.dialogScript = [&](CDialog& d) {
+        auto& dialog = static_cast<DlgKarti&>(d);
+        shownFace = dialog.m_face;
+        static_cast<CComboBox*>(d.GetDlgItem(DlgKarti::kFaceList))->SetCurSel(1);
+        d.OnSelChange(DlgKarti::kFaceList);
+        static_cast<CComboBox*>(d.GetDlgItem(DlgKarti::kBackList))->SetCurSel(3);
+        d.OnSelChange(DlgKarti::kBackList);
+        dialog.m_grab = 6; // as a click on design 6 leaves it
+        return Save(d);
+    };
     shell.view->OnCommand(res::ID_CARDS);
+    EXPECT_EQ(shownFace, CString("cards_1")) << "filled from the profile";
+    EXPECT_EQ(platform::GetProfileString("Options", "face"), CString("cards_2"));
+    EXPECT_EQ(platform::GetProfileString("Options", "back"), CString("back_4"));
+    EXPECT_EQ(platform::GetProfileInt("Options", "grab", 0), 6);
+    EXPECT_TRUE(SameAs(game->BmpLice[3], "cards_2", 110));
+    EXPECT_TRUE(SameAs(game->BmpGrab, "back_4", 6));
+    EXPECT_EQ(game->KartiBmp[5], &game->BmpLice[3]) << "the hands are not dealt again";
+
+    // Cancel writes and applies nothing.
+    ui.dialogScript = [](CDialog& d) {
+        static_cast<DlgKarti&>(d).m_grab = 2;
+        return IDCANCEL;
+    };
+    shell.view->OnCommand(res::ID_CARDS);
+    EXPECT_EQ(platform::GetProfileInt("Options", "grab", 0), 6);
+    EXPECT_TRUE(SameAs(game->BmpGrab, "back_4", 6));
+}
+
+TEST(SettingsCommands, CardsDuringBackgammonOnlyWriteTheChoice) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    TestShell shell;
+    Start<Tabla>(shell, "Tabla");
+    ui.dialogScript = [](CDialog& d) {
+        static_cast<DlgKarti&>(d).m_grab = 2;
+        return Save(d);
+    };
+    shell.view->OnCommand(res::ID_CARDS);
+    EXPECT_EQ(platform::GetProfileInt("Options", "grab", 0), 2);
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+TEST(SettingsCommands, ScreenResizesAndRecoloursAtOnce) {
+    struct Case {
+        const char* game; // empty: no game runs
+        int sizeButton;
+        CSize client;
+    };
+    const Case cases[] = {
+        {"", DlgEkran::kSmall, window_size::ClientOf(window_size::kSmallOuter)},
+        {"Belot2", DlgEkran::kLarge, window_size::ClientOf(window_size::kLargeOuter)},
+        {"Tabla", DlgEkran::kSmall, window_size::ClientOf(window_size::kSmallOuter)},
+    };
+    for (const Case& c : cases) {
+        kit::TempProfile profile;
+        kit::ScriptedUi ui;
+        TestShell shell;
+        Main* game = nullptr;
+        if (CString(c.game) == "Belot2") game = Start<Belot2Players>(shell, c.game);
+        if (CString(c.game) == "Tabla") game = Start<Tabla>(shell, c.game);
+        ui.dialogScript = [&](CDialog& d) {
+            d.ClickButton(c.sizeButton);
+            static_cast<CSliderCtrl*>(d.GetDlgItem(DlgEkran::kRed))->Drag(200); // the table
+            d.ClickButton(DlgEkran::kFrame);
+            static_cast<CSliderCtrl*>(d.GetDlgItem(DlgEkran::kGreen))->Drag(0);
+            return Save(d);
+        };
+        shell.view->OnCommand(res::ID_SCREEN);
+        CRect client;
+        shell.view->GetClientRect(&client);
+        EXPECT_EQ(client.Width(), c.client.cx) << c.game;
+        EXPECT_EQ(client.Height(), c.client.cy) << c.game;
+        EXPECT_EQ(shell.view->m_main.R[2], 200) << c.game;
+        EXPECT_EQ(shell.view->m_main.G[0], 0) << c.game;
+        if (game) {
+            EXPECT_EQ(game->R[2], 200) << c.game;
+            EXPECT_EQ(game->G[2], 128) << c.game;
+        }
+        if (!game) {
+            EXPECT_EQ(ViewPixel(shell, 5, 300), RGB(129, 0, 10)) << "the rim in its new colour";
+            EXPECT_EQ(ViewPixel(shell, 400, 300), RGB(200, 128, 0)) << "the cloth in its new colour";
+        }
+    }
+}
+
+TEST(SettingsCommands, ScreenCancelAppliesNothing) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    TestShell shell;
+    ui.dialogScript = [](CDialog& d) {
+        d.ClickButton(DlgEkran::kSmall);
+        return IDCANCEL;
+    };
     shell.view->OnCommand(res::ID_SCREEN);
-    EXPECT_EQ(ui.messageBoxes.size(), 2u);
+    CRect client;
+    shell.view->GetClientRect(&client);
+    EXPECT_EQ(client.Width(), window_size::ClientOf(window_size::kLargeOuter).cx);
+}
+
+TEST(WebPages, NothingToOpenThemIsSaid) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    ui.shellOpens = false;
+    TestShell shell;
+    for (UINT id : {res::ID_HELP, res::ID_WEB_SITE, res::ID_FORUM})
+        shell.view->OnCommand(id);
+    EXPECT_EQ(ui.openedAddresses.size(), 3u);
+    ASSERT_EQ(ui.messageBoxes.size(), 3u);
+    EXPECT_NE(ui.messageBoxes[0].Find(Main::LanguageText("help_online")), -1) << "names the address";
 }
 
 TEST(StatusTitle, PerGameContractAndDouble) {

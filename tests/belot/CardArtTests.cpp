@@ -92,12 +92,15 @@ TEST_F(CardArt, MissingOrBrokenChoicesFallBackToTheFirstSetAndDesign) {
     EXPECT_TRUE(exits.empty());
 }
 
-TEST_F(CardArt, ADesignTheGroupLacksLeavesTheBackEmpty) {
-    platform::WriteProfileInt("Options", "grab", CardArtLibrary("back_1").GetQuantity() + 1);
-    Belot game;
-    Load(game, 2);
-    EXPECT_EQ(game.BmpGrab.GetSafeHandle(), nullptr);
-    EXPECT_EQ(game.KartiBmp[0], &game.BmpGrab);
+TEST_F(CardArt, ADesignTheGroupLacksShowsItsFirstDesign) {
+    for (int grab : {CardArtLibrary("back_1").GetQuantity() + 1, 0, -3}) {
+        platform::WriteProfileInt("Options", "grab", grab);
+        Belot game;
+        Load(game, 2);
+        EXPECT_TRUE(SameAs(game.BmpGrab, "back_1", 1)) << "never an invisible back: " << grab;
+        EXPECT_EQ(game.KartiBmp[0], &game.BmpGrab);
+        EXPECT_EQ(platform::GetProfileInt("Options", "grab", 0), grab) << "the profile is left as it is";
+    }
 }
 
 TEST_F(CardArt, WithoutAnyFaceSetTheUserIsToldAndTheProgramEndsAsAFailure) {

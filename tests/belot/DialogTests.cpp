@@ -140,10 +140,11 @@ TEST(SuitSymbols, ColoursBesideTheContracts) {
         int x, y;
         COLORREF colour;
     };
-    const Case cases[] = {{20 + 7, 18 + 9, RGB(0, 0, 0)},   {20 + 6, 49 + 7, RGB(255, 0, 0)},
-                          {20 + 7, 80 + 7, RGB(255, 0, 0)}, {20 + 7, 111 + 8, RGB(0, 0, 0)},
-                          {20 + 9, 142 + 7, RGB(0, 0, 0)},  {20 + 7, 173 + 6, RGB(255, 0, 0)},
-                          {5, 5, RGB(200, 200, 200)}};
+    const int x = 13; // the symbols' left edge, clear of the radio buttons
+    const Case cases[] = {{x + 7, 18 + 9, RGB(0, 0, 0)},   {x + 6, 49 + 7, RGB(255, 0, 0)},
+                          {x + 7, 80 + 7, RGB(255, 0, 0)}, {x + 7, 111 + 8, RGB(0, 0, 0)},
+                          {x + 9, 142 + 7, RGB(0, 0, 0)},  {x + 7, 173 + 6, RGB(255, 0, 0)},
+                          {5, 5, RGB(200, 200, 200)},      {x + 15, 18 + 9, RGB(200, 200, 200)}};
     for (const Case& c : cases)
         EXPECT_EQ(dc.GetPixel(c.x, c.y), c.colour) << c.x << "," << c.y;
 }

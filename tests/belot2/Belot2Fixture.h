@@ -4,6 +4,7 @@
 
 #include "Belot2Players.h"
 #include "CardText.h"
+#include "GameTest.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -52,33 +53,5 @@ inline int Held(int contract, const std::string& card) {
     return Belot::CodeForContract(Face(card), contract);
 }
 
-class Belot2Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        game.InitSp();
-        game.Zvuk = 0;
-    }
-    // One fast tick; every `every` fast ticks also the bidding, turn and trick-end ticks.
-    void Tick(int every = 8) {
-        game.OnTimer1(&view);
-        if (++ticks % every) return;
-        game.OnTimer2(&view);
-        game.OnTimer3(&view);
-        game.OnTimer4(&view);
-    }
-    // Fast ticks until the condition holds (false when it never did).
-    template <class Condition> bool TickUntil(Condition done, int limit = 5000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
-
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    CWnd view;
-    Belot2Players game;
-    long ticks = 0;
-};
+using Belot2Test = kit::GameTest<Belot2Players>;
 } // namespace belot2_test

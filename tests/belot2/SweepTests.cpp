@@ -1,7 +1,8 @@
 // Many seeded computer-only matches played to their end through the timers, the dialogs
 // answered by script and the local seat played by the computer's rules through a click.
-// Every trick and deal is checked against rules written here on their own.
+// Every trick and deal is checked against rules written apart from the game.
 #include "Belot2Fixture.h"
+#include "BelotReference.h"
 
 #include "DlgORezultat.h"
 #include "Profile.h"
@@ -15,51 +16,7 @@
 
 namespace {
 using namespace belot2_test;
-
-// --- The rules, by face (9, 10, J, Q, K, A = 3..8), independent of the game's card codes.
-int SuitOfFace(int face) {
-    return face / 10;
-}
-int Rank(int face) {
-    return face % 10;
-}
-bool TrumpOf(int face, int contract) {
-    return contract == 6 || SuitOfFace(face) == contract;
-}
-// Strength within a suit: trump order Q, K, 10, A, 9, J for trumps; 9, J, Q, K, 10, A otherwise.
-int Strength(int face, int contract) {
-    static const int plain[9] = {0, 0, 0, 1, 5, 2, 3, 4, 6};
-    static const int trump[9] = {0, 0, 0, 5, 3, 6, 1, 2, 4};
-    return TrumpOf(face, contract) ? trump[Rank(face)] : plain[Rank(face)];
-}
-int Points(int face, int contract) {
-    static const int plain[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
-    static const int trump[9] = {0, 0, 0, 14, 10, 20, 3, 4, 11};
-    if (contract == 5) return 2 * plain[Rank(face)];
-    return TrumpOf(face, contract) ? trump[Rank(face)] : plain[Rank(face)];
-}
-// Does `second` beat `first` (the lead)?
-bool Beats(int second, int first, int contract) {
-    const bool suitContract = contract <= 4;
-    if (suitContract && TrumpOf(second, contract) != TrumpOf(first, contract))
-        return TrumpOf(second, contract);
-    return SuitOfFace(second) == SuitOfFace(first) && Strength(second, contract) > Strength(first, contract);
-}
-bool Legal(const std::vector<int>& hand, int led, int card, int contract) {
-    if (!led) return true;
-    auto any = [&](auto pred) { return std::any_of(hand.begin(), hand.end(), pred); };
-    const int s = SuitOfFace(led);
-    const bool follows = SuitOfFace(card) == s;
-    if (!follows && any([&](int f) { return SuitOfFace(f) == s; })) return false;
-    if (contract <= 4 && !follows && !TrumpOf(card, contract) &&
-        any([&](int f) { return TrumpOf(f, contract); }))
-        return false;
-    const bool mustOvertake = contract == 6 || (contract <= 4 && TrumpOf(led, contract));
-    if (mustOvertake && follows && !Beats(card, led, contract) &&
-        any([&](int f) { return SuitOfFace(f) == s && Beats(f, led, contract); }))
-        return false;
-    return true;
-}
+using namespace belot_reference;
 
 class Sweep : public Belot2Test {
   protected:
@@ -77,7 +34,7 @@ class Sweep : public Belot2Test {
         const int card = Belot::FaceCodeOf(game.MasaKarta[std::size_t(seat)], Contract());
         ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << "seat " << seat;
         const int led = seat == game.KoiPuskaParvi ? 0 : Belot::FaceCodeOf(game.ParviPuska, Contract());
-        EXPECT_TRUE(Legal(before, led, card, Contract()))
+        EXPECT_TRUE(Legal(before, led ? std::vector<int>{led} : std::vector<int>{}, card, Contract(), 2))
             << "seat " << seat << " played " << card << " on " << led;
         played.push_back(card);
     }

@@ -4,6 +4,7 @@
 
 #include "Belot3Players.h"
 #include "CardText.h"
+#include "GameTest.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -54,12 +55,8 @@ inline int Held(int contract, const std::string& card) {
     return Belot::CodeForContract(Face(card), contract);
 }
 
-class Belot3Test : public ::testing::Test {
+class Belot3Test : public kit::GameTest<Belot3Players> {
   protected:
-    void SetUp() override {
-        game.InitSp();
-        game.Zvuk = 0;
-    }
     // Puts the seat's card on the table as the next card of the trick, without a flight.
     void Put(int seat, const std::string& card) {
         const int code = Held(game.Naddavane, card);
@@ -78,26 +75,5 @@ class Belot3Test : public ::testing::Test {
     int OnTable(int seat) const {
         return Belot::FaceCodeOf(game.MasaKarta[std::size_t(seat)], game.Naddavane);
     }
-    // One fast tick; every `every` fast ticks also the bidding, turn and trick-end ticks.
-    void Tick(int every = 8) {
-        game.OnTimer1(&view);
-        if (++ticks % every) return;
-        game.OnTimer2(&view);
-        game.OnTimer3(&view);
-        game.OnTimer4(&view);
-    }
-    template <class Condition> bool TickUntil(Condition done, int limit = 8000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
-
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    CWnd view;
-    Belot3Players game;
-    long ticks = 0;
 };
 } // namespace belot3_test

@@ -1,7 +1,8 @@
 // Many seeded computer-only matches played to their end through the timers, the dialogs
 // answered by script and the local seat played by the computer's rules through a click.
-// Every card, trick, deal and match is checked against rules written here on their own.
+// Every card, trick, deal and match is checked against rules written apart from the game.
 #include "Belot3Fixture.h"
+#include "BelotReference.h"
 
 #include "DlgORezultat.h"
 #include "Profile.h"
@@ -15,68 +16,7 @@
 
 namespace {
 using namespace belot3_test;
-
-// --- The rules, by face (9, 10, J, Q, K, A = 3..8), independent of the game's card codes.
-int SuitOfFace(int face) {
-    return face / 10;
-}
-bool TrumpOf(int face, int contract) {
-    return contract == 6 || SuitOfFace(face) == contract;
-}
-// Strength within a suit: trump order Q, K, 10, A, 9, J for trumps; 9, J, Q, K, 10, A otherwise.
-int Strength(int face, int contract) {
-    static const int plain[9] = {0, 0, 0, 1, 5, 2, 3, 4, 6};
-    static const int trump[9] = {0, 0, 0, 5, 3, 6, 1, 2, 4};
-    return TrumpOf(face, contract) ? trump[face % 10] : plain[face % 10];
-}
-int Points(int face, int contract) {
-    static const int plain[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
-    static const int trump[9] = {0, 0, 0, 14, 10, 20, 3, 4, 11};
-    if (contract == 5) return 2 * plain[face % 10];
-    return TrumpOf(face, contract) ? trump[face % 10] : plain[face % 10];
-}
-// The best card of a trick so far: the highest trump of a suit contract, else the highest
-// card of the led suit.
-int Best(const std::vector<int>& trick, int contract) {
-    int best = trick.front();
-    for (int card : trick) {
-        const bool suitContract = contract <= 4;
-        if (suitContract && TrumpOf(card, contract) != TrumpOf(best, contract)) {
-            if (TrumpOf(card, contract)) best = card;
-        } else if (SuitOfFace(card) == SuitOfFace(best) &&
-                   Strength(card, contract) > Strength(best, contract)) {
-            best = card;
-        }
-    }
-    return best;
-}
-bool Beats(int card, int best, int contract) {
-    return Best({best, card}, contract) == card;
-}
-// May a seat holding `hand` play `card` on the trick so far (led card first)?
-bool Legal(const std::vector<int>& hand, const std::vector<int>& trick, int card, int contract) {
-    if (trick.empty()) return true;
-    auto any = [&](auto pred) { return std::any_of(hand.begin(), hand.end(), pred); };
-    const int led = trick.front(), s = SuitOfFace(led);
-    const bool suitContract = contract <= 4;
-    const int best = Best(trick, contract);
-    if (SuitOfFace(card) != s && any([&](int f) { return SuitOfFace(f) == s; })) return false;
-    if (SuitOfFace(card) == s) {
-        // Trumps led, or all trumps: above the best card of the suit when possible.
-        const bool mustBeat = contract == 6 || (suitContract && TrumpOf(led, contract));
-        if (mustBeat && !Beats(card, best, contract) &&
-            any([&](int f) { return SuitOfFace(f) == s && Beats(f, best, contract); }))
-            return false;
-        return true;
-    }
-    if (!suitContract || TrumpOf(card, contract)) return true;
-    // A plain discard on a plain lead: never while it could beat a trump on the table; the
-    // second seat must trump; the third may discard on an untrumped trick.
-    const bool hasTrump = any([&](int f) { return TrumpOf(f, contract); });
-    if (TrumpOf(best, contract))
-        return !any([&](int f) { return TrumpOf(f, contract) && Beats(f, best, contract); });
-    return !hasTrump || trick.size() == 2;
-}
+using namespace belot_reference;
 
 class Sweep : public Belot3Test {
   protected:
@@ -93,7 +33,7 @@ class Sweep : public Belot3Test {
     void CheckPlayed(int seat, const std::vector<int>& before) {
         const int card = Belot::FaceCodeOf(game.MasaKarta[std::size_t(seat)], Contract());
         ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << "seat " << seat;
-        EXPECT_TRUE(Legal(before, trick, card, Contract()))
+        EXPECT_TRUE(Legal(before, trick, card, Contract(), 3))
             << "seat " << seat << " played " << card << " on a trick of " << trick.size();
         EXPECT_EQ(HandFaces(seat).size() + 1, before.size());
         trick.push_back(card);
@@ -153,7 +93,7 @@ class Sweep : public Belot3Test {
 
     void CheckTrick() {
         ASSERT_EQ(trick.size(), 3u);
-        const int best = Best(trick, Contract());
+        const int best = trick[std::size_t(WinningPlace(trick, Contract()))];
         int winner = 0;
         for (int seat = 1; seat <= 3; ++seat)
             if (Belot::FaceCodeOf(game.MasaKarta[std::size_t(seat)], Contract()) == best) winner = seat;

@@ -4,6 +4,7 @@
 
 #include "Belot4Players.h"
 #include "CardText.h"
+#include "GameTest.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -67,36 +68,11 @@ inline void SetTrick(Belot4Players& game, const std::string& cards) {
     game.KoiENaRed = seat;
 }
 
-class Belot4Test : public ::testing::Test {
+class Belot4Test : public kit::GameTest<Belot4Players> {
   protected:
-    void SetUp() override {
-        game.InitSp();
-        game.Zvuk = 0;
-    }
-    // One fast tick; every `every` fast ticks also the bidding, turn and trick-end ticks.
-    void Tick(int every = 8) {
-        game.OnTimer1(&view);
-        if (++ticks % every) return;
-        game.OnTimer2(&view);
-        game.OnTimer3(&view);
-        game.OnTimer4(&view);
-    }
-    template <class Condition> bool TickUntil(Condition done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
     // The slot of a card (face text) in the seat's hand under the current contract.
     int SlotOf(int seat, const std::string& card) const {
         return game.PuskCard(Held(game.Naddavane, card), seat);
     }
-
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    CWnd view;
-    Belot4Players game;
-    long ticks = 0;
 };
 } // namespace belot4_test

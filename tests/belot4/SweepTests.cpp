@@ -1,7 +1,8 @@
 // Many seeded computer-only matches played to their end through the timers, the dialogs
 // answered by script and the local seat played by the computer's rules through a click.
-// Every card, trick and deal is checked against rules written here on their own, by face.
+// Every card, trick and deal is checked against rules written apart from the game.
 #include "Belot4Fixture.h"
+#include "BelotReference.h"
 
 #include "DlgORezultat.h"
 #include "Profile.h"
@@ -16,70 +17,7 @@
 
 namespace {
 using namespace belot4_test;
-
-// --- The rules by face (7, 8, 9, 10, J, Q, K, A = 1..8), independent of the game's codes.
-int SuitOfFace(int face) {
-    return face / 10;
-}
-int Rank(int face) {
-    return face % 10;
-}
-bool TrumpOf(int face, int contract) {
-    return contract == 6 || SuitOfFace(face) == contract;
-}
-// Strength within a suit: trumps 7 8 Q K 10 A 9 J, otherwise 7 8 9 J Q K 10 A.
-int Strength(int face, int contract) {
-    static const int plain[9] = {0, 1, 2, 3, 7, 4, 5, 6, 8};
-    static const int trump[9] = {0, 1, 2, 7, 5, 8, 3, 4, 6};
-    return TrumpOf(face, contract) ? trump[Rank(face)] : plain[Rank(face)];
-}
-int Points(int face, int contract) {
-    static const int plain[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
-    static const int trump[9] = {0, 0, 0, 14, 10, 20, 3, 4, 11};
-    if (contract == 5) return 2 * plain[Rank(face)];
-    return TrumpOf(face, contract) ? trump[Rank(face)] : plain[Rank(face)];
-}
-// Does `card` beat `best` (the card taking the trick so far)?
-bool Beats(int card, int best, int contract) {
-    if (contract <= 4 && TrumpOf(card, contract) != TrumpOf(best, contract)) return TrumpOf(card, contract);
-    return SuitOfFace(card) == SuitOfFace(best) && Strength(card, contract) > Strength(best, contract);
-}
-// The place (0..3) in the trick of the card taking it so far.
-int WinningPlace(const std::vector<int>& trick, int contract) {
-    int best = 0;
-    for (std::size_t i = 1; i < trick.size(); ++i)
-        if (Beats(trick[i], trick[std::size_t(best)], contract)) best = int(i);
-    return best;
-}
-bool Legal(const std::vector<int>& hand, const std::vector<int>& trick, int card, int contract) {
-    if (trick.empty()) return true;
-    auto any = [&](auto pred) { return std::any_of(hand.begin(), hand.end(), pred); };
-    const int s = SuitOfFace(trick[0]);
-    const int best = trick[std::size_t(WinningPlace(trick, contract))];
-    const bool suitTrumps = contract <= 4 && TrumpOf(trick[0], contract);
-    if (any([&](int f) { return SuitOfFace(f) == s; })) {
-        if (SuitOfFace(card) != s) return false;
-        // All trumps, or trumps led: above the best card of the suit when possible.
-        if (contract == 6 || suitTrumps) {
-            int top = 0;
-            for (int f : trick)
-                if (SuitOfFace(f) == s && (!top || Strength(f, contract) > Strength(top, contract))) top = f;
-            const bool canBeat = any(
-                [&](int f) { return SuitOfFace(f) == s && Strength(f, contract) > Strength(top, contract); });
-            if (canBeat && Strength(card, contract) < Strength(top, contract)) return false;
-        }
-        return true;
-    }
-    if (contract > 4) return true;
-    const bool partnerWins = trick.size() >= 2 && WinningPlace(trick, contract) == int(trick.size()) - 2;
-    if (partnerWins) return true;
-    if (TrumpOf(card, contract)) return true;
-    // A plain discard: only without a trump that could (or must) be played.
-    if (TrumpOf(best, contract))
-        return !any(
-            [&](int f) { return TrumpOf(f, contract) && Strength(f, contract) > Strength(best, contract); });
-    return !any([&](int f) { return TrumpOf(f, contract); });
-}
+using namespace belot_reference;
 
 class Sweep : public Belot4Test {
   protected:
@@ -96,7 +34,7 @@ class Sweep : public Belot4Test {
     void CheckPlayed(int seat, const std::vector<int>& before) {
         const int card = Face(game.MasaKarta[std::size_t(seat)]);
         ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << "seat " << seat;
-        EXPECT_TRUE(Legal(before, trick, card, game.Naddavane))
+        EXPECT_TRUE(Legal(before, trick, card, game.Naddavane, 4))
             << "seat " << seat << " played " << card << " contract " << game.Naddavane << " trick of "
             << trick.size();
         ++legalChecked;

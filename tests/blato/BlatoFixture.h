@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Blato.h"
+#include "GameTest.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -59,32 +60,5 @@ inline void Lay(Blato& game, const std::vector<int>& cards) {
     game.KoiENaRed = seat;
 }
 
-class BlatoTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        game.InitSp();
-        game.Zvuk = 0;
-    }
-    // One fast tick; every `every` fast ticks also the contract, turn and trick-end ticks.
-    void Tick(int every = 8) {
-        game.OnTimer1(&view);
-        if (++ticks % every) return;
-        game.OnTimer2(&view);
-        game.OnTimer3(&view);
-        game.OnTimer4(&view);
-    }
-    template <class Condition> bool TickUntil(Condition done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
-
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    CWnd view;
-    Blato game;
-    long ticks = 0;
-};
+using BlatoTest = kit::GameTest<Blato>;
 } // namespace blato_test

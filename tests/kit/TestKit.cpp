@@ -75,7 +75,10 @@ ScriptedUi::ScriptedUi() {
     });
     platform::SetDialogScript(
         [this](CDialog& dialog) { return dialogScript ? dialogScript(dialog) : IDCANCEL; });
-    platform::SetShellScript([this](const CString& address) { openedAddresses.push_back(address); });
+    platform::SetShellScript([this](const CString& address) {
+        openedAddresses.push_back(address);
+        return shellOpens;
+    });
     platform::SetSoundScript([this](const CString& path, DWORD flags) { sounds.emplace_back(path, flags); });
 }
 

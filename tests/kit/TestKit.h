@@ -63,6 +63,8 @@ class ScriptedUi {
     platform::DialogScript dialogScript;
 
     std::vector<CString> messageBoxes;
+    // Whether a program takes the addresses opened (each is recorded either way).
+    bool shellOpens = true;
     std::vector<CString> openedAddresses;
     std::vector<std::pair<CString, DWORD>> sounds;
 };

@@ -134,3 +134,36 @@ TEST_F(TwoPlayerTest, BackgammonMatchesAtTheFirstJoin) {
     EXPECT_EQ(p2->read(12), "$g|player1|");
     EXPECT_EQ(watcher->read(10), "E|player1|");
 }
+
+TEST_F(TwoPlayerTest, BackgammonRelaysRollsMovesAndPassesBetweenTheSeats) {
+    auto p1 = lobby("player1");
+    auto p2 = lobby("player2");
+    auto p3 = lobby("player3");
+    p1->send("BBackgammon|");
+    p2->send("Oplayer1|");
+    p2->flush();
+    p1->flush();
+    p3->flush();
+    struct Case {
+        bool fromHost;
+        const char* sent;
+        const char* relayed; // "" when dropped
+    };
+    const Case cases[] = {
+        {true, "$d35|", "$d|35|"},     {false, "$d66|", "$d|66|"},    {false, "$m0003|", "$m|0003|"},
+        {true, "$m2400|", "$m|2400|"}, {true, "$m1824|", "$m|1824|"}, {false, "$e|", "$e||"},
+        {true, "$d70|", ""},           {true, "$d3|", ""},            {false, "$m2500|", ""},
+        {false, "$m0505|", ""},        {true, "$m000|", ""},          {true, "$ex|", ""},
+        {false, "$b1|", ""},           {true, "$a1|", ""},            {false, "$k1|", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        (c.fromHost ? p1 : p2)->send(c.sent);
+        EXPECT_EQ((c.fromHost ? p2 : p1)->flush(), c.relayed);
+        EXPECT_EQ((c.fromHost ? p1 : p2)->flush(), "");
+    }
+    // Nobody else at the table: a lobby player's roll reaches no one.
+    p3->send("$d35|");
+    EXPECT_EQ(p1->flush(), "");
+    EXPECT_EQ(p2->flush(), "");
+}

@@ -13,46 +13,6 @@
 namespace {
 using namespace tabla_test;
 
-// The positions one move of `d` may reach; shared with the rules tests' reference.
-std::set<Counts> OneDie(const Counts& c, int player, int d) {
-    std::set<Counts> out;
-    const auto& own = player == 1 ? c.p1 : c.p2;
-    const auto& other = player == 1 ? c.p2 : c.p1;
-    const int bar = player == 1 ? Tabla::kBar1 : Tabla::kBar2,
-              otherBar = player == 1 ? Tabla::kBar2 : Tabla::kBar1;
-    const int tray = player == 1 ? Tabla::kTray1 : Tabla::kTray2;
-    auto move = [&](int from, int to) {
-        Counts n = c;
-        auto& mine = player == 1 ? n.p1 : n.p2;
-        auto& theirs = player == 1 ? n.p2 : n.p1;
-        --mine[std::size_t(from)];
-        ++mine[std::size_t(to)];
-        if (to < 24 && theirs[std::size_t(to)] == 1)
-            theirs[std::size_t(to)] = 0, ++theirs[std::size_t(otherBar)];
-        out.insert(n);
-    };
-    if (own[std::size_t(bar)] > 0) {
-        const int t = player == 1 ? d - 1 : 24 - d;
-        if (other[std::size_t(t)] <= 1) move(bar, t);
-        return out;
-    }
-    auto pips = [&](int p) { return player == 1 ? 24 - p : p + 1; };
-    bool home = true;
-    int rear = 0;
-    for (int p = 0; p < 24; ++p)
-        if (own[std::size_t(p)] > 0) home = home && pips(p) <= 6, rear = std::max(rear, pips(p));
-    for (int p = 0; p < 24; ++p) {
-        if (own[std::size_t(p)] == 0) continue;
-        const int t = player == 1 ? p + d : p - d;
-        if (t >= 0 && t <= 23) {
-            if (other[std::size_t(t)] <= 1) move(p, t);
-        } else if (home && (pips(p) == d || (pips(p) < d && (player == 2 || pips(p) == rear)))) {
-            move(p, tray);
-        }
-    }
-    return out;
-}
-
 class Sweep : public TablaTest {
   protected:
     void CheckBoard() {
@@ -81,7 +41,7 @@ class Sweep : public TablaTest {
         if (to == from) return;
         bool explained = false;
         for (int d : before)
-            if (d > 0 && OneDie(from, player, d).count(to)) explained = true;
+            if (d > 0 && Reference(from, player, d).count(to)) explained = true;
         ASSERT_TRUE(explained) << "player " << player << " made a move no die allows";
         ++moves;
     }

@@ -23,6 +23,12 @@ class CardArtLoader {
     // The face set the table shows: the one named in the profile, or the first when that
     // one is missing or unusable. Not open when neither is there.
     static std::unique_ptr<CardArtLibrary> OpenFaces();
+    // The same for a face set named here rather than in the profile.
+    static std::unique_ptr<CardArtLibrary> OpenFaces(const CString& chosen);
+    // The back group `chosen`, or the first group with its design 1 when the chosen one is
+    // missing or unusable. A design the group lacks becomes 1, so that a back is never
+    // blank. Not open when neither group is there.
+    static std::unique_ptr<CardArtLibrary> OpenBack(const CString& chosen, int& design);
     // Loads face ids[i] into bitmaps[i]. False after the fatal messages (the program has
     // been told to end).
     static bool LoadFaces(const std::vector<UINT>& ids, std::span<CBitmap> bitmaps);
@@ -32,6 +38,6 @@ class CardArtLoader {
     // An empty handler restores the real end of the process.
     static void SetExitHandler(ExitHandler handler);
 
-  private:
+    // Tells the user which plug-in is missing and where to get it, and ends the program.
     static void Fatal(const CString& baseName);
 };

@@ -39,7 +39,21 @@ void CardArtLoader::Fatal(const CString& baseName) {
 }
 
 std::unique_ptr<CardArtLibrary> CardArtLoader::OpenFaces() {
-    return Open(platform::GetProfileString(kOptions, "face", "cards_1"), "cards_1");
+    return OpenFaces(platform::GetProfileString(kOptions, "face", "cards_1"));
+}
+
+std::unique_ptr<CardArtLibrary> CardArtLoader::OpenFaces(const CString& chosen) {
+    return Open(chosen, "cards_1");
+}
+
+std::unique_ptr<CardArtLibrary> CardArtLoader::OpenBack(const CString& chosen, int& design) {
+    auto library = std::make_unique<CardArtLibrary>(chosen);
+    if (!library->IsOpen()) {
+        library = std::make_unique<CardArtLibrary>("back_1");
+        design = 1; // the fallback group's first design
+    }
+    if (library->IsOpen() && (design < 1 || design > library->GetQuantity())) design = 1;
+    return library;
 }
 
 bool CardArtLoader::LoadFaces(const std::vector<UINT>& ids, std::span<CBitmap> bitmaps) {
@@ -57,12 +71,8 @@ bool CardArtLoader::LoadFaces(const std::vector<UINT>& ids, std::span<CBitmap> b
 
 bool CardArtLoader::LoadBack(CBitmap& back) {
     const CString chosen = platform::GetProfileString(kOptions, "back", "back_1");
-    int design = platform::GetProfileInt(kOptions, "grab", 1);
-    auto library = std::make_unique<CardArtLibrary>(chosen);
-    if (!library->IsOpen()) {
-        library = std::make_unique<CardArtLibrary>("back_1");
-        design = 1; // the fallback group's first design, for this load only
-    }
+    int design = platform::GetProfileInt(kOptions, "grab", 1); // changed for this load only
+    const auto library = OpenBack(chosen, design);
     if (!library->IsOpen()) {
         Fatal(chosen);
         return false;
