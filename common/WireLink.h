@@ -12,6 +12,11 @@ class WireLink {
     // Sends the first `length` characters of the message and its closing "|"; false when
     // every try failed.
     virtual bool SendToServer(const CString& message, int length) = 0;
+    // Closes the server connection (a game that ends its online play itself).
+    virtual void Disconnect() {}
+    // The window stops routing events to the running online game (the server turned this
+    // player away from it).
+    virtual void EndOnlineGame() {}
 
     // --- What a game that the server starts at its opponent's join (Backgammon) tells the
     // client; a link without a waiting room ignores them.

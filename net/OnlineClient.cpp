@@ -110,6 +110,10 @@ void OnlineClient::ProcessMessages() {
             const CString sub = ReadField(1);
             if (Main* game = m_host.RunningGame())
                 game->ReceiveMessage(m_host.HostWindow(), *this, sub);
+            else if (sub == "g" && WaitingRoomOpen() && m_host.GameName() == "Santase")
+                // Schnapsen starts its game only when the creator leaves the waiting room:
+                // until then its player-left letter serves the room.
+                LeftWaitingRoom(ReadField(10));
             else
                 TRACE("\n $%s without a game", sub.ToUtf8().c_str());
             if (m_opponentLost && !m_finishingLoss) {
@@ -177,6 +181,14 @@ bool OnlineClient::SendRegistration(const CString& server, const CString& messag
         if (m_sendResult == SOCKET_ERROR && !m_socket.IsConnecting()) break; // refused: no point waiting on
     }
     return m_sendResult != SOCKET_ERROR;
+}
+
+void OnlineClient::Disconnect() {
+    m_socket.Close();
+}
+
+void OnlineClient::EndOnlineGame() {
+    m_host.EndGame();
 }
 
 void OnlineClient::Farewell(bool abandonsMatch) {

@@ -30,6 +30,8 @@ class OnlineClient : public WireLink {
     void CreateSocket();
     CString ReadField(int maxLen) override;
     bool SendToServer(const CString& message, int length) override;
+    void Disconnect() override;
+    void EndOnlineGame() override;
     bool WaitingRoomOpen() const override { return m_dlg432.m_open != 0; }
     void LeftWaitingRoom(const CString& name) override;
     void OpponentSeated() override;

@@ -61,6 +61,10 @@ class Santase : public Main {
     void ToggleOpenCards(CWnd* view) override;
     void ShowScoring() override;
     int DigitKeyCards() const override { return kHandSize; }
+    bool StartOnline(CWnd* view, WireLink& link, const OnlineStart& start) override;
+    void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) override;
+    // A match under way: either player has game points.
+    bool LeavingAbandonsMatch() const override { return GamePoints[1] > 0 || GamePoints[2] > 0; }
 
     // --- Match and deal
     void InitSantase();
@@ -75,6 +79,16 @@ class Santase : public Main {
     void RemoveFromHand(int slot);
     int PuskCard(int card, int player) const;
     int CountSuit(int suit, int player) const;
+
+    // --- Online play. The host deals and decides who leads; each side sends its own moves.
+    void InitOP(bool isHost);
+    void SendKoiENaRed();
+    void SendCards();
+    void SendResult();
+    // The host starts the next deal (or match) once both sides have scored the last one.
+    void StartNextDeal(CWnd* view);
+    // A received dealt card: the deck's codes only, each once, while a deal is arriving.
+    bool AcceptDealtCard(int code) const;
 
     // --- Rules of play
     // The card may be played by the player now (the follow rule once the talon is closed).
@@ -156,7 +170,8 @@ class Santase : public Main {
     int m_marriageKind = 0;
     int m_statusX = 150, m_statusY = 170;
     CString m_statusText;
-    BYTE Razdavane = 0; // 1 while cards leave the deck
+    BYTE Razdavane = 0;       // 1 while cards leave the deck
+    BYTE m_receivingDeal = 0; // online guest: a new deal was announced and its cards arrive
 
   private:
     void InvalidateHand(CWnd* view, int player);
@@ -167,4 +182,12 @@ class Santase : public Main {
     void ExchangeStep(CWnd* view);
     void DrawStep(CWnd* view);
     void EndDeal(CWnd* view);
+    // Online messages by letter; each reads its own fields and checks them before acting.
+    void MsgNewDeal(CWnd* view, WireLink& link);
+    void MsgDealtCard(CWnd* view, WireLink& link);
+    void MsgPlayerLeft(CWnd* view, WireLink& link);
+    void MsgJoinRequest(WireLink& link);
+    void MsgResult(WireLink& link);
+    // Seat 2 changes hands: moves received from its former player are dropped.
+    void ForgetReceivedMoves();
 };

@@ -43,6 +43,7 @@ bool Santase::DealFinished() const {
 // --- The timers
 
 void Santase::OnTimer1(CWnd* view) {
+    StartNextDeal(view);
     if (m_dealOver) return;
     ExchangeStep(view);
     DrawStep(view);
@@ -204,6 +205,11 @@ void Santase::EndDeal(CWnd* view) {
     const CRect table(0, 0, 700, 550);
     view->InvalidateRect(&table, TRUE);
     DealEnd(view);
+    // The guest tells the host that it has scored the deal; moves left over are void.
+    if (Online && !IsServer) {
+        if (CheckMessage()) ClearMessages();
+        SendOnline("R");
+    }
 }
 
 // --- The mouse
@@ -258,6 +264,9 @@ bool Santase::MayExchange(int player) const {
 }
 
 bool Santase::MayClose(int player) const {
+    // Online the closing must reach the other program before the leader's card, so that
+    // both close from the same trick: the leader closes before playing to it.
+    if (Online && MasaKarta[std::size_t(player)] != 0) return false;
     return Faza == kPhaseOpen && KoiPuskaParvi == player && BrVziatki >= 1 && BrVziatki <= 4 &&
            !HoldsTrumpNine(player);
 }
@@ -269,6 +278,10 @@ void Santase::PlayCard(CWnd* view, int player, int slot) {
         return;
     }
     const int card = Karti[std::size_t(slot)];
+    // Online each side sends its own cards (the host also the computer's at seat 2) as the
+    // position in the hand before the card leaves it.
+    if (Online && (player == 1 || (IsServer && !OnlineIgrach[2])))
+        SendOnline((IsServer ? "$k" : "$l") + IntToString(slot - HandFirst(player) + 1));
     RememberPlayedCard(slot);
     if (const int m = CheckMarriage(card, player)) {
         DealPoints[std::size_t(player)] += m == 2 ? 40 : 20;
@@ -325,6 +338,7 @@ int Santase::CheckMarriage(int card, int player) const {
 
 void Santase::StartExchange(CWnd* view, int player) {
     if (!MayExchange(player) || !TrumpCardIdle()) return;
+    if (Online && player == 1) SendOnline("$a");
     if (!m_statusText.IsEmpty()) {
         const int length = m_statusText.GetLength();
         m_statusText = "";
@@ -337,6 +351,7 @@ void Santase::StartExchange(CWnd* view, int player) {
 
 void Santase::CloseTalon(CWnd* view, int player) {
     if (!MayClose(player) || !TrumpCardIdle()) return;
+    if (Online && player == 1) SendOnline("$d");
     Faza = kPhaseClosed;
     m_closer = player;
     const int length = m_statusText.GetLength();

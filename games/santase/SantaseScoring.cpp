@@ -37,6 +37,8 @@ void Santase::DealEnd(CWnd* view) {
         m_dlgRezultat.m_koiVzema[t] = KoiVzema[t];
     for (std::size_t n = 1; n <= 24; ++n)
         m_dlgRezultat.m_izigraniKarti[n] = IzigraniKarti[n];
+    // The server learns that a match is under way from its first scored deal.
+    if (Online && GamePoints[1] == 0 && GamePoints[2] == 0) SendOnline("L");
     const Award award = GamePointsFor(KoiPuskaParvi, DealPoints, BezVziatka, m_closer);
     if (award.player) GamePoints[std::size_t(award.player)] += award.points;
     FillResultDialog();
@@ -57,13 +59,35 @@ void Santase::DealEnd(CWnd* view) {
         score_history::Append(
             "Santase", score_history::Record(local, score_history::Players(Name[1], Name[2]),
                                              score_history::Totals(GamePoints[1], GamePoints[2]), won));
+        if (Online)
+            SendOnline(CString(won ? "$n1|" : "$n0|") + IntToString(GamePoints[1]) + " : " +
+                       IntToString(GamePoints[2]));
         DealPoints.fill(0);
         AfxMessageBox(LanguageText("The game profit2") + " " + LanguageText(Name[won ? 1 : 2]), MB_OK);
-        if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES && Local) {
-            InitNewGame();
-            InvalidateDealPoints(view);
-            view->InvalidateRect(&table, TRUE);
+        if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) {
+            // Online the host's next-deal step starts the new match.
+            if (Local) {
+                InitNewGame();
+                InvalidateDealPoints(view);
+                view->InvalidateRect(&table, TRUE);
+            }
+        } else if (Online) {
+            SendOnline("D");
+            if (m_link) m_link->Disconnect();
+            Online = 0;
         }
+    }
+    if (Online && IsServer && m_joinPending) {
+        // The player accepted during the deal takes seat 2 with the match's score.
+        Name[2] = m_joinerName;
+        m_dlgRezultat.m_name2 = Name[2];
+        OnlineIgrach[2] = 1;
+        Gotovnost[2] = 1;
+        m_joinPending = 0;
+        m_joinerName = "";
+        ForgetReceivedMoves();
+        SendResult();
+        SendOnline("$v2");
     }
     Gotovnost[1] = 1;
 }

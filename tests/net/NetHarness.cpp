@@ -21,7 +21,7 @@
 // Every secret these tests keep stays in the process, never in the desktop keyring.
 static const int kMemoryKeyring = (::setenv("TRUMVALE_KEYRING", "memory", 1), 0);
 
-ServerRun::ServerRun() {
+ServerRun::ServerRun(const std::vector<std::string>& limits) {
     char tmpl[] = "/tmp/trumvale-net-test-XXXXXX";
     m_dir = ::mkdtemp(tmpl);
     const std::string db = m_dir + "/accounts.db";
@@ -29,10 +29,28 @@ ServerRun::ServerRun() {
     m_pid = ::fork();
     if (m_pid == 0) {
         ::setenv("TRUMVALE_SERVER_TEST_ARGON2", "1:8192", 1);
-        ::execl(TRUMVALE_SERVER_BIN, TRUMVALE_SERVER_BIN, "--port", "0", "--db", db.c_str(), "--log",
-                log.c_str(), "--limit", "registrations_per_ip=100000", "--limit", "max_new_per_ip=200",
-                "--limit", "max_per_ip=200", "--limit", "connects_per_minute=100000",
-                static_cast<char*>(nullptr));
+        std::vector<std::string> args = {TRUMVALE_SERVER_BIN,
+                                         "--port",
+                                         "0",
+                                         "--db",
+                                         db,
+                                         "--log",
+                                         log,
+                                         "--limit",
+                                         "registrations_per_ip=100000",
+                                         "--limit",
+                                         "max_new_per_ip=200",
+                                         "--limit",
+                                         "max_per_ip=200",
+                                         "--limit",
+                                         "connects_per_minute=100000"};
+        for (const std::string& limit : limits)
+            args.insert(args.end(), {"--limit", limit});
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(TRUMVALE_SERVER_BIN, argv.data());
         ::_exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

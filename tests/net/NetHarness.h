@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Runs trumvale-server with its own database and log in a temporary folder, with cheap
 // password hashing. How the server is started for tests lives here alone.
 class ServerRun {
   public:
-    ServerRun();
+    // `limits`: further "--limit name=value" settings (a test that plays faster than people).
+    explicit ServerRun(const std::vector<std::string>& limits = {});
     ~ServerRun();
     std::uint16_t port() const { return m_port; }
     void stop();
