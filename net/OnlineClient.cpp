@@ -97,6 +97,10 @@ bool OnlineClient::SendToServer(const CString& message, int length) {
     return m_sendResult != SOCKET_ERROR;
 }
 
+void OnlineClient::EndOnlineGame() {
+    m_host.EndGame();
+}
+
 void OnlineClient::WaitSecond() {
     platform::WaitWithEvents(m_retryWaitMs, [this] { return !m_socket.IsConnecting(); });
 }

@@ -30,6 +30,7 @@ class OnlineClient : public WireLink {
     void CreateSocket();
     CString ReadField(int maxLen) override;
     bool SendToServer(const CString& message, int length) override;
+    void EndOnlineGame() override;
     // Waits up to a second (m_retryWaitMs) while the connection attempt has no outcome; the
     // window keeps running meanwhile.
     void WaitSecond();
@@ -49,7 +50,7 @@ class OnlineClient : public WireLink {
     // Connects to the server and sends the registration; false when no send got through.
     bool SendRegistration(const CString& server, const CString& message);
     // Leaving an online game: "M" when a match is abandoned, "D", then the socket closes.
-    void Farewell(bool abandonsMatch);
+    void Farewell(bool abandonsMatch) override;
     // The Send message command: the chat window during an online game.
     void OnShowChat();
     bool ShowChatEnabled() const;
