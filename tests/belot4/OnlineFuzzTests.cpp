@@ -47,8 +47,14 @@ class Stream {
     }
 
     std::pair<CString, std::vector<CString>> Message() {
+        // Mostly moves, so that deals go on; every letter, any fields, now and then.
+        const int kind = Int(0, 9);
+        if (kind < 3) return {"d", {Main::IntToString(Int(0, 3) ? 0 : Int(0, 8))}};
+        if (kind < 6) return {"f", {Main::IntToString(Int(1, 8))}};
         static const char letters[] = "abcdefghijklmnopqrstuvwxyzA$";
-        const CString letter(std::string(1, letters[Int(0, int(sizeof letters) - 2)]));
+        char l = letters[Int(0, int(sizeof letters) - 2)];
+        if (l == 'b' && Int(0, 9)) l = 'e'; // a new deal mostly comes whole
+        const CString letter(std::string(1, l));
         std::vector<CString> fields;
         for (int f = Int(0, 3); f > 0; --f)
             fields.push_back(Field());
@@ -83,18 +89,24 @@ class OnlineFuzz : public Belot4Test {
                 link.fields.assign(fields.begin(), fields.end());
                 game.ReceiveMessage(&view, link, letter);
                 ++sent;
-                if (stream.Int(0, 3) == 0) Tick(2);
+                Tick(2);
                 if (stream.Int(0, 49) == 0) game.OnTimer7(&view);
                 // The state a message may reach stays in range.
                 ASSERT_GE(game.Vreme, 0);
                 ASSERT_LE(game.KoiENaRed, 4);
                 ASSERT_LE(game.KoiObiaviava, 4);
                 ASSERT_LE(game.BrVziatki, 8);
+                tricks += game.StrelkaKam > 0;
+                deals += game.Faza == Belot4Players::kPhaseWaiting;
             }
             if (link.sent.size() > 1000) link.sent.clear();
         }
         EXPECT_GT(game.DroppedMessages, 0);
+        // The stream carried the game through tricks and to the ends of deals.
+        EXPECT_GT(tricks, 0);
+        EXPECT_GT(deals, 0);
     }
+    long tricks = 0, deals = 0;
 };
 
 TEST_F(OnlineFuzz, AClientSurvivesAHundredThousandMessages) {
