@@ -161,6 +161,19 @@ TEST_F(Belot4Online, AHostAndTwoClientsPlayWholeDealsAndAgreeOnEveryCardAndScore
     StartTable({&bob(), &carl()});
     EXPECT_EQ(ann().game()->IsServer, 1);
     EXPECT_EQ(bob().game()->IsServer, 0);
+    // Ann's turn in the play: her countdown runs on the table.
+    ann().clicks = false;
+    ASSERT_TRUE(Play([&] {
+        const Belot4Players& g = *ann().game();
+        return g.Faza == Belot::kPhasePlay && g.KoiENaRed == 1 && g.MasaKarta[1] == 0 && !g.MoveFlag;
+    }));
+    for (int second = 0; second < 7; ++second)
+        ann().view().OnTimer(CTrumvaleView::kTimerCountdown);
+    EXPECT_EQ(ann().game()->Vreme, ann().game()->VremeStart - 7);
+    ann().view().Invalidate(FALSE);
+    ann().view().UpdateWindow();
+    Snap(ann().view(), "belot4-online-countdown");
+    ann().clicks = true;
     ASSERT_TRUE(Play([&] { return ann().deals.size() >= 3 && bob().deals.size() >= 3 && carl().deals.size() >= 3; }));
     // Seats from each program's side: ann 1, bob 2, carl 3, a computer at 4 (ann's frame).
     EXPECT_EQ(bob().game()->Name[2], CString("carl"));
