@@ -6,8 +6,8 @@
 #include "DlgSkorost.h"
 #include "DlgStatistika.h"
 #include "DlgZvuk.h"
-#include "Platform.h"
 #include "OnlineStart.h"
+#include "Platform.h"
 #include "WireLink.h"
 #include "cSound.h"
 

@@ -112,7 +112,8 @@ CString Belot4Players::CleanName(const CString& name) {
 
 CString Belot4Players::ComputerName(int seat) {
     const CString computer = "Computer" + IntToString(seat);
-    const CString name = CleanName(platform::GetProfileString(kOptions, "Name[" + IntToString(seat) + "]", computer));
+    const CString name =
+        CleanName(platform::GetProfileString(kOptions, "Name[" + IntToString(seat) + "]", computer));
     return name.IsEmpty() ? computer : name;
 }
 
@@ -249,9 +250,8 @@ void Belot4Players::ReceiveMessage(CWnd* view, WireLink& link, const CString& le
         const CString name = CleanName(link.ReadField(10));
         for (std::size_t seat = 2; seat <= 4; ++seat) {
             if (!Name[seat].IsEmpty()) continue;
-            const bool computer =
-                name.IsEmpty() || name == CString("Computer2") || name == CString("Computer3") ||
-                name == CString("Computer4");
+            const bool computer = name.IsEmpty() || name == CString("Computer2") ||
+                                  name == CString("Computer3") || name == CString("Computer4");
             Name[seat] = computer ? ComputerName(int(seat)) : name;
             m_dlgORezultat.m_names[seat] = Name[seat];
             return;
@@ -476,10 +476,11 @@ void Belot4Players::PlayerLeft(CWnd* view, const CString& received) {
 void Belot4Players::AskToJoin(const CString& name, const CString& seatText) {
     const int seat = Digit(seatText, 2, 4);
     // Only the host is asked, only for a seat a computer plays, and only by a named player.
-    if (!IsServer || seat < 0 || name.IsEmpty() || OnlineIgrach[std::size_t(seat)] || JoinPending[std::size_t(seat)])
+    if (!IsServer || seat < 0 || name.IsEmpty() || OnlineIgrach[std::size_t(seat)] ||
+        JoinPending[std::size_t(seat)])
         return DropMessage("a join request", name + "|" + seatText);
-    const CString question = Tr("Would you like replace a computer") + " ( " + Name[std::size_t(seat)] + " )" +
-                             " " + Tr("with") + " " + Tr("player") + " " + name + " ?";
+    const CString question = Tr("Would you like replace a computer") + " ( " + Name[std::size_t(seat)] +
+                             " )" + " " + Tr("with") + " " + Tr("player") + " " + name + " ?";
     if (AfxMessageBox(question, MB_YESNO) == IDYES) {
         SendOnline("$s" + seatText + "|1");
         JoinPending[std::size_t(seat)] = 1;

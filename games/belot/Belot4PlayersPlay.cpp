@@ -149,8 +149,7 @@ bool Belot4Players::PuskaneNaKartta(CWnd* view, int slot) {
 bool Belot4Players::DeclaresBelote(int seat) const {
     if (seat == 1) return m_localBelote;
     // A seat played elsewhere declares the belote by its own message before the card.
-    if (QueuedSeat(seat))
-        return BelotVziatka[std::size_t(std::clamp(BrVziatki, 0, 7))] != 0;
+    if (QueuedSeat(seat)) return BelotVziatka[std::size_t(std::clamp(BrVziatki, 0, 7))] != 0;
     return ValidSeat(seat);
 }
 

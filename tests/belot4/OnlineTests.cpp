@@ -62,12 +62,16 @@ TEST_F(Online, TheHostSendsEachSeatItsNamesFirstPlayerAndDeckInItsOwnFrame) {
     const std::vector<CString> toSeat3 = SentStartingWith("$f");
     ASSERT_EQ(toSeat3.size(), 32u);
     for (int i = 0; i < 32; ++i) // seat 3's own cards first, then seat 4's, then seats 1 and 2
-        EXPECT_EQ(toSeat3[std::size_t(i)], "$f" + Main::IntToString(game.Karti[std::size_t((16 + i) % 32 + 1)]));
+        EXPECT_EQ(toSeat3[std::size_t(i)],
+                  "$f" + Main::IntToString(game.Karti[std::size_t((16 + i) % 32 + 1)]));
     // The first player k in the frames of seats 2, 3 and 4.
     const struct {
         int k;
         const char *two, *three, *four;
-    } firsts[] = {{1, "$b4", "$e3", "$h2"}, {2, "$b1", "$e4", "$h3"}, {3, "$b2", "$e1", "$h4"}, {4, "$b3", "$e2", "$h1"}};
+    } firsts[] = {{1, "$b4", "$e3", "$h2"},
+                  {2, "$b1", "$e4", "$h3"},
+                  {3, "$b2", "$e1", "$h4"},
+                  {4, "$b3", "$e2", "$h1"}};
     for (const auto& f : firsts) {
         link.sent.clear();
         game.KoiENaRed = f.k;
@@ -118,26 +122,17 @@ TEST_F(Online, ReceivedMessagesOutOfRangeAreDroppedAndNeverApplied) {
         const char* box; // "" none
     };
     const Case cases[] = {
-        {"b", {"5"}, "Error4:5"},
-        {"b", {"x"}, "Error4:x"},
-        {"d", {"9"}, "Error1:9"},
-        {"d", {""}, "Error1:"},
-        {"f", {"9"}, "Error2:9"},
-        {"f", {"-"}, "Error2:-"},
-        {"m", {"8"}, ""},
-        {"n", {"2", "3"}, ""},
+        {"b", {"5"}, "Error4:5"}, {"b", {"x"}, "Error4:x"},
+        {"d", {"9"}, "Error1:9"}, {"d", {""}, "Error1:"},
+        {"f", {"9"}, "Error2:9"}, {"f", {"-"}, "Error2:-"},
+        {"m", {"8"}, ""},         {"n", {"2", "3"}, ""},
         {"n", {"0", "1"}, ""}, // this program's own seat
-        {"n", {"1", "5"}, ""},
-        {"s", {"1", "eve"}, ""},
-        {"s", {"5", "eve"}, ""},
-        {"r", {"1x", "3"}, ""},
-        {"r", {"-", "3"}, ""},
-        {"k", {"8"}, ""},
-        {"l", {"2"}, ""},
-        {"o", {"1"}, ""},
+        {"n", {"1", "5"}, ""},    {"s", {"1", "eve"}, ""},
+        {"s", {"5", "eve"}, ""},  {"r", {"1x", "3"}, ""},
+        {"r", {"-", "3"}, ""},    {"k", {"8"}, ""},
+        {"l", {"2"}, ""},         {"o", {"1"}, ""},
         {"p", {"eve", "3"}, ""}, // a client is never asked
-        {"q", {"2"}, ""},
-        {"e", {}, "Izpusnato e saobshtenie!b4 : e"},
+        {"q", {"2"}, ""},         {"e", {}, "Izpusnato e saobshtenie!b4 : e"},
     };
     for (const Case& c : cases) {
         const auto names = game.Name;
@@ -231,7 +226,8 @@ TEST_F(Online, TheHostAsksTheJoinerInAndSeatsItAtTheEndOfTheDeal) {
     EXPECT_EQ(game.JoinPending[3], 0);
     ui.messageBoxAnswer = IDYES;
     Receive("p", {"eve", "3"});
-    EXPECT_EQ(ui.messageBoxes.back(), CString("Would you like replace a computer ( Computer3 ) with player eve ?"));
+    EXPECT_EQ(ui.messageBoxes.back(),
+              CString("Would you like replace a computer ( Computer3 ) with player eve ?"));
     EXPECT_EQ(link.sent[link.sent.size() - 2], CString("$s3|1"));
     EXPECT_EQ(link.sent.back(), CString("$t3|Computer4|ann|p2"));
     const int dropped = game.DroppedMessages;
@@ -359,5 +355,42 @@ TEST_F(Online, TheCountdownClosesTheResultsThenTheScoreSheet) {
     game.m_dlgORezultat.DoModal();
     EXPECT_EQ(closed, (std::vector<std::string>{"details", "result", "sheet"}));
     EXPECT_EQ(game.Vreme, game.VremeStart);
+}
+} // namespace
+
+namespace {
+using namespace belot4_test;
+
+class OnlineMatch : public Belot4Test {
+  protected:
+    void SetUp() override {
+        Belot4Test::SetUp();
+        OnlineStart start;
+        start.ownName = "bob";
+        game.StartOnline(&view, link, start);
+        game.Zvuk = 0;
+    }
+    FakeLink link;
+};
+
+TEST_F(OnlineMatch, TheFirstDealBeginsTheMatchAndTheDealEndsWaitingForEverySeat) {
+    game.GamePoints[1] = 16, game.GamePoints[2] = 10;
+    game.InitORezDlg();
+    EXPECT_EQ(link.sent, (std::vector<CString>{"L"}));
+    EXPECT_EQ(game.Faza, Belot::kPhaseWaiting);
+    link.sent.clear();
+    game.InitORezDlg();
+    EXPECT_TRUE(link.sent.empty());
+}
+
+TEST_F(OnlineMatch, TheEndOfAMatchIsToldAndNoMoreMatchesLeavesTheServer) {
+    game.MatchTotal[1] = 100, game.MatchTotal[2] = 160;
+    game.BezVziatka = {0, 0, 0};
+    ui.messageBoxAnswer = IDNO;
+    game.MatchDecision();
+    EXPECT_EQ(link.sent, (std::vector<CString>{"$n0|100 : 160"}));
+    EXPECT_EQ(link.farewells, (std::vector<bool>{false}));
+    EXPECT_EQ(game.Online, 0);
+    EXPECT_FALSE(game.LeavingAbandonsMatch());
 }
 } // namespace

@@ -74,7 +74,8 @@ class Belot4Online : public ::testing::Test {
         for (auto& s : seats) {
             Belot4Players* g = s->game();
             if (g && &d == &g->m_dlgRezultat) {
-                s->deals.push_back({g->IzigraniKarti, g->m_dlgRezultat.m_gamePoints1, g->m_dlgRezultat.m_gamePoints2});
+                s->deals.push_back(
+                    {g->IzigraniKarti, g->m_dlgRezultat.m_gamePoints1, g->m_dlgRezultat.m_gamePoints2});
                 return IDCANCEL;
             }
         }
@@ -102,10 +103,12 @@ class Belot4Online : public ::testing::Test {
         }
     }
     bool Play(const std::function<bool()>& done, int ms = 60000) {
-        return Until([&] {
-            Pump();
-            return done();
-        }, ms);
+        return Until(
+            [&] {
+                Pump();
+                return done();
+            },
+            ms);
     }
 
     // The host creates a game; the joiners take seats 2, 3, ... in the waiting room.
@@ -174,7 +177,8 @@ TEST_F(Belot4Online, AHostAndTwoClientsPlayWholeDealsAndAgreeOnEveryCardAndScore
     ann().view().UpdateWindow();
     Snap(ann().view(), "belot4-online-countdown");
     ann().clicks = true;
-    ASSERT_TRUE(Play([&] { return ann().deals.size() >= 3 && bob().deals.size() >= 3 && carl().deals.size() >= 3; }));
+    ASSERT_TRUE(
+        Play([&] { return ann().deals.size() >= 3 && bob().deals.size() >= 3 && carl().deals.size() >= 3; }));
     // Seats from each program's side: ann 1, bob 2, carl 3, a computer at 4 (ann's frame).
     EXPECT_EQ(bob().game()->Name[2], CString("carl"));
     EXPECT_EQ(bob().game()->Name[4], CString("ann"));
@@ -227,7 +231,8 @@ TEST_F(Belot4Online, AJoinerTakesAComputerSeatThenAPlayerLeavesMidDealAndTheCoun
     EXPECT_EQ(carl().game()->m_dlgORezultat.m_history[0][0], ann().game()->m_dlgORezultat.m_history[0][0]);
 
     // Bob leaves in the middle of the next deal: the host's computer takes his seat.
-    ASSERT_TRUE(Play([&] { return ann().game()->Faza == Belot::kPhasePlay && ann().game()->BrVziatki >= 2; }));
+    ASSERT_TRUE(
+        Play([&] { return ann().game()->Faza == Belot::kPhasePlay && ann().game()->BrVziatki >= 2; }));
     bob().view().LeaveOnlineGame();
     bob().gone = true;
     ASSERT_TRUE(Play([&] { return ann().game()->OnlineIgrach[2] == 0; }));
