@@ -169,6 +169,7 @@ void Belot4Players::SendResult(int seat) {
 void Belot4Players::OnlineHostNextDeal(CWnd* view) {
     for (std::size_t seat = 2; seat <= 4; ++seat)
         if (OnlineIgrach[seat]) Gotovnost[seat] = 0;
+    ClearMessages(); // nothing queued before a new deal belongs to it
     InitGame4();
     SendKoiENaRed();
     SendCards();
@@ -267,6 +268,7 @@ void Belot4Players::ReceiveMessage(CWnd* view, WireLink& link, const CString& le
             return;
         }
         if (Zvuk == 1) Sound.Play(1112, "center", 0, 0);
+        ClearMessages(); // nothing queued before a new deal belongs to it
         InitGame4();
         if (seat < 0) {
             DropMessage("a first player", text);
