@@ -394,3 +394,29 @@ TEST_F(OnlineMatch, TheEndOfAMatchIsToldAndNoMoreMatchesLeavesTheServer) {
     EXPECT_FALSE(game.LeavingAbandonsMatch());
 }
 } // namespace
+
+namespace {
+TEST_F(OnlineMatch, TheCountdownPassesForThePlayerWhoseBiddingDialogStaysOpen) {
+    game.Faza = Belot::kPhaseBidding;
+    game.FirstDealing = game.SecondDealing = 0;
+    game.MoveFlag = 0;
+    game.KoiObiaviava = 1;
+    int shown = 0;
+    ui.dialogScript = [&](CDialog& d) {
+        if (&d != &game.m_dlgNaddavane) return IDCANCEL;
+        ++shown;
+        game.Vreme = 1;
+        game.OnTimer7(&view); // the last second runs out; the table is painted anew
+        kit::Canvas table(800, 600, RGB(0, 128, 0));
+        game.Draw(&table.dc);
+        EXPECT_FALSE(d.IsModalRunning());
+        EXPECT_EQ(game.Vreme, game.VremeStart);
+        return IDCANCEL;
+    };
+    game.OnTimer2(&view);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(game.BrPas, 1);
+    EXPECT_EQ(game.KoiObiaviava, 2);
+    EXPECT_EQ(link.sent, (std::vector<CString>{"$m0"}));
+}
+} // namespace
