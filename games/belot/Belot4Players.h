@@ -99,6 +99,9 @@ class Belot4Players : public Belot {
     static CString ComputerName(int seat);
     // Received messages that were dropped as out of range or against the deal (traced).
     int DroppedMessages = 0;
+    // The value of a one-digit text (a queue entry or a received field) in [low, high]; -1 for
+    // anything else.
+    static int Digit(const CString& text, int low, int high);
     // The auction allows the seat this bid now.
     bool BidAllowed(int seat, int bid) const;
 

@@ -30,13 +30,6 @@ CString Letter(char c) {
     return CString(std::string(1, c));
 }
 
-// The value of a one-digit field in [low, high]; -1 for anything else.
-int Digit(const CString& text, int low, int high) {
-    if (text.GetLength() != 1) return -1;
-    const int value = text[0] - '0';
-    return value >= low && value <= high ? value : -1;
-}
-
 // A decimal number of at most four digits, possibly negative (a history row); false when the
 // text is anything else.
 bool SignedNumber(const CString& text, int& value) {

@@ -8,14 +8,11 @@
 
 #include <algorithm>
 
-namespace {
-// The decimal value of a queue entry of one digit in [low, high]; -1 for anything else.
-int Digit(const CString& text, int low, int high) {
+int Belot4Players::Digit(const CString& text, int low, int high) {
     if (text.GetLength() != 1) return -1;
     const int value = text[0] - '0';
     return value >= low && value <= high ? value : -1;
 }
-} // namespace
 
 bool Belot4Players::BidAllowed(int seat, int bid) const {
     if (bid == kPass) return true;
