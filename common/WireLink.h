@@ -29,4 +29,7 @@ class WireLink {
     // The opponent's connection is gone: the client ends the game once the game's own
     // handler has returned.
     virtual void OpponentLost(const CString& name) { (void)name; }
+    // Leaves the server: "M" first when a match under way is abandoned, then "D", and the
+    // connection closes. Nothing by default.
+    virtual void Farewell(bool abandonsMatch) { (void)abandonsMatch; }
 };

@@ -98,6 +98,10 @@ bool OnlineClient::SendToServer(const CString& message, int length) {
     return m_sendResult != SOCKET_ERROR;
 }
 
+void OnlineClient::EndOnlineGame() {
+    m_host.EndGame();
+}
+
 void OnlineClient::WaitSecond() {
     platform::WaitWithEvents(m_retryWaitMs, [this] { return !m_socket.IsConnecting(); });
 }
@@ -185,10 +189,6 @@ bool OnlineClient::SendRegistration(const CString& server, const CString& messag
 
 void OnlineClient::Disconnect() {
     m_socket.Close();
-}
-
-void OnlineClient::EndOnlineGame() {
-    m_host.EndGame();
 }
 
 void OnlineClient::Farewell(bool abandonsMatch) {

@@ -55,7 +55,7 @@ class OnlineClient : public WireLink {
     // Connects to the server and sends the registration; false when no send got through.
     bool SendRegistration(const CString& server, const CString& message);
     // Leaving an online game: "M" when a match is abandoned, "D", then the socket closes.
-    void Farewell(bool abandonsMatch);
+    void Farewell(bool abandonsMatch) override;
     // The Send message command: the chat window during an online game.
     void OnShowChat();
     bool ShowChatEnabled() const;

@@ -105,6 +105,7 @@ void Belot4Players::InitGame4() {
           &d.m_obiava2b, &d.m_obiava3a, &d.m_obiava3b, &d.m_obiava4a, &d.m_obiava4b})
         text->Empty();
     KoiRazdava = KoiRazdava % 4 + 1;
+    FirstDealing = SecondDealing = 0; // a local game's deal starts in InitDeal, an online one by its cards
     InitDeal();
     for (int slot = 0; slot <= 32; ++slot) {
         Karti[std::size_t(slot)] = 0;
@@ -167,7 +168,10 @@ int Belot4Players::KartaZaRazdavane() {
 }
 
 void Belot4Players::OnTimer1(CWnd* view) {
-    if (!Local) return; // online roles take their turns from the move queue (not built yet)
+    if (!Local && !Online) return;
+    // The host deals the next deal once every remote seat is ready for it.
+    if (Online && IsServer && Faza == kPhaseWaiting && Gotovnost[2] && Gotovnost[3] && Gotovnost[4])
+        OnlineHostNextDeal(view);
     // A complete trick whose last card has landed.
     if (StrelkaKam == 0 && !MoveFlag && MasaKarta[1] && MasaKarta[2] && MasaKarta[3] && MasaKarta[4]) {
         const int winner = Strelka();
@@ -200,7 +204,8 @@ void Belot4Players::OnTimer1(CWnd* view) {
         SortCards(0);
         CClientDC dc(view);
         Draw(&dc);
-        RestartTimer(view, 2, 2, 14);
+        // A client's bidding tick keeps its period.
+        if (Local || IsServer) RestartTimer(view, 2, 2, Local ? 14 : 15);
     }
     if (Faza == kPhaseLastLanding && !SecondDealing && !MoveFlag) {
         Faza = kPhasePlay;
@@ -211,29 +216,46 @@ void Belot4Players::OnTimer1(CWnd* view) {
         SortCards(1);
         CClientDC dc(view);
         Draw(&dc);
-        RestartTimer(view, 3, 2, 15); // the first turn waits one bidding interval
+        // The first turn waits one bidding interval; a client's turn tick keeps its period.
+        if (Local)
+            RestartTimer(view, 3, 2, 15);
+        else if (IsServer)
+            RestartTimer(view, 3, 3, 15);
     }
 }
 
 void Belot4Players::OnTimer3(CWnd* view) {
-    if (!Local || MoveFlag) return;
-    if (Faza < kPhasePlay || StrelkaKam >= 1 || BrVziatki >= 8) return;
-    if (KoiENaRed != 1) {
+    if ((!Local && !Online) || MoveFlag) return;
+    const bool due = Faza >= kPhasePlay && StrelkaKam < 1 && BrVziatki < 8;
+    bool moved = false;
+    if (due && KoiENaRed != 1) {
         const int seat = std::clamp(KoiENaRed, 1, 4);
         if (MasaKarta[std::size_t(seat)]) return; // the trick waits for evaluation
-        if (OnlineIgrach[std::size_t(seat)]) {
-            TakeRemoteMove(view); // when its card has arrived
-            return;
+        // A remote move waits in the queue. At the host a move queued for a seat whose player
+        // has just left was relayed to everybody, so it is taken before the computer plays.
+        if (Online && (QueuedSeat(seat) || CheckMessage())) {
+            moved = TakeRemoteMove(view);
+        } else if (Local || IsServer) {
+            PuskaneNaKarttaComputer(view, seat);
+            InvalidateHands(view, 2, 4);
+            moved = true;
         }
-        PuskaneNaKarttaComputer(view, seat);
-        InvalidateHands(view, 2, 4);
-    } else if (MasaKarta[1] == 0 && AutomaticRelease && !m_dlgAnnouncement.m_open) {
-        AvtomatichnoPuskane(view);
     }
+    if (Local) {
+        if (due && KoiENaRed == 1 && MasaKarta[1] == 0 && AutomaticRelease && !m_dlgAnnouncement.m_open)
+            AvtomatichnoPuskane(view);
+        return;
+    }
+    // The online countdown: at 0 seat 1's card plays itself.
+    if (moved || !due || MasaKarta[1] != 0) return;
+    if (Vreme == 0)
+        AutoPuskKard(view);
+    else if (AutomaticRelease && KoiENaRed == 1 && !m_dlgAnnouncement.m_open)
+        AvtomatichnoPuskane(view);
 }
 
 void Belot4Players::OnTimer4(CWnd* view) {
-    if (!Local || MoveFlag || StrelkaKam <= 0) return;
+    if ((!Local && !Online) || MoveFlag || StrelkaKam <= 0) return;
     if (BrVziatki == 1) {
         const CRect dealer = Rect(RazdavachXY[std::size_t(KoiRazdava)], 20, 20);
         view->InvalidateRect(&dealer, TRUE);
@@ -257,11 +279,19 @@ void Belot4Players::OnTimer4(CWnd* view) {
         view->InvalidateRect(&arrow, FALSE);
         InvalidateCard(view, KartiXY[32 + seat]);
     }
-    for (int slot = 1; slot <= 8; ++slot)
+    // The host watches every hand, a local game and a client their own.
+    const int lastSlot = Online && IsServer ? 32 : 8;
+    for (int slot = 1; slot <= lastSlot; ++slot)
         if (Karti[std::size_t(slot)] != 0) return;
     // The deal is over.
+    if (Online) Faza = kPhaseResults;
     InitRezDlg();
     InitORezDlg();
+    if (Online && !IsServer) {
+        // Ready for the next deal.
+        ClearMessages();
+        SendOnline("R");
+    }
     const CRect deck(ClickXY[0].x - 2, ClickXY[0].y - 4, ClickXY[0].x + CardWidth, ClickXY[0].y + CardHeight);
     view->InvalidateRect(&deck, FALSE);
 }

@@ -24,6 +24,8 @@ class Belot4Players : public Belot {
     void OnTimer2(CWnd* view) override; // one bid
     void OnTimer3(CWnd* view) override; // one turn
     void OnTimer4(CWnd* view) override; // collects the evaluated trick, ends the deal
+    void OnTimer7(CWnd* view) override; // the online countdown, once a second
+    void Draw(CDC* dc) override;
     // Pauses or resumes every game timer (the view offers no way to it yet).
     void TogglePause(CWnd* view);
 
@@ -43,8 +45,11 @@ class Belot4Players : public Belot {
     int ChooseBid(int seat, const std::array<int, 7>& values) const;
 
     // --- Play
-    // The local player's card: the belote and announcement questions, then the one play path.
-    void PuskaneNaKartta(CWnd* view, int slot);
+    // The local player's card: the belote and announcement questions (online, their messages),
+    // then the one play path. False when the card may not be played now.
+    bool PuskaneNaKartta(CWnd* view, int slot);
+    // A click, digit key or forced card of the local player, online or not.
+    void PlayLocalCard(CWnd* view, int slot);
     void AvtomatichnoPuskane(CWnd* view);
     // The slot the forced-card rules pick for seat 1; 0 when the player must choose.
     int ForcedCard() const;
@@ -64,19 +69,57 @@ class Belot4Players : public Belot {
 
     // --- A seat held by a remote person: its bid or card from Main's move queue
     void TakeRemoteBid(CWnd* view);
-    void TakeRemoteMove(CWnd* view);
+    // True when a card was played.
+    bool TakeRemoteMove(CWnd* view);
+    // The seat's bids and cards come from the move queue: a remote person's seat at the host,
+    // every other seat at a client.
+    bool QueuedSeat(int seat) const;
+
+    // --- Online play through the server: the host deals and plays the computer seats, every
+    // program counts itself as seat 1.
+    bool StartOnline(CWnd* view, WireLink& link, const OnlineStart& start) override;
+    void InitOP(bool host);
+    void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) override;
+    bool LeavingAbandonsMatch() const override;
+    void SendNames();
+    void SendNames(int seat);
+    void SendKoiENaRed();
+    void SendCards();
+    void SendResult(int seat);
+    // Online end of a deal, after the score sheet: wait for every seat; the host seats the
+    // players who asked to join during the deal.
+    void EndOfDealOnline();
+    // The local player's card online: played as a click plays it, then told to the others.
+    void PuskaneNaKarttaOP(CWnd* view, int slot);
+    // The countdown ran out while seat 1 is to play: its first legal card is played.
+    void AutoPuskKard(CWnd* view);
+    // A remote name as the table and the records may hold it: no ";" and no control characters.
+    static CString CleanName(const CString& name);
+    // The name this program gives the computer player at the seat (profile "Name[seat]").
+    static CString ComputerName(int seat);
+    // Received messages that were dropped as out of range or against the deal (traced).
+    int DroppedMessages = 0;
+    // The value of a one-digit text (a queue entry or a received field) in [low, high]; -1 for
+    // anything else.
+    static int Digit(const CString& text, int low, int high);
     // The auction allows the seat this bid now.
     bool BidAllowed(int seat, int bid) const;
 
     // --- Deal scoring, match end
     void InitRezDlg();
     void InitORezDlg();
+    // After the score sheet: the next deal, one more deal, or the end of the match.
+    void MatchDecision();
 
     bool DeclaresBelote(int seat) const override;
     void DeclareAnnouncements(int seat, CDC* dc) override;
     void CardPlayed(int seat, int slot) override;
 
     static constexpr int kWinningTotal = 151;
+    // Online: the deal is over and its results are shown.
+    static constexpr int kPhaseResults = 7;
+    // Where the countdown is drawn.
+    static constexpr int kCountdownX = 700, kCountdownY = 480;
     static constexpr int Partner(int seat) { return (seat + 1) % 4 + 1; }
     static constexpr int NextSeat(int seat) { return seat % 4 + 1; }
     static constexpr int PreviousSeat(int seat) { return (seat + 2) % 4 + 1; }
@@ -85,6 +128,15 @@ class Belot4Players : public Belot {
     DlgRezultat m_dlgRezultat;
 
   private:
+    // Online sends of a computer seat's or the local player's card: its belote and first-trick
+    // announcements (before the card), and the card itself.
+    void SendBeloteAndAnnouncements(int seat, int slot);
+    void SendCard(int seat, int slot);
+    void OnlineHostNextDeal(CWnd* view);
+    void SeatJoiners();
+    void DropMessage(const char* what, const CString& text);
+    void PlayerLeft(CWnd* view, const CString& name);
+    void AskToJoin(const CString& name, const CString& seatText);
     // The team's "took no trick" flag (team 1: seats 1 and 3).
     BYTE& NoTrick(int team) { return BezVziatka[std::size_t(team - 1)]; }
     void EraseBubble(CWnd* view, int seat, int height);

@@ -7,13 +7,21 @@
 #include <algorithm>
 
 void Belot4Players::OnTimer2(CWnd* view) {
-    if (!Local || MoveFlag || Faza != kPhaseBidding || FirstDealing || SecondDealing) return;
+    if ((!Local && !Online) || MoveFlag || Faza != kPhaseBidding || FirstDealing || SecondDealing) return;
     // The seat that bid last, whose bubble goes at either end of the auction.
     const int last = KoiObiaviava == 1 ? 4 : KoiObiaviava == 3 ? 2 : KoiObiaviava == 4 ? 3 : 0;
     if (BrPas == 4) {
         // Four passes: the cards are thrown in and the next seat deals anew.
         if (last) EraseBubble(view, last, 25);
         InvalidateDealerMark(view);
+        if (Online) {
+            // The next deal waits until every seat is ready.
+            Faza = kPhaseWaiting;
+            InvalidateHands(view, 1, 4);
+            InvalidateDealerMark(view);
+            if (!IsServer) SendOnline("R");
+            return;
+        }
         InitGame4();
         InvalidateHands(view, 1, 4);
         InvalidateDealerMark(view);
@@ -31,13 +39,14 @@ void Belot4Players::OnTimer2(CWnd* view) {
         return;
     }
     if (KoiObiaviava < 2 || KoiObiaviava > 4) return; // the local dialog is open
-    if (OnlineIgrach[std::size_t(KoiObiaviava)]) {
+    if (Online && (QueuedSeat(KoiObiaviava) || CheckMessage())) {
         // A remote person's bid waits in the move queue, tick after tick.
         if (!CheckMessage()) return;
         EraseBubble(view, KoiObiaviava == 2 ? 1 : KoiObiaviava - 1, 50);
         TakeRemoteBid(view);
         return;
     }
+    if (!Local && !IsServer) return;
     if (KoiObiaviava > 2) EraseBubble(view, KoiObiaviava - 1, 25);
     ObiaviavaneComputer(view, KoiObiaviava);
 }
@@ -75,8 +84,11 @@ void Belot4Players::LocalBid(CWnd* view) {
         BrPas = 0;
         SetBidTitle(1, kRedouble, false);
     }
+    // The BidCode: 0 a pass, 1..6 a contract, 7 double, 8 redouble.
+    if (Online) SendOnline((IsServer ? "$j" : "$m") + IntToString(std::clamp(choice + 1, 0, 8)));
     KoiObiaviava = 2;
-    RestartTimer(view, 2, 2, 14);
+    // The next bid comes one full period after the dialog closed, unless a person makes it.
+    if (Local || (IsServer && !OnlineIgrach[2])) RestartTimer(view, 2, 2, 14);
 }
 
 void Belot4Players::SetBidTitle(int seat, int bid, bool translateName) {
@@ -93,10 +105,12 @@ void Belot4Players::SetBidTitle(int seat, int bid, bool translateName) {
 
 void Belot4Players::ObiaviavaneComputer(CWnd* view, int seat) {
     const int bid = Anonsi(seat);
+    if (Online && IsServer) SendOnline("$j" + IntToString(bid));
     ShowBid(view, seat, bid);
 }
 
 void Belot4Players::ShowBid(CWnd* view, int seat, int bid) {
+    Vreme = VremeStart; // the next bidder's countdown
     {
         CClientDC dc(view);
         DrawBubble(&dc, seat, bid, 0);

@@ -28,12 +28,19 @@ bool Belot4Players::CanPlayCard(int slot) const {
 }
 
 void Belot4Players::OnLButtonDown(CWnd* view, int x, int y) {
-    if (!Local || StrelkaKam >= 1 || MasaKarta[1] != 0) return;
+    if ((!Local && !Online) || StrelkaKam >= 1 || MasaKarta[1] != 0) return;
     for (int k = 1; k <= 8; ++k)
         if (InsideCard(k, {x, y}) && CanPlayCard(k)) {
-            PuskaneNaKartta(view, k);
+            PlayLocalCard(view, k);
             return;
         }
+}
+
+void Belot4Players::PlayLocalCard(CWnd* view, int slot) {
+    if (Online)
+        PuskaneNaKarttaOP(view, slot);
+    else
+        PuskaneNaKartta(view, slot);
 }
 
 int Belot4Players::ForcedCard() const {
@@ -108,11 +115,11 @@ int Belot4Players::ForcedCard() const {
 void Belot4Players::AvtomatichnoPuskane(CWnd* view) {
     const int slot = ForcedCard();
     // A forced card is always legal; the test keeps an unforeseen hand from breaking a rule.
-    if (slot && CanPlayCard(slot)) PuskaneNaKartta(view, slot);
+    if (slot && CanPlayCard(slot)) PlayLocalCard(view, slot);
 }
 
-void Belot4Players::PuskaneNaKartta(CWnd* view, int slot) {
-    if (!CanPlayCard(slot)) return;
+bool Belot4Players::PuskaneNaKartta(CWnd* view, int slot) {
+    if (!CanPlayCard(slot)) return false;
     const int c = Karti[std::size_t(slot)];
     m_localBelote = true;
     if (CheckBelot(c, 1)) {
@@ -132,20 +139,23 @@ void Belot4Players::PuskaneNaKartta(CWnd* view, int slot) {
         if (Obiava2[1] <= 0 || !ObiavaKazana[1][1]) Obiava2[1] = ObiavaKazana[1][1] = 0;
         m_dlgAnnouncement.m_open = 0;
     }
+    // The card may have been played meanwhile (the countdown, while a dialog was up).
+    if (!CanPlayCard(slot) || Karti[std::size_t(slot)] != c) return false;
+    SendBeloteAndAnnouncements(1, slot);
     PlayCard(view, 1, slot);
+    return true;
 }
 
 bool Belot4Players::DeclaresBelote(int seat) const {
     if (seat == 1) return m_localBelote;
-    // A remote person declares the belote by its own message before the card.
-    if (ValidSeat(seat) && OnlineIgrach[std::size_t(seat)])
-        return BelotVziatka[std::size_t(std::clamp(BrVziatki, 0, 7))] != 0;
+    // A seat played elsewhere declares the belote by its own message before the card.
+    if (QueuedSeat(seat)) return BelotVziatka[std::size_t(std::clamp(BrVziatki, 0, 7))] != 0;
     return ValidSeat(seat);
 }
 
 void Belot4Players::DeclareAnnouncements(int seat, CDC* dc) {
     const auto s = std::size_t(seat);
-    if (seat != 1 && !OnlineIgrach[s]) ObiavaKazana[s] = {1, 1}; // a computer seat declares what it holds
+    if (seat != 1 && !QueuedSeat(seat)) ObiavaKazana[s] = {1, 1}; // a computer seat declares what it holds
     // What a seat has not declared no longer counts.
     if (!ObiavaKazana[s][0]) Obiava1[s] = 0;
     if (!ObiavaKazana[s][1]) Obiava2[s] = 0;
@@ -202,7 +212,13 @@ void Belot4Players::LearnFromCard(int seat, int c) {
 
 void Belot4Players::PuskaneNaKarttaComputer(CWnd* view, int seat) {
     Vreme = VremeStart;
-    PlayCard(view, seat, ChooseCard(seat));
+    const int slot = ChooseCard(seat);
+    // The host tells the others its computer seat's belote, announcements and card.
+    const bool tell = Online && IsServer && slot >= HandFirst(seat) && slot <= HandFirst(seat) + 7 &&
+                      Karti[std::size_t(slot)] != 0;
+    if (tell) SendBeloteAndAnnouncements(seat, slot);
+    PlayCard(view, seat, slot);
+    if (tell) SendCard(seat, slot);
 }
 
 int Belot4Players::ChooseCard(int seat) {

@@ -8,14 +8,11 @@
 
 #include <algorithm>
 
-namespace {
-// The decimal value of a queue entry of one digit in [low, high]; -1 for anything else.
-int Digit(const CString& text, int low, int high) {
+int Belot4Players::Digit(const CString& text, int low, int high) {
     if (text.GetLength() != 1) return -1;
     const int value = text[0] - '0';
     return value >= low && value <= high ? value : -1;
 }
-} // namespace
 
 bool Belot4Players::BidAllowed(int seat, int bid) const {
     if (bid == kPass) return true;
@@ -59,17 +56,23 @@ void Belot4Players::TakeRemoteBid(CWnd* view) {
     ShowBid(view, seat, bid);
 }
 
-void Belot4Players::TakeRemoteMove(CWnd* view) {
+bool Belot4Players::QueuedSeat(int seat) const {
+    if (!Online || seat < 2 || seat > 4) return false;
+    return !IsServer || OnlineIgrach[std::size_t(seat)];
+}
+
+bool Belot4Players::TakeRemoteMove(CWnd* view) {
     const int seat = KoiENaRed;
-    if (seat < 2 || seat > 4 || !CheckMessage()) return;
+    if (seat < 2 || seat > 4 || !CheckMessage()) return false;
     const CString entry = ReadMessage();
     const int position = Digit(entry, 1, 8);
     const int slot = position > 0 ? position + 8 * (seat - 1) : 0;
     if (!slot || Karti[std::size_t(slot)] == 0 || !IsLegal(seat, Karti[std::size_t(slot)])) {
         TRACE("\n TakeRemoteMove: seat %d sent a card it cannot play", seat);
-        return;
+        return false;
     }
     Vreme = VremeStart;
     PlayCard(view, seat, slot);
     InvalidateHands(view, seat, seat);
+    return true;
 }

@@ -161,11 +161,20 @@ void Belot4Players::InitRezDlg() {
 void Belot4Players::InitORezDlg() {
     TRACE("\n InitORezDlg: %d : %d", GamePoints[1], GamePoints[2]);
     DlgORezultat& sheet = m_dlgORezultat;
+    const bool firstDeal = sheet.m_history[0][0] == DlgORezultat::kEmpty;
     RecordDealOnSheet();
+    if (Online && firstDeal) SendOnline("L"); // a match has begun
     ORezPokazan = 1;
     sheet.DoModal();
     ORezPokazan = 0;
+    MatchDecision();
+    if (!Online) return;
+    // Online the next deal waits for every seat; the host seats who asked to join meanwhile.
+    EndOfDealOnline();
+}
 
+void Belot4Players::MatchDecision() {
+    DlgORezultat& sheet = m_dlgORezultat;
     const int t1 = MatchTotal[1], t2 = MatchTotal[2];
     if (t1 < kWinningTotal && t2 < kWinningTotal) {
         if (Local) InitGame4();
@@ -195,7 +204,14 @@ void Belot4Players::InitORezDlg() {
     else
         ++sheet.m_lost;
     const int first = won ? 1 : 2;
+    if (Online) SendOnline((won ? "$n1|" : "$n0|") + IntToString(t1) + " : " + IntToString(t2));
     AfxMessageBox(LanguageText("The game profit") + " " + Name[std::size_t(first)] + " " +
                   LanguageText("and") + " " + Name[std::size_t(first + 2)]);
-    if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) InitNewGame();
+    if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) {
+        InitNewGame();
+    } else if (Online) {
+        // Leaving: "D" and the connection closes; the table stays as it is.
+        if (m_link) m_link->Farewell(false);
+        Online = 0;
+    }
 }

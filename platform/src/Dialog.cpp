@@ -462,7 +462,11 @@ int CDialog::DoModal() {
 
 void CDialog::ParkControls() {
     if (!m_impl->widget) return;
-    m_parkedWidget = m_impl->widget.data();
+    QWidget* widget = m_impl->widget.data();
+    // The parked widget belongs to this dialog alone: a window it was shown over (another
+    // program window in the same process) may go first without taking it along.
+    widget->setParent(nullptr, widget->windowFlags());
+    m_parkedWidget = widget;
     m_parked = std::move(m_controls);
     m_controls.clear();
     m_impl->widget = nullptr;

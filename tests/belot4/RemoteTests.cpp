@@ -7,6 +7,13 @@ using namespace belot4_test;
 
 class Remote : public Belot4Test {
   protected:
+    // Remote seats play online: this program hosts.
+    void SetUp() override {
+        Belot4Test::SetUp();
+        game.Online = 1;
+        game.Local = 0;
+        game.IsServer = 1;
+    }
     void Bidding(int bidder) {
         game.Faza = 2;
         game.FirstDealing = game.SecondDealing = 0;

@@ -138,17 +138,17 @@ TEST(Online, LobbyChatCreateJoinSeatAndStart) {
         return IDCANCEL;
     };
     a.client().ConnectToServer();
-    ASSERT_TRUE(Until([&] { return script.shown[&a.shell.view->m_izbor] == 1; }));
-    EXPECT_EQ(script.shown[&b.shell.view->m_izbor], 2);
+    // Both programs run the game: ann hosts it, bob plays at her table.
+    ASSERT_TRUE(Until([&] {
+        return a.shell.view->m_igra == CString("Belot4") && b.shell.view->m_igra == CString("Belot4");
+    }));
+    EXPECT_EQ(script.shown[&b.shell.view->m_izbor], 1);
+    EXPECT_EQ(script.shown[&a.shell.view->m_izbor], 0);
+    a.shell.view->LeaveOnlineGame();
     // The watcher saw the game listed, started and gone.
     const std::string seen = carl.readUntil("E|ann|");
     EXPECT_NE(seen.find("C|ann|Belote 4 Players|1/4|CreateGame|0|"), std::string::npos) << seen;
     EXPECT_NE(seen.find("|Play|0|"), std::string::npos) << seen;
-    int notAvailable = 0;
-    for (const CString& box : ui.messageBoxes)
-        notAvailable += box == CString("This game cannot be played online in this version yet.");
-    EXPECT_EQ(notAvailable, 2); // the joiner and the host
-    EXPECT_TRUE(a.shell.view->m_igra.IsEmpty());
 }
 
 TEST(Online, AnIgnoredPlayerIsRefusedAndTheSeatsStay) {

@@ -1,0 +1,247 @@
+// Online four-player Belote along the whole road: program windows logged in to the real
+// server, one hosting, the others joining, whole deals played through it. Every program must
+// see the same cards in the same order and the same scores from its own side of the table.
+// The timers run as in the program; the tests also call the game's tick handlers themselves
+// so that deals take milliseconds, and play their own cards by the digit keys.
+#include "Belot4Players.h"
+#include "NetHarness.h"
+#include "OnlineScript.h"
+#include "Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace online_test;
+
+namespace {
+// What a program saw of one finished deal: the cards in the order they were played and the
+// deal's game points of its own team and of the other.
+struct DealSeen {
+    std::array<int, 57> played{};
+    int ownTeam = 0, otherTeam = 0;
+};
+
+struct Seat {
+    Seat(std::uint16_t port, const char* name) : player(port), name(name) {
+        player.user = name;
+        player.password = std::string("pw_") + name;
+    }
+    Belot4Players* game() const { return player.shell.view->ActiveGameAs<Belot4Players>(); }
+    CTrumvaleView& view() const { return *player.shell.view; }
+    mutable Player player;
+    std::string name;
+    std::vector<DealSeen> deals;
+    bool clicks = true;     // plays its own cards (by the digit keys)
+    bool countdown = false; // its countdown ticks with every pump
+    bool gone = false;
+};
+
+class Belot4Online : public ::testing::Test {
+  protected:
+    Belot4Online() {
+        for (const char* name : {"ann", "bob", "carl"})
+            RegisterAccount(server.port(), name, std::string("pw_") + name);
+        // Fast card flights; the ticks are driven by the pump.
+        platform::WriteProfileInt("Options", "Speed[1]", 100);
+        ui.messageBoxAnswer = IDYES; // the host lets joiners in
+        for (const char* name : {"ann", "bob", "carl"})
+            seats.push_back(std::make_unique<Seat>(server.port(), name));
+        for (auto& s : seats)
+            script.Connect(s->player);
+        const platform::DialogScript base = ui.dialogScript;
+        ui.dialogScript = [this, base](CDialog& d) { return Answer(d, base); };
+    }
+
+    Seat& ann() { return *seats[0]; }
+    Seat& bob() { return *seats[1]; }
+    Seat& carl() { return *seats[2]; }
+
+    int Answer(CDialog& d, const platform::DialogScript& base) {
+        if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) {
+            // Everybody names a contract when none stands, in turn through all six.
+            if (bid->m_highest == 0)
+                d.ClickButton(DlgNaddavane::kClub + (bids++ % 6));
+            else
+                d.ClickButton(DlgNaddavane::kPass);
+            return IDCANCEL;
+        }
+        if (dynamic_cast<Announcement*>(&d)) {
+            d.ClickButton(IDOK); // declares what it offers
+            return IDOK;
+        }
+        for (auto& s : seats) {
+            Belot4Players* g = s->game();
+            if (g && &d == &g->m_dlgRezultat) {
+                s->deals.push_back(
+                    {g->IzigraniKarti, g->m_dlgRezultat.m_gamePoints1, g->m_dlgRezultat.m_gamePoints2});
+                return IDCANCEL;
+            }
+        }
+        return base(d);
+    }
+
+    // One round of ticks for every program still at the table.
+    void Pump() {
+        for (auto& s : seats) {
+            Belot4Players* g = s->game();
+            if (s->gone || !g || !g->Online) continue;
+            CTrumvaleView& v = s->view();
+            for (int i = 0; i < 4; ++i)
+                v.OnTimer(CTrumvaleView::kTimerFast);
+            v.OnTimer(CTrumvaleView::kTimerBidding);
+            v.OnTimer(CTrumvaleView::kTimerTurn);
+            v.OnTimer(CTrumvaleView::kTimerTrickEnd);
+            if (s->countdown) v.OnTimer(CTrumvaleView::kTimerCountdown);
+            if (s->clicks && (g = s->game()) != nullptr)
+                for (int k = 1; k <= 8; ++k)
+                    if (g->CanPlayCard(k)) {
+                        g->PressDigit(&v, k);
+                        break;
+                    }
+        }
+    }
+    bool Play(const std::function<bool()>& done, int ms = 60000) {
+        return Until(
+            [&] {
+                Pump();
+                return done();
+            },
+            ms);
+    }
+
+    // The host creates a game; the joiners take seats 2, 3, ... in the waiting room.
+    void StartTable(const std::vector<Seat*>& joiners) {
+        std::size_t joined = 0;
+        for (Seat* j : joiners)
+            script.handlers[&j->player.lobby()] = [&, j](CDialog& d) {
+                EXPECT_TRUE(Until([&] { return j->player.lobby().m_list.GetItemCount() == 1; }));
+                j->player.lobby().OnClickList(0);
+                d.ClickButton(DlgOnline::kJoin);
+                return IDCANCEL;
+            };
+        script.handlers[&ann().player.lobby()] = [&](CDialog& d) {
+            d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kBelot4);
+            d.ClickButton(DlgOnline::kCreate);
+            return IDCANCEL;
+        };
+        Dlg432Players& room = ann().player.client().m_dlg432;
+        script.handlers[&room] = [&](CDialog& d) {
+            for (Seat* j : joiners) {
+                j->player.client().ConnectToServer();
+                ++joined;
+                EXPECT_TRUE(Until([&] { return room.m_seatName[joined + 1] == CString(j->name); }));
+            }
+            d.ClickButton(IDOK);
+            return IDCANCEL;
+        };
+        ann().player.client().ConnectToServer();
+        ASSERT_TRUE(Until([&] { return ann().game() != nullptr; }));
+        for (Seat* j : joiners)
+            ASSERT_TRUE(Until([&] { return j->game() != nullptr; }));
+    }
+
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    Script script{ui};
+    std::vector<std::unique_ptr<Seat>> seats;
+    int bids = 0;
+};
+
+// Each card of the deal once, every program the same cards in the same order.
+void ExpectSameDeal(const DealSeen& a, const DealSeen& b, const char* who) {
+    EXPECT_EQ(a.played, b.played) << who;
+    std::vector<int> cards(a.played.begin() + 1, a.played.begin() + 33);
+    std::sort(cards.begin(), cards.end());
+    EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end()) << who;
+    EXPECT_GT(cards.front(), 10) << who;
+}
+} // namespace
+
+TEST_F(Belot4Online, AHostAndTwoClientsPlayWholeDealsAndAgreeOnEveryCardAndScore) {
+    StartTable({&bob(), &carl()});
+    EXPECT_EQ(ann().game()->IsServer, 1);
+    EXPECT_EQ(bob().game()->IsServer, 0);
+    // Ann's turn in the play: her countdown runs on the table.
+    ann().clicks = false;
+    ASSERT_TRUE(Play([&] {
+        const Belot4Players& g = *ann().game();
+        return g.Faza == Belot::kPhasePlay && g.KoiENaRed == 1 && g.MasaKarta[1] == 0 && !g.MoveFlag;
+    }));
+    for (int second = 0; second < 7; ++second)
+        ann().view().OnTimer(CTrumvaleView::kTimerCountdown);
+    EXPECT_EQ(ann().game()->Vreme, ann().game()->VremeStart - 7);
+    ann().view().Invalidate(FALSE);
+    ann().view().UpdateWindow();
+    Snap(ann().view(), "belot4-online-countdown");
+    ann().clicks = true;
+    ASSERT_TRUE(
+        Play([&] { return ann().deals.size() >= 3 && bob().deals.size() >= 3 && carl().deals.size() >= 3; }));
+    // Seats from each program's side: ann 1, bob 2, carl 3, a computer at 4 (ann's frame).
+    EXPECT_EQ(bob().game()->Name[2], CString("carl"));
+    EXPECT_EQ(bob().game()->Name[4], CString("ann"));
+    EXPECT_EQ(carl().game()->Name[3], CString("ann"));
+    EXPECT_EQ(carl().game()->Name[2], CString("Computer2"));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const DealSeen &a = ann().deals[i], &b = bob().deals[i], &c = carl().deals[i];
+        ExpectSameDeal(a, b, "bob");
+        ExpectSameDeal(a, c, "carl");
+        // Ann and carl are partners; bob plays against them.
+        EXPECT_EQ(c.ownTeam, a.ownTeam) << i;
+        EXPECT_EQ(c.otherTeam, a.otherTeam) << i;
+        EXPECT_EQ(b.ownTeam, a.otherTeam) << i;
+        EXPECT_EQ(b.otherTeam, a.ownTeam) << i;
+    }
+    EXPECT_EQ(ann().game()->m_dlgORezultat.m_history[0], carl().game()->m_dlgORezultat.m_history[0]);
+    EXPECT_EQ(ann().game()->m_dlgORezultat.m_history[0], bob().game()->m_dlgORezultat.m_history[1]);
+    for (auto& s : seats)
+        EXPECT_EQ(s->game()->DroppedMessages, 0) << s->name;
+}
+
+TEST_F(Belot4Online, AJoinerTakesAComputerSeatThenAPlayerLeavesMidDealAndTheCountdownPlaysForASilentOne) {
+    StartTable({&bob()});
+    ASSERT_TRUE(Play([&] { return ann().game()->Faza == Belot::kPhasePlay; }));
+    // Carl joins the running game; the host lets him in and he waits for the next deal.
+    script.handlers[&carl().player.lobby()] = [&](CDialog& d) {
+        EXPECT_TRUE(Until([&] { return carl().player.lobby().m_list.GetItemCount() == 1; }));
+        carl().player.lobby().OnClickList(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    carl().player.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return carl().game() != nullptr; }));
+    ASSERT_TRUE(Play([&] { return ann().game()->JoinPending[3] == 1; }));
+    EXPECT_EQ(std::count(ui.messageBoxes.begin(), ui.messageBoxes.end(),
+                         CString("Would you like replace a computer ( Computer3 ) with player carl ?")),
+              1);
+    ASSERT_TRUE(Play([&] { return carl().game()->Name[4] == CString("bob"); }));
+    EXPECT_EQ(carl().game()->Name[3], CString("ann"));
+    // Carl is silent from now on: the countdown plays his cards.
+    carl().clicks = false;
+    carl().countdown = true;
+    ASSERT_TRUE(Play([&] { return carl().deals.size() >= 1 && ann().deals.size() >= 2; }));
+    EXPECT_EQ(ann().game()->Name[3], CString("carl"));
+    EXPECT_EQ(ann().game()->OnlineIgrach[3], 1);
+    EXPECT_EQ(bob().game()->Name[2], CString("carl"));
+    ExpectSameDeal(ann().deals[1], carl().deals[0], "carl");
+    ExpectSameDeal(ann().deals[1], bob().deals[1], "bob");
+    // The joiner took the score sheet with the seat.
+    EXPECT_EQ(carl().game()->m_dlgORezultat.m_history[0][0], ann().game()->m_dlgORezultat.m_history[0][0]);
+
+    // Bob leaves in the middle of the next deal: the host's computer takes his seat.
+    ASSERT_TRUE(
+        Play([&] { return ann().game()->Faza == Belot::kPhasePlay && ann().game()->BrVziatki >= 2; }));
+    bob().view().LeaveOnlineGame();
+    bob().gone = true;
+    ASSERT_TRUE(Play([&] { return ann().game()->OnlineIgrach[2] == 0; }));
+    EXPECT_EQ(ann().game()->Name[2], CString("Computer2"));
+    EXPECT_NE(std::find(ui.messageBoxes.begin(), ui.messageBoxes.end(), CString("bob has left the game")),
+              ui.messageBoxes.end());
+    ASSERT_TRUE(Play([&] { return ann().deals.size() >= 3 && carl().deals.size() >= 2; }));
+    EXPECT_EQ(carl().game()->Name[4], CString("Computer4"));
+    ExpectSameDeal(ann().deals[2], carl().deals[1], "carl");
+    EXPECT_EQ(carl().game()->DroppedMessages, 0);
+    EXPECT_EQ(ann().game()->DroppedMessages, 0);
+}
