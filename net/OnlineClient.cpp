@@ -6,6 +6,8 @@
 #include "OnlineHost.h"
 #include "Trace.h"
 
+#include <optional>
+
 namespace {
 CString Tr(const char* text) {
     return Main::LanguageText(text);
@@ -54,10 +56,33 @@ CString OnlineClient::ReadField(int maxLen) {
     return field;
 }
 
-bool OnlineClient::MessageComplete(std::u16string_view b) {
+namespace {
+// The kind of online game an active-game name plays; none for a game that is not online.
+std::optional<protocol::OnlineGameKind> OnlineKind(const CString& game) {
+    if (game == "Belot4") return protocol::OnlineGameKind::Belote4;
+    if (game == "Santase") return protocol::OnlineGameKind::Schnapsen;
+    if (game == "Tabla") return protocol::OnlineGameKind::Backgammon;
+    return std::nullopt;
+}
+
+// An in-game message: "$", its letter, the letter's bar and one bar per field the server sends
+// with that letter in this game. A letter the game never gets waits only for its third byte.
+bool GameMessageComplete(std::u16string_view b, const CString& game) {
+    if (b.size() < 3) return false;
+    const auto kind = OnlineKind(game);
+    const int fields = kind && b[1] < 0x80 ? protocol::ServerGameFieldCount(*kind, char(b[1])) : -1;
+    if (fields < 0) return true;
+    int bars = 0;
+    for (std::size_t pos = 2; pos < b.size(); ++pos)
+        if (b[pos] == u'|' && ++bars == fields + 1) return true;
+    return false;
+}
+} // namespace
+
+bool OnlineClient::MessageComplete(std::u16string_view b, const CString& game) {
     if (b.empty()) return false;
     const char16_t letter = b[0];
-    if (letter == u'$') return b.size() >= 3; // "$", its letter and the bar or first field byte
+    if (letter == u'$') return GameMessageComplete(b, game);
     const protocol::ServerHead* head = letter < 0x80 ? protocol::FindServerHead(char(letter)) : nullptr;
     if (!head || head->fields == 0) return true;
     std::size_t pos = 1;
@@ -108,7 +133,7 @@ void OnlineClient::WaitSecond() {
 
 void OnlineClient::ProcessMessages() {
     while (HasReceived()) {
-        if (!MessageComplete(m_socket.m_received.Text())) return; // the rest is on its way
+        if (!MessageComplete(m_socket.m_received.Text(), m_host.GameName())) return; // the rest is on its way
         const CString letter = ReadField(1);
         if (letter == "$") {
             const CString sub = ReadField(1);

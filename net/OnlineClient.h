@@ -42,8 +42,9 @@ class OnlineClient : public WireLink {
     // Handles every complete message at the front of the receive buffer.
     void ProcessMessages();
     bool HasReceived() const { return !m_socket.m_received.IsEmpty(); }
-    // All fields of the message at the front of the buffer have arrived.
-    static bool MessageComplete(std::u16string_view buffer);
+    // All fields of the message at the front of the buffer have arrived; an in-game message
+    // is measured by the fields the server sends in the active game `game`.
+    static bool MessageComplete(std::u16string_view buffer, const CString& game = CString());
 
     // --- Server letters
     void ServerMessage(const CString& letter);

@@ -13,6 +13,67 @@ int ClientFieldCount(char letter) {
     return -1;
 }
 
+int ServerGameFieldCount(OnlineGameKind game, char letter) {
+    switch (game) {
+    case OnlineGameKind::Belote4:
+        switch (letter) {
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd':
+        case 'f':
+        case 'g':
+        case 'm':
+        case 'q':
+            return 1;
+        case 'n':
+        case 'p':
+        case 'r':
+        case 's':
+            return 2;
+        case 'h':
+        case 'i':
+        case 'j':
+        case 't':
+            return 0;
+        default:
+            return -1;
+        }
+    case OnlineGameKind::Schnapsen:
+        switch (letter) {
+        case 'b':
+        case 'c':
+        case 'f':
+        case 'g':
+        case 'q':
+            return 1;
+        case 'p':
+        case 'r':
+            return 2;
+        case 'a':
+        case 'd':
+        case 'h':
+        case 't':
+            return 0;
+        default:
+            return -1;
+        }
+    case OnlineGameKind::Backgammon:
+        switch (letter) {
+        case 'a':
+        case 'b':
+        case 'd':
+        case 'e':
+        case 'g':
+        case 'm':
+            return 1;
+        default:
+            return -1;
+        }
+    }
+    return -1;
+}
+
 namespace {
 // Two decimal digits 00..max.
 bool TwoDigits(std::string_view s, int max, int& value) {

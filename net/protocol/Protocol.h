@@ -80,6 +80,12 @@ inline constexpr std::array<ClientHead, 15> kClientHeads = {{
 // Fields of a client letter, or -1 for a letter no client sends.
 int ClientFieldCount(char letter);
 
+// The in-game messages ("$" + letter + "|" + fields) the server sends to a program playing
+// one of the online games: how many "|"-ended fields follow the letter's bar; -1 for a letter
+// the server never sends in that game. Lets the client wait for a whole message.
+enum class OnlineGameKind { Belote4, Schnapsen, Backgammon };
+int ServerGameFieldCount(OnlineGameKind game, char letter);
+
 // Backgammon's own in-game messages. Either seat sends them and the server relays them to the
 // other seat as they are, one field each:
 //   "$d" + the mover's two dice, "1".."6" each ("35");

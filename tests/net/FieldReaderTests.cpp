@@ -68,6 +68,34 @@ TEST(FieldReader, AMessageIsCompleteOnlyWhenAllItsFieldsHaveArrived) {
         EXPECT_EQ(OnlineClient::MessageComplete(buffer), complete) << CString(buffer).ToUtf8();
 }
 
+// An in-game message waits for as many fields as the server sends with its letter in the
+// running game, so one split by the network is never read early.
+TEST(FieldReader, AnInGameMessageWaitsForItsFieldsInTheRunningGame) {
+    const struct {
+        const char* game;
+        std::u16string buffer;
+        bool complete;
+    } cases[] = {
+        {"Belot4", u"$n|12", false},
+        {"Belot4", u"$n|12|", false},
+        {"Belot4", u"$n|12|3|", true},
+        {"Belot4", u"$a|bo", false},
+        {"Belot4", u"$a|bob|", true},
+        {"Belot4", u"$t|", true},
+        {"Belot4", u"$t", false},
+        {"Santase", u"$a|", true},
+        {"Santase", u"$r|3|", false},
+        {"Santase", u"$r|3|4|", true},
+        {"Tabla", u"$m|00", false},
+        {"Tabla", u"$m|0004|", true},
+        {"Tabla", u"$z|", true}, // a letter the game never gets: its bar is enough
+        {"", u"$n|", true},      // no online game: as before
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OnlineClient::MessageComplete(c.buffer, c.game), c.complete)
+            << c.game << " " << CString(c.buffer).ToUtf8();
+}
+
 TEST(FieldReader, ASplitMessageWaitsForItsRest) {
     kit::ScriptedUi ui;
     FakeHost host;

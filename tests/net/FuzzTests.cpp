@@ -122,7 +122,8 @@ struct Fuzz {
         client.ProcessMessages();
         const int after = client.m_socket.m_received.GetLength();
         // A drain either takes something or waits for the rest of one message.
-        ASSERT_TRUE(after < before || !OnlineClient::MessageComplete(client.m_socket.m_received.Text()));
+        ASSERT_TRUE(after < before ||
+                    !OnlineClient::MessageComplete(client.m_socket.m_received.Text(), host.name));
         (void)depth;
     }
 

@@ -252,7 +252,7 @@ TEST(OnlineSchnapsen, ASeededStreamThroughTheClientsReader) {
             const int before = client.m_socket.m_received.GetLength();
             client.ProcessMessages();
             ASSERT_TRUE(client.m_socket.m_received.GetLength() < before ||
-                        !OnlineClient::MessageComplete(client.m_socket.m_received.Text()));
+                        !OnlineClient::MessageComplete(client.m_socket.m_received.Text(), host.name));
             for (int t = Int(0, 8); t > 0; --t) {
                 game.OnTimer1(&host.window);
                 if (t % 4 == 0) game.OnTimer3(&host.window);
