@@ -35,16 +35,7 @@ class InView : public ::testing::Test {
     }
     Belot2Players& game() { return *shell.view->ActiveGameAs<Belot2Players>(); }
     void Tick(UINT id) { shell.view->OnTimer(id); }
-    template <class Condition> bool TickUntil(Condition done) {
-        for (int i = 0; i < 20000 && !done(); ++i) {
-            Tick(CTrumvaleView::kTimerFast);
-            if (i % 8 == 0)
-                for (UINT id :
-                     {CTrumvaleView::kTimerBidding, CTrumvaleView::kTimerTurn, CTrumvaleView::kTimerTrickEnd})
-                    Tick(id);
-        }
-        return done();
-    }
+    template <class Condition> bool TickUntil(Condition done) { return shell.TickUntil(done); }
 
     kit::TempProfile profile;
     kit::ScriptedUi ui;

@@ -29,17 +29,7 @@ class InView : public ::testing::Test {
         shell.view->OnKeyDown(VK_F2, 1, 0);
     }
     Belot3Players& game() { return *shell.view->ActiveGameAs<Belot3Players>(); }
-    void Tick(UINT id) { shell.view->OnTimer(id); }
-    template <class Condition> bool TickUntil(Condition done) {
-        for (int i = 0; i < 40000 && !done(); ++i) {
-            Tick(CTrumvaleView::kTimerFast);
-            if (i % 8 == 0)
-                for (UINT id :
-                     {CTrumvaleView::kTimerBidding, CTrumvaleView::kTimerTurn, CTrumvaleView::kTimerTrickEnd})
-                    Tick(id);
-        }
-        return done();
-    }
+    template <class Condition> bool TickUntil(Condition done) { return shell.TickUntil(done); }
 
     kit::TempProfile profile;
     kit::ScriptedUi ui;

@@ -48,15 +48,7 @@ class InView : public ::testing::Test {
         kit::SaveBuffer(&view, name);
     }
     Belot4Players* game() { return shell.view->ActiveGameAs<Belot4Players>(); }
-    void Ticks(int n) {
-        for (int i = 0; i < n; ++i) {
-            shell.view->OnTimer(CTrumvaleView::kTimerFast);
-            if (i % 8) continue;
-            for (UINT id :
-                 {CTrumvaleView::kTimerBidding, CTrumvaleView::kTimerTurn, CTrumvaleView::kTimerTrickEnd})
-                shell.view->OnTimer(id);
-        }
-    }
+    void Ticks(int n) { shell.Ticks(n); }
 
     kit::TempProfile profile;
     kit::ScriptedUi ui;

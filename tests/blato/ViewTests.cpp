@@ -28,17 +28,7 @@ class InView : public ::testing::Test {
     }
     Blato& game() { return *shell.view->ActiveGameAs<Blato>(); }
     void Tick(UINT id) { shell.view->OnTimer(id); }
-    template <class Condition> bool TickUntil(Condition done) {
-        for (int i = 0; i < 40000 && !done(); ++i) {
-            Tick(CTrumvaleView::kTimerFast);
-            if (done()) break;
-            if (i % 8 == 0)
-                for (UINT id :
-                     {CTrumvaleView::kTimerBidding, CTrumvaleView::kTimerTurn, CTrumvaleView::kTimerTrickEnd})
-                    Tick(id);
-        }
-        return done();
-    }
+    template <class Condition> bool TickUntil(Condition done) { return shell.TickUntil(done); }
     std::string Shot(const std::string& name) {
         shell.view->Invalidate();
         shell.view->UpdateWindow();
