@@ -3,6 +3,7 @@
 // Every trick and deal is checked against rules written apart from the game.
 #include "Belot2Fixture.h"
 #include "BelotReference.h"
+#include "SweepChecks.h"
 
 #include "DlgORezultat.h"
 #include "Profile.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace belot2_test;
 using namespace belot_reference;
 
-class Sweep : public Belot2Test {
+class Sweep : public Belot2Test, protected belot_sweep::MatchTotals<2> {
   protected:
     std::vector<int> HandFaces(int seat) const {
         std::vector<int> faces;
@@ -127,33 +128,13 @@ class Sweep : public Belot2Test {
             EXPECT_TRUE(d.m_koiVzema[std::size_t(t)] == 1 || d.m_koiVzema[std::size_t(t)] == 2);
     }
 
-    void CheckSheet(const DlgORezultat& sheet) {
-        matchTotal[0] += lastResult[0];
-        matchTotal[1] += lastResult[1];
-        EXPECT_EQ(game.MatchTotal[1], matchTotal[0]);
-        EXPECT_EQ(game.MatchTotal[2], matchTotal[1]);
-        int rows = 0, t1 = 0, t2 = 0;
-        for (int r = 0; r < DlgORezultat::kRows; ++r)
-            if (sheet.m_history[0][std::size_t(r)] > DlgORezultat::kEmpty) {
-                ++rows;
-                t1 += sheet.m_history[0][std::size_t(r)];
-                t2 += sheet.m_history[1][std::size_t(r)];
-            }
-        EXPECT_EQ(sheet.m_total1, t1);
-        EXPECT_EQ(sheet.m_total2, t2);
-        if (rows < DlgORezultat::kRows) {
-            EXPECT_EQ(t1, matchTotal[0]);
-            EXPECT_EQ(t2, matchTotal[1]);
-        }
-    }
-
     void SetUp() override {
         Belot2Test::SetUp();
         platform::SetSoundScript([](const CString&, DWORD) {});
         ui.dialogScript = [this](CDialog& d) {
-            if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return Bid(*bid);
+            if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return belot_sweep::ScriptedBid(*bid, bids, 3);
             if (dynamic_cast<DlgRezultatB2P*>(&d)) CheckResult();
-            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet);
+            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet, game.MatchTotal);
             return IDOK;
         };
         platform::SetMessageBoxScript([this](const CString& text, UINT type) {
@@ -174,23 +155,10 @@ class Sweep : public Belot2Test {
         });
     }
 
-    // The player's bids: mostly passes, otherwise any bid the dialog offers.
-    int Bid(DlgNaddavane& d) {
-        std::vector<int> offered;
-        for (int id = DlgNaddavane::kClub; id <= DlgNaddavane::kRedouble; ++id)
-            if (d.GetDlgItem(id)->IsWindowEnabled()) offered.push_back(id);
-        if (offered.empty() || bids() % 3)
-            d.ClickButton(DlgNaddavane::kPass);
-        else
-            d.ClickButton(offered[bids() % offered.size()]);
-        return IDOK;
-    }
-
     std::mt19937 bids{7};
     bool dealt = false, matchOver = false;
     int trickPoints = 0, dealTotal = 0, deals = 0, matches = 0, wins = 0;
     std::vector<int> played;
-    std::array<int, 2> lastResult{}, matchTotal{};
 };
 
 TEST_F(Sweep, ComputerOnlyMatchesKeepEveryRule) {

@@ -3,6 +3,7 @@
 // Every card, trick, deal and match is checked against rules written apart from the game.
 #include "Belot3Fixture.h"
 #include "BelotReference.h"
+#include "SweepChecks.h"
 
 #include "DlgORezultat.h"
 #include "Profile.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace belot3_test;
 using namespace belot_reference;
 
-class Sweep : public Belot3Test {
+class Sweep : public Belot3Test, protected belot_sweep::MatchTotals<3> {
   protected:
     int Contract() const { return game.Naddavane; }
     std::vector<int> HandFaces(int seat) const {
@@ -140,34 +141,13 @@ class Sweep : public Belot3Test {
             EXPECT_TRUE(d.m_koiVzema[std::size_t(k)] >= 1 && d.m_koiVzema[std::size_t(k)] <= 3);
     }
 
-    void CheckSheet(const DlgORezultat& sheet) {
-        for (std::size_t c = 0; c < 3; ++c)
-            matchTotal[c] += lastResult[c];
-        for (std::size_t seat = 1; seat <= 3; ++seat)
-            EXPECT_EQ(game.MatchTotal[seat], matchTotal[seat - 1]);
-        int rows = 0;
-        std::array<int, 3> sums{};
-        for (int r = 0; r < DlgORezultat::kRows; ++r)
-            if (sheet.m_history[0][std::size_t(r)] > DlgORezultat::kEmpty) {
-                ++rows;
-                for (std::size_t c = 0; c < 3; ++c)
-                    sums[c] += sheet.m_history[c][std::size_t(r)];
-            }
-        EXPECT_EQ(sheet.m_total1, sums[0]);
-        EXPECT_EQ(sheet.m_total2, sums[1]);
-        EXPECT_EQ(sheet.m_total3, sums[2]);
-        if (rows < DlgORezultat::kRows) {
-            EXPECT_EQ(sums, matchTotal);
-        }
-    }
-
     void SetUp() override {
         Belot3Test::SetUp();
         platform::SetSoundScript([](const CString&, DWORD) {});
         ui.dialogScript = [this](CDialog& d) {
-            if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return Bid(*bid);
+            if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return belot_sweep::ScriptedBid(*bid, bids, 3);
             if (auto* result = dynamic_cast<DlgRezultatB3P*>(&d)) CheckResult(*result);
-            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet);
+            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet, game.MatchTotal);
             return IDOK;
         };
         platform::SetMessageBoxScript([this](const CString& text, UINT type) {
@@ -190,23 +170,10 @@ class Sweep : public Belot3Test {
         });
     }
 
-    // The player's bids: mostly passes, otherwise any bid the dialog offers.
-    int Bid(DlgNaddavane& d) {
-        std::vector<int> offered;
-        for (int id = DlgNaddavane::kClub; id <= DlgNaddavane::kRedouble; ++id)
-            if (d.GetDlgItem(id)->IsWindowEnabled()) offered.push_back(id);
-        if (offered.empty() || bids() % 3)
-            d.ClickButton(DlgNaddavane::kPass);
-        else
-            d.ClickButton(offered[bids() % offered.size()]);
-        return IDOK;
-    }
-
     std::mt19937 bids{7};
     bool dealt = false, matchOver = false;
     int trickPoints = 0, dealTotal = 0, deals = 0, matches = 0, wins = 0, hanging = 0;
     std::vector<int> played, trick;
-    std::array<int, 3> lastResult{}, matchTotal{};
 };
 
 TEST_F(Sweep, ComputerOnlyMatchesKeepEveryRule) {
