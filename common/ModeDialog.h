@@ -15,4 +15,22 @@ class ModeDialog : public CDialog {
         m_choice = mode;
         EndDialog(IDOK);
     }
+    // The control numbers of the mode buttons the mode dialogs share.
+    enum ModeButton { kNetworkButton = 1001, kOnlineButton = 1002, kLocalButton = 1003 };
+    // A mode button ends the dialog with its mode; false for any other control.
+    bool ChooseByButton(UINT id, int local, int network, int online) {
+        switch (int(id)) {
+        case kLocalButton:
+            Choose(local);
+            return true;
+        case kNetworkButton:
+            Choose(network);
+            return true;
+        case kOnlineButton:
+            Choose(online);
+            return true;
+        default:
+            return false;
+        }
+    }
 };

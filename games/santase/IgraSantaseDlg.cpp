@@ -34,17 +34,5 @@ BOOL IgraSantaseDlg::OnInitDialog() {
 }
 
 bool IgraSantaseDlg::OnCommand(UINT id) {
-    switch (int(id)) {
-    case kLocalGame:
-        Choose(kLocal);
-        return true;
-    case kNetworkGame:
-        Choose(kNetwork);
-        return true;
-    case kOnlineGame:
-        Choose(kOnline);
-        return true;
-    default:
-        return CDialog::OnCommand(id);
-    }
+    return ChooseByButton(id, kLocal, kNetwork, kOnline) || CDialog::OnCommand(id);
 }

@@ -8,7 +8,12 @@ class IgraSantaseDlg : public ModeDialog {
   public:
     explicit IgraSantaseDlg(CWnd* parent = nullptr);
 
-    enum Control { kNetworkGame = 1001, kOnlineGame = 1002, kLocalGame = 1003, kExit = IDCANCEL };
+    enum Control {
+        kNetworkGame = kNetworkButton,
+        kOnlineGame = kOnlineButton,
+        kLocalGame = kLocalButton,
+        kExit = IDCANCEL
+    };
     static constexpr int kLocal = 1, kNetwork = 2, kOnline = 3;
 
     BOOL OnInitDialog() override;

@@ -1,6 +1,7 @@
 // Two-player Belote inside the real window: started from the game selection, driven by the
 // view's timers and keys, its commands, and a picture of the table.
 #include "Belot2Players.h"
+#include "BeloteInView.h"
 #include "CDocument.h"
 #include "DeferredDelete.h"
 #include "IgraBelotDlg.h"
@@ -14,34 +15,7 @@
 #include <memory>
 
 namespace {
-class InView : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        // The selection, then Belote for two against the computer; the player bids clubs
-        // when it can and passes otherwise.
-        ui.dialogScript = [this](CDialog& d) {
-            dialogs.push_back(d.GetWindowText());
-            if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kBelotButton);
-            if (dynamic_cast<IgraBelotDlg*>(&d)) {
-                d.ClickButton(IgraBelotDlg::kTwoPlayers);
-                d.ClickButton(IgraBelotDlg::kLocalGame);
-            }
-            if (dynamic_cast<DlgNaddavane*>(&d))
-                d.ClickButton(d.GetDlgItem(DlgNaddavane::kClub)->IsWindowEnabled() ? DlgNaddavane::kClub
-                                                                                   : DlgNaddavane::kPass);
-            return IDOK;
-        };
-        shell.view->OnKeyDown(VK_F2, 1, 0);
-    }
-    Belot2Players& game() { return *shell.view->ActiveGameAs<Belot2Players>(); }
-    void Tick(UINT id) { shell.view->OnTimer(id); }
-    template <class Condition> bool TickUntil(Condition done) { return shell.TickUntil(done); }
-
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    TestShell shell;
-    std::vector<CString> dialogs;
-};
+using InView = BeloteInView<Belot2Players, IgraBelotDlg::kTwoPlayers, DlgNaddavane::kClub>;
 
 TEST_F(InView, StartsFromTheSelectionAndPlaysByDigitKeys) {
     ASSERT_EQ(shell.view->m_igra, CString("Belot2"));
@@ -93,7 +67,7 @@ TEST_F(InView, ANewSelectionRetiresTheGameOnceItsHandlersAreDone) {
     EXPECT_TRUE(shell.view->m_igra.IsEmpty());
     EXPECT_EQ(shell.view->ActiveGame(), nullptr);
     platform::ProcessDeferredDeletes(); // the old object goes here; the sanitizer sees no leak
-    Tick(CTrumvaleView::kTimerFast);
-    Tick(CTrumvaleView::kTimerTurn);
+    shell.view->OnTimer(CTrumvaleView::kTimerFast);
+    shell.view->OnTimer(CTrumvaleView::kTimerTurn);
 }
 } // namespace

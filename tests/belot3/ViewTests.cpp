@@ -1,6 +1,7 @@
 // Three-player Belote inside the real window: started from the game selection with three
 // players, driven by the view's timers and keys, its commands, and a picture of the table.
 #include "Belot3Players.h"
+#include "BeloteInView.h"
 #include "IgraBelotDlg.h"
 #include "Resources.h"
 #include "TestKit.h"
@@ -9,33 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class InView : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        // The selection, then Belote for three against the computer; the player bids all
-        // trumps when it can and passes otherwise.
-        ui.dialogScript = [this](CDialog& d) {
-            dialogs.push_back(d.GetWindowText());
-            if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kBelotButton);
-            if (dynamic_cast<IgraBelotDlg*>(&d)) {
-                d.ClickButton(IgraBelotDlg::kThreePlayers);
-                d.ClickButton(IgraBelotDlg::kLocalGame);
-            }
-            if (dynamic_cast<DlgNaddavane*>(&d))
-                d.ClickButton(d.GetDlgItem(DlgNaddavane::kTrumps)->IsWindowEnabled() ? DlgNaddavane::kTrumps
-                                                                                     : DlgNaddavane::kPass);
-            return IDOK;
-        };
-        shell.view->OnKeyDown(VK_F2, 1, 0);
-    }
-    Belot3Players& game() { return *shell.view->ActiveGameAs<Belot3Players>(); }
-    template <class Condition> bool TickUntil(Condition done) { return shell.TickUntil(done); }
-
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    TestShell shell;
-    std::vector<CString> dialogs;
-};
+using InView = BeloteInView<Belot3Players, IgraBelotDlg::kThreePlayers, DlgNaddavane::kTrumps>;
 
 TEST_F(InView, StartsFromTheSelectionAndPlaysByDigitKeys) {
     ASSERT_EQ(shell.view->m_igra, CString("Belot3"));

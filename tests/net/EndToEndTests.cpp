@@ -243,9 +243,7 @@ TEST(Online, F2AndClosingDuringAnOnlineGameSayFarewell) {
             RawListener server;
             Player a(server.port());
             OnlineClient& c = a.client();
-            c.CreateSocket();
-            c.m_socket.Connect("127.0.0.1", server.port());
-            ASSERT_TRUE(Until([&] { return c.m_socket.IsConnected(); }));
+            ASSERT_TRUE(a.OpenSocket());
             a.shell.view->SetActiveGame("Belot4", std::make_unique<OnlineStub>(abandons));
             if (closing)
                 a.shell.view->OnDestroy();
@@ -262,9 +260,7 @@ TEST(Online, GameChatShowsTheWindowAndTheSendMessageCommand) {
     RawListener server;
     Player a(server.port());
     OnlineClient& c = a.client();
-    c.CreateSocket();
-    c.m_socket.Connect("127.0.0.1", server.port());
-    ASSERT_TRUE(Until([&] { return c.m_socket.IsConnected(); }));
+    ASSERT_TRUE(a.OpenSocket());
     EXPECT_FALSE(c.ShowChatEnabled());
     a.shell.view->SetActiveGame("Belot4", std::make_unique<OnlineStub>(false));
     EXPECT_TRUE(c.ShowChatEnabled());
@@ -291,9 +287,7 @@ TEST(Online, ReceivedTextEndsAtANulAndASplitMessageWaits) {
     RawListener server;
     Player a(server.port());
     OnlineClient& c = a.client();
-    c.CreateSocket();
-    c.m_socket.Connect("127.0.0.1", server.port());
-    ASSERT_TRUE(Until([&] { return c.m_socket.IsConnected(); }));
+    ASSERT_TRUE(a.OpenSocket());
     server.send(std::string("T|ab\0cd|", 9));
     ASSERT_TRUE(Until([&] { return c.m_socket.m_received == CString("T|ab"); }));
     server.send("c|");

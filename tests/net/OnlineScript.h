@@ -38,6 +38,12 @@ struct Player {
     }
     OnlineClient& client() { return shell.view->m_client; }
     DlgOnline& lobby() { return client().m_online; }
+    // Connects the client's socket to its port without logging in; false when it never did.
+    bool OpenSocket() {
+        client().CreateSocket();
+        client().m_socket.Connect("127.0.0.1", client().m_port);
+        return Until([&] { return client().m_socket.IsConnected(); });
+    }
     TestShell shell;
     std::string user, password;
 };
