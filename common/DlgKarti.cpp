@@ -61,7 +61,6 @@ BOOL DlgKarti::OnInitDialog() {
     SetDlgItemText(IDOK, Main::LanguageText("Save"));
     m_pressed = 0;
     m_designXY.fill(kNowhere);
-    UpdateData(FALSE); // binds the two lists
     ListLibraries("cards_", m_faceLibs, m_comboFace, m_face);
     ListLibraries("back_", m_backLibs, m_comboBack, m_back);
     // Only designs of the group are ever chosen. Without any back group or face set there is

@@ -471,9 +471,12 @@ void Belot4Players::PlayerLeft(CWnd* view, const CString& received) {
 void Belot4Players::AskToJoin(const CString& name, const CString& seatText) {
     const int seat = Digit(seatText, 2, 4);
     // Only the host is asked, only for a seat a computer plays, and only by a named player.
-    if (!IsServer || seat < 0 || name.IsEmpty() || OnlineIgrach[std::size_t(seat)] ||
-        JoinPending[std::size_t(seat)])
-        return DropMessage("a join request", name + "|" + seatText);
+    if (!IsServer || seat < 0 || name.IsEmpty()) return DropMessage("a join request", name + "|" + seatText);
+    if (OnlineIgrach[std::size_t(seat)] || JoinPending[std::size_t(seat)]) {
+        // Taken meanwhile: the joiner hears no, rather than waiting for an answer never sent.
+        SendOnline("$s" + seatText + "|0");
+        return DropMessage("a join request for a taken seat", name + "|" + seatText);
+    }
     const CString question = Tr("Would you like replace a computer") + " ( " + Name[std::size_t(seat)] +
                              " )" + " " + Tr("with") + " " + Tr("player") + " " + name + " ?";
     if (AfxMessageBox(question, MB_YESNO) == IDYES) {

@@ -39,7 +39,7 @@ void Tabla::Send(const CString& text, int length) {
 }
 
 bool Tabla::IsValidOpponentName(const CString& name) {
-    return !name.IsEmpty() && name.GetLength() <= kNameRead && DlgPlayerNames::IsValidName(name, kNameRead);
+    return !name.IsEmpty() && DlgPlayerNames::IsValidName(name, kNameRead);
 }
 
 bool Tabla::RemoteTurn(bool rolled) const {
@@ -120,12 +120,15 @@ void Tabla::ReceivePlayerLeft(WireLink& link) {
         link.LeftWaitingRoom(name);
         return;
     }
-    if (!IsValidOpponentName(name)) return Dropped('g', name, "not a name");
     if (m_opponentGone) return;
+    // Only the server tells that the opponent left: the game ends whatever the name reads; a
+    // name that cannot be shown is replaced by the one already known.
+    const bool shown = IsValidOpponentName(name);
+    if (!shown) TRACE("\n Tabla: a player left under a name that cannot be shown");
     m_opponentGone = true;
     KoiENaRed = 0; // nothing moves any more
     // The client tells the player and leaves once this handler has returned.
-    link.OpponentLost(name);
+    link.OpponentLost(shown ? name : Name[2]);
 }
 
 void Tabla::SendRoll() {

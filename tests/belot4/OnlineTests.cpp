@@ -231,10 +231,12 @@ TEST_F(Online, TheHostAsksTheJoinerInAndSeatsItAtTheEndOfTheDeal) {
     EXPECT_EQ(link.sent[link.sent.size() - 2], CString("$s3|1"));
     EXPECT_EQ(link.sent.back(), CString("$t3|Computer4|ann|p2"));
     const int dropped = game.DroppedMessages;
+    link.sent.clear();
     Receive("p", {"fay", "3"}); // the seat is promised
     Receive("p", {"fay", "2"}); // a person sits there
     Receive("p", {"fay", "5"});
     EXPECT_EQ(game.DroppedMessages, dropped + 3);
+    EXPECT_EQ(link.sent, (std::vector<CString>{"$s3|0", "$s2|0"})); // refused, never left waiting
 
     game.m_dlgORezultat.m_history[0][0] = 20, game.m_dlgORezultat.m_history[1][0] = 6;
     game.m_dlgORezultat.m_history[0][1] = -3, game.m_dlgORezultat.m_history[1][1] = 16;

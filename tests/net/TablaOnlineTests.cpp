@@ -184,6 +184,7 @@ TEST(TablaOnline, ReceivedMessagesAreCheckedBeforeUse) {
         {OpponentRolled31, "e", "x", false},
         {OpponentToRoll, "e", "", false},
         {OwnTurn, "g", "bob", true},
+        {OwnTurn, "g", "b;b", true}, // the server's word ends the game, whatever the name
         {RoomOpen, "g", "bob", true},
         {OwnTurn, "q", "", false},
     };
