@@ -6,8 +6,6 @@
 #include "OnlineHost.h"
 #include "Trace.h"
 
-#include <optional>
-
 namespace {
 CString Tr(const char* text) {
     return Main::LanguageText(text);
@@ -57,19 +55,11 @@ CString OnlineClient::ReadField(int maxLen) {
 }
 
 namespace {
-// The kind of online game an active-game name plays; none for a game that is not online.
-std::optional<protocol::OnlineGameKind> OnlineKind(const CString& game) {
-    if (game == "Belot4") return protocol::OnlineGameKind::Belote4;
-    if (game == "Santase") return protocol::OnlineGameKind::Schnapsen;
-    if (game == "Tabla") return protocol::OnlineGameKind::Backgammon;
-    return std::nullopt;
-}
-
 // An in-game message: "$", its letter, the letter's bar and one bar per field the server sends
 // with that letter in this game. A letter the game never gets waits only for its third byte.
 bool GameMessageComplete(std::u16string_view b, const CString& game) {
     if (b.size() < 3) return false;
-    const auto kind = OnlineKind(game);
+    const auto kind = OnlineClient::OnlineKind(game);
     const int fields = kind && b[1] < 0x80 ? protocol::ServerGameFieldCount(*kind, char(b[1])) : -1;
     if (fields < 0) return true;
     int bars = 0;

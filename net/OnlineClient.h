@@ -13,6 +13,7 @@
 #include "Protocol.h"
 #include "WireLink.h"
 
+#include <optional>
 #include <string_view>
 
 class OnlineHost;
@@ -45,6 +46,8 @@ class OnlineClient : public WireLink {
     // All fields of the message at the front of the buffer have arrived; an in-game message
     // is measured by the fields the server sends in the active game `game`.
     static bool MessageComplete(std::u16string_view buffer, const CString& game = CString());
+    // The kind of online game an active-game name plays; none for a game not played online.
+    static std::optional<protocol::OnlineGameKind> OnlineKind(const CString& game);
 
     // --- Server letters
     void ServerMessage(const CString& letter);

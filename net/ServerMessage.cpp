@@ -21,15 +21,22 @@ struct OnlineGame {
     const char* name;
     const char* title;
     int players;
+    protocol::OnlineGameKind kind;
     // The server seats the first joiner and starts the game at once, with no Start.
     bool startsAtJoin = false;
 };
 constexpr OnlineGame kOnlineGames[] = {
-    {"B4", "CB4", "Belot4", "Belote 4 Players", 4},
-    {"S", "CS", "Santase", "Schnapsen (66)", 2},
-    {"Ba1", "CBa1", "Tabla", "Backgammon", 2, true},
+    {"B4", "CB4", "Belot4", "Belote 4 Players", 4, protocol::OnlineGameKind::Belote4},
+    {"S", "CS", "Santase", "Schnapsen (66)", 2, protocol::OnlineGameKind::Schnapsen},
+    {"Ba1", "CBa1", "Tabla", "Backgammon", 2, protocol::OnlineGameKind::Backgammon, true},
 };
 } // namespace
+
+std::optional<protocol::OnlineGameKind> OnlineClient::OnlineKind(const CString& game) {
+    for (const OnlineGame& g : kOnlineGames)
+        if (game == g.name) return g.kind;
+    return std::nullopt;
+}
 
 void OnlineClient::ReadGameRow(CString (&fields)[5]) {
     const protocol::ServerHead* head = protocol::FindServerHead('C');
