@@ -67,7 +67,6 @@ void Table::toOthers(Session& from, const std::string& msg) {
 // ---- joining and starting ----
 
 bool Table::join(Session& s) {
-    if (refused_.count(s.account)) return false;
     auto enter = [&](Role role, int seat) {
         s.state = SessionState::AtTable;
         s.table = this;
@@ -243,7 +242,6 @@ void Table::game(Session& s, const WireMessage& m) {
         if (it == pending_.end()) return drop(s, m, "refusal of no joiner");
         Session* p = *it;
         pending_.erase(it);
-        refused_.insert(name);
         p->send(WireWriter::game('t'));
         p->send(WireWriter::msg('T', {"You can't connect with this game"}));
         server_.detach(*p);

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -79,7 +78,6 @@ class Table {
     std::array<Session*, 5> seats_{};    // 2..n: a remote human, or null for a computer seat
     std::array<Request, 5> requests_{};  // join requests to a running game, per seat
     std::array<Session*, 5> accepted_{}; // accepted joiners waiting for the end of the deal
-    std::set<std::string> refused_;
     BeloteTracker belote_;
     SchnapsenTracker schnapsen_;
 };

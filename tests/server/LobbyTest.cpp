@@ -55,7 +55,15 @@ TEST_F(LobbyTest, ChatIsLimitedToFiveLinesPerWindow) {
                            "R|player2 : line4|");
 }
 
-TEST_F(LobbyTest, RefusalThroughTheIgnoreListIsRemembered) {
+// The host's ignore list decides every join: a player refused through it once reaches the host again
+// at her next join, and waits for a seat once the host no longer ignores her. Run on the server
+// program itself.
+class JoinAgainTest : public ServerTest {};
+
+TEST_F(JoinAgainTest, EveryJoinReachesTheHostWhoseIgnoreListDecides) {
+    startProcess();
+    registerPlayers(5);
+    registerAccount("intruder");
     auto watcher = lobby("player5");
     auto host = lobby("player1");
     host->send("BBelote 4 Players|");
@@ -64,15 +72,18 @@ TEST_F(LobbyTest, RefusalThroughTheIgnoreListIsRemembered) {
     intruder->send("Oplayer1|");
     EXPECT_EQ(host->flush(), "F|intruder|");
     watcher->flush();
-    host->send("$xintruder|");
+    host->send("$xintruder|"); // she is on the host's ignore list
     EXPECT_EQ(host->flush(), "");
     EXPECT_EQ(intruder->flush(), "$t|T|You can't connect with this game|");
     EXPECT_EQ(watcher->flush(), "D|player1|Belote 4 Players|1/4|CreateGame|0|");
+    // The host has taken her off the list: her next join is the host's to answer again.
     intruder->send("T|Oplayer1|");
-    EXPECT_EQ(intruder->flush(), "C|player1|Belote 4 Players|1/4|CreateGame|0|N|3|O|");
-    EXPECT_EQ(host->flush(), "");
+    EXPECT_EQ(intruder->flush(), "C|player1|Belote 4 Players|1/4|CreateGame|0|N|3|");
+    EXPECT_EQ(host->flush(), "F|intruder|");
+    EXPECT_EQ(watcher->flush(), "D|player1|Belote 4 Players|2/4|CreateGame|0|");
     host->send("$xplayer9|"); // not a pending joiner
     EXPECT_EQ(host->flush(), "");
+    EXPECT_EQ(intruder->flush(), "");
 }
 
 TEST_F(LobbyTest, UnseatedJoinersAreToldTheGameBeganWithoutThem) {

@@ -168,6 +168,7 @@ void ServerTest::SetUp() {
 
 void ServerTest::TearDown() {
     stopServer();
+    process_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
@@ -190,8 +191,17 @@ void ServerTest::stopServer() {
     log_.reset();
 }
 
+void ServerTest::startProcess(const std::vector<std::string>& args, int fileLimit) {
+    process_ = std::make_unique<ServerProcess>(cfg_.dbPath, cfg_.logPath, args, fileLimit);
+    ASSERT_NE(process_->port(), 0) << "the server program did not start";
+}
+
+std::uint16_t ServerTest::port() const {
+    return process_ ? process_->port() : server_->port();
+}
+
 std::unique_ptr<Client> ServerTest::connect(const char* source) {
-    return std::make_unique<Client>(server_->port(), 0, source);
+    return std::make_unique<Client>(port(), 0, source);
 }
 
 std::string ServerTest::passwordOf(const std::string& name) {

@@ -48,32 +48,6 @@ class Client {
     bool reset_ = false;
 };
 
-// Starts a server in this process on a free loopback port, with cheap password hashing and
-// per-address limits raised (all test clients come from 127.0.0.1).
-class ServerTest : public ::testing::Test {
-  protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    void startServer();
-    void stopServer();
-    std::unique_ptr<Client> connect(const char* source = nullptr);
-    void registerAccount(const std::string& name, const std::string& password = "");
-    void registerPlayers(int count); // player1..playerN
-    // A logged-in connection (A| received) that has not entered the lobby.
-    std::unique_ptr<Client> login(const std::string& name);
-    // A logged-in connection in the lobby; `list` receives the game list and the count.
-    std::unique_ptr<Client> lobby(const std::string& name, std::string* list = nullptr);
-    std::string logText() const;
-    static std::string passwordOf(const std::string& name);
-
-    std::string dir_;
-    ServerConfig cfg_;
-    std::unique_ptr<Logger> log_;
-    std::unique_ptr<Server> server_;
-    std::thread thread_;
-};
-
 // Runs the test build of the server program; used where the process itself matters (restart,
 // kill -9, signals).
 class ServerProcess {
@@ -93,6 +67,37 @@ class ServerProcess {
   private:
     int pid_ = -1;
     std::uint16_t port_ = 0;
+};
+
+// Starts a server in this process on a free loopback port, with cheap password hashing and
+// per-address limits raised (all test clients come from 127.0.0.1).
+class ServerTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void startServer();
+    void stopServer();
+    // Runs the server program instead (see ServerProcess), on the same database and log; the
+    // helpers below then talk to it.
+    void startProcess(const std::vector<std::string>& args = {}, int fileLimit = 0);
+    std::uint16_t port() const;
+    std::unique_ptr<Client> connect(const char* source = nullptr);
+    void registerAccount(const std::string& name, const std::string& password = "");
+    void registerPlayers(int count); // player1..playerN
+    // A logged-in connection (A| received) that has not entered the lobby.
+    std::unique_ptr<Client> login(const std::string& name);
+    // A logged-in connection in the lobby; `list` receives the game list and the count.
+    std::unique_ptr<Client> lobby(const std::string& name, std::string* list = nullptr);
+    std::string logText() const;
+    static std::string passwordOf(const std::string& name);
+
+    std::string dir_;
+    ServerConfig cfg_;
+    std::unique_ptr<Logger> log_;
+    std::unique_ptr<Server> server_;
+    std::thread thread_;
+    std::unique_ptr<ServerProcess> process_;
 };
 
 std::string repeat(std::string_view s, int n);
