@@ -10,7 +10,15 @@
 namespace {
 
 constexpr std::string_view kTitles[] = {"Belote 4 Players", "Schnapsen (66)", "Backgammon"};
-constexpr Millis kRefusalLogInterval{10'000};
+constexpr Millis kThrottleInterval{10'000};
+
+// An account name as it may be logged: without control characters.
+std::string cleanName(std::string_view name) {
+    std::string out;
+    for (unsigned char c : name)
+        if (c >= 0x20 && c != 0x7F) out += static_cast<char>(c);
+    return out;
+}
 
 bool emptyField(const WireMessage& m) {
     return m.fields.size() == 1 && m.fields[0].empty();
@@ -26,7 +34,11 @@ bool outOfResources(const asio::error_code& ec) {
 
 Server::Server(ServerConfig config, Logger& log)
     : config_(std::move(config)), log_(log), acceptor_(io_), sweepTimer_(io_), acceptTimer_(io_),
-      rng_(std::random_device{}()) {}
+      rng_(std::random_device{}()), refusals_(log, "refused", "more connection over the limits",
+                                              "more connections over the limits", kThrottleInterval),
+      evictions_(log, "closed", "more connection not logged in to make room",
+                 "more connections not logged in to make room", kThrottleInterval),
+      failedLogins_(log, "", "more failed login", "more failed logins", kThrottleInterval) {}
 
 Server::~Server() {
     stopping_ = true; // the closes below must not start accepting again
@@ -99,7 +111,7 @@ void Server::shutdown() {
     asio::error_code ec;
     acceptor_.close(ec);
     acceptTimer_.cancel();
-    reportRefusals(Clock::now(), true);
+    reportThrottled(Clock::now(), true);
     std::vector<std::shared_ptr<Session>> open;
     for (auto& [id, s] : sessions_)
         if (!s->closing()) open.push_back(s);
@@ -176,8 +188,9 @@ void Server::onAccepted(asio::ip::tcp::socket socket) {
     auto session = std::make_shared<Session>(*this, std::move(socket), nextSessionId_++, ip);
     sessions_.emplace(session->id(), session);
     IpState& st = ipState(ip);
-    const bool over = liveConnections_ >= config_.maxConnections || st.connections >= config_.maxPerIp ||
-                      st.fresh >= config_.maxNewPerIp || !st.connects.tryAdd(now);
+    bool over =
+        st.connections >= config_.maxPerIp || st.fresh >= config_.maxNewPerIp || !st.connects.tryAdd(now);
+    if (!over && liveConnections_ >= config_.maxConnections) over = !makeRoom(now);
     session->acceptedAt = session->lastMessageAt = now;
     session->messages.configure(config_.messageBurst, config_.messagesPerSecond, now);
     session->bytes.configure(config_.byteBurst, config_.bytesPerSecond, now);
@@ -186,7 +199,7 @@ void Server::onAccepted(asio::ip::tcp::socket socket) {
     session->passwordChanges.configure(config_.passwordChangesPerMinute, Millis(60'000));
     session->start();
     if (over) {
-        connectionRefused(ip, now);
+        refusals_.note(now, "connection from " + ip + " over the limits");
         session->departed = true;
         session->send(WireWriter::msg('I'));
         session->close();
@@ -198,29 +211,24 @@ void Server::onAccepted(asio::ip::tcp::socket socket) {
     ++liveConnections_;
 }
 
-// A flood of refused connections is logged as its first refusal, then as one count per interval.
-void Server::connectionRefused(const std::string& ip, Clock::time_point now) {
-    reportRefusals(now, false);
-    if (now < refusalWindowEnd_) {
-        ++refused_;
-        return;
-    }
-    log_.info("connection from " + ip + " over the limits");
-    refusalWindowStart_ = now;
-    refusalWindowEnd_ = now + kRefusalLogInterval;
+// A full server still lets a new connection in: the one that has waited longest without logging in
+// is closed instead, so connections that never log in cannot lock the players out. A login being
+// checked is left alone.
+bool Server::makeRoom(Clock::time_point now) {
+    Session* oldest = nullptr;
+    for (auto& [id, s] : sessions_)
+        if (s->fresh && !s->closing() && !s->authPending && (!oldest || s->id() < oldest->id()))
+            oldest = s.get();
+    if (!oldest) return false;
+    evictions_.note(now, "closed a connection from " + oldest->ip() + " not logged in, to make room");
+    disconnect(*oldest, "I|", "making room");
+    return true;
 }
 
-// Logs the refusals counted since the window began, once it is over (or the server stops).
-void Server::reportRefusals(Clock::time_point now, bool atStop) {
-    if (refused_ == 0 || (now < refusalWindowEnd_ && !atStop)) return;
-    const auto seconds =
-        std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::seconds>(now - refusalWindowStart_).count());
-    log_.info("refused " + std::to_string(refused_) +
-              (refused_ == 1 ? " more connection" : " more connections") + " over the limits in the last " +
-              std::to_string(seconds) + "s");
-    refused_ = 0;
-    refusalWindowStart_ = now;
-    refusalWindowEnd_ = now + kRefusalLogInterval;
+void Server::reportThrottled(Clock::time_point now, bool atStop) {
+    refusals_.report(now, atStop);
+    evictions_.report(now, atStop);
+    failedLogins_.report(now, atStop);
 }
 
 bool Server::due(const Session& s, Clock::time_point now) const {
@@ -228,8 +236,11 @@ bool Server::due(const Session& s, Clock::time_point now) const {
     if (s.authPending) return false;
     switch (s.state) {
     case SessionState::New:
-        return now >= (s.answered ? s.answeredAt + Millis(config_.newAfterAnswerMs)
-                                  : s.acceptedAt + Millis(config_.firstMessageMs));
+        if (s.answered) return now >= s.answeredAt + Millis(config_.newAfterAnswerMs);
+        // While more than half the places are taken, a connection has less time to say something.
+        return now >= s.acceptedAt + Millis(busy()
+                                                ? std::min(config_.firstMessageMs, config_.firstMessageBusyMs)
+                                                : config_.firstMessageMs);
     case SessionState::LoggedIn:
     case SessionState::Lobby:
     case SessionState::AtTable:
@@ -274,7 +285,7 @@ void Server::sweep() {
             }
         }
         act.clear();
-        reportRefusals(now, false);
+        reportThrottled(now, false);
         if (now >= nextIpSweep_) {
             nextIpSweep_ = now + Millis(1000);
             for (auto it = ips_.begin(); it != ips_.end();) {
@@ -495,43 +506,47 @@ void Server::onLogin(Session& s, const WireMessage& m) {
     const bool form = FieldRules::print(f[0], 1, 10) && FieldRules::print(f[1], 1, 10) &&
                       FieldRules::print(f[2], 1, 3) && FieldRules::print(f[3], 1, 30) &&
                       FieldRules::signedNumber(f[4], 10) && FieldRules::digits(f[5], 1, 1) && f[6] == "1";
+    // The name is logged only from a well-formed message: in a malformed one the fields may have
+    // shifted, and the name's place may hold the password.
     if (!form || f[2] != "419" || !FieldRules::name(f[0]) || !FieldRules::name(f[1])) {
-        log_.debug("login refused: bad form");
+        failedLogins_.note(Clock::now(), "failed login from " + s.ip() + ": malformed");
         return loginRefused(s);
     }
     if (st.failedLogins.full(Clock::now())) {
-        log_.info("login refused: too many failures from " + s.ip());
+        failedLogins_.note(Clock::now(), "failed login for " + cleanName(f[0]) + " from " + s.ip() +
+                                             ": too many failures from this address");
         return loginRefused(s);
     }
     const std::uint64_t job = nextJob_++;
     auto password = std::make_shared<SecretString>(f[1]);
     const std::string name = f[0];
     std::weak_ptr<Session> weak = s.shared_from_this();
-    const bool queued =
-        auth_->submit([this, weak, job, name, password](AccountStore& store, const PasswordHasher& hasher) {
-            bool ok = false;
-            if (auto stored = store.hashOf(name)) {
-                ok = PasswordHasher::verify(*stored, password->view());
-                if (ok && hasher.needsRehash(*stored))
-                    if (auto fresh = hasher.hash(password->view())) store.updateHash(name, *fresh);
+    const bool queued = auth_->submit([this, weak, job, name, password](AccountStore& store,
+                                                                        const PasswordHasher& hasher) {
+        bool ok = false;
+        if (auto stored = store.hashOf(name)) {
+            ok = PasswordHasher::verify(*stored, password->view());
+            if (ok && hasher.needsRehash(*stored))
+                if (auto fresh = hasher.hash(password->view())) store.updateHash(name, *fresh);
+        } else {
+            // Unknown name: spend the same time as for a real account.
+            PasswordHasher::verify(dummyHash_, password->view());
+        }
+        password->wipe();
+        asio::post(io_, [this, weak, job, name, ok] {
+            auto p = weak.lock();
+            if (!p || p->closing() || p->authJob != job) return;
+            p->authPending = false;
+            if (ok) {
+                loginAccepted(*p, name);
             } else {
-                // Unknown name: spend the same time as for a real account.
-                PasswordHasher::verify(dummyHash_, password->view());
+                ipState(p->ip()).failedLogins.tryAdd(Clock::now());
+                failedLogins_.note(Clock::now(), "failed login for " + cleanName(name) + " from " + p->ip());
+                loginRefused(*p);
             }
-            password->wipe();
-            asio::post(io_, [this, weak, job, name, ok] {
-                auto p = weak.lock();
-                if (!p || p->closing() || p->authJob != job) return;
-                p->authPending = false;
-                if (ok) {
-                    loginAccepted(*p, name);
-                } else {
-                    ipState(p->ip()).failedLogins.tryAdd(Clock::now());
-                    loginRefused(*p);
-                }
-                p->resume();
-            });
+            p->resume();
         });
+    });
     if (!queued) {
         log_.info("login refused: auth queue full");
         return loginRefused(s);

@@ -2,6 +2,7 @@
 
 #include "AuthPool.h"
 #include "Clock.h"
+#include "LogThrottle.h"
 #include "Logger.h"
 #include "RateWindow.h"
 #include "ServerConfig.h"
@@ -85,8 +86,9 @@ class Server {
     };
 
     void accept();
-    void connectionRefused(const std::string& ip, Clock::time_point now);
-    void reportRefusals(Clock::time_point now, bool atStop);
+    bool makeRoom(Clock::time_point now);
+    void reportThrottled(Clock::time_point now, bool atStop);
+    bool busy() const { return liveConnections_ * 2 > config_.maxConnections; }
     void pauseAccepting(const asio::error_code& ec);
     void resumeAccepting();
     void shutdown();
@@ -141,9 +143,9 @@ class Server {
     std::vector<std::shared_ptr<Session>> flushing_;
     std::vector<std::shared_ptr<Session>> sweepList_;
     Clock::time_point nextIpSweep_{};
-    int refused_ = 0; // connections over the limits not yet logged
-    Clock::time_point refusalWindowStart_{};
-    Clock::time_point refusalWindowEnd_{};
+    LogThrottle refusals_;     // connections over the limits
+    LogThrottle evictions_;    // connections not logged in, closed to make room for new ones
+    LogThrottle failedLogins_; // password guessing shows here
     int turnDepth_ = 0;
     bool flushPosted_ = false;
     bool acceptPaused_ = false;  // waiting for a descriptor to be freed

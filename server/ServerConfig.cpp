@@ -18,6 +18,7 @@ const Limit kLimits[] = {
     {"max_new_per_ip", &ServerConfig::maxNewPerIp},
     {"connects_per_minute", &ServerConfig::connectsPerIpPerMinute},
     {"first_message_ms", &ServerConfig::firstMessageMs},
+    {"first_message_busy_ms", &ServerConfig::firstMessageBusyMs},
     {"new_after_answer_ms", &ServerConfig::newAfterAnswerMs},
     {"idle_ms", &ServerConfig::idleMs},
     {"detached_idle_ms", &ServerConfig::detachedIdleMs},
@@ -65,7 +66,8 @@ bool ServerConfig::setLimit(std::string_view name, std::string_view value) {
 
 const char* ServerConfig::limitNames() {
     return "max_connections max_per_ip max_new_per_ip connects_per_minute first_message_ms "
-           "new_after_answer_ms idle_ms detached_idle_ms flush_ms drain_ms login_attempts "
+           "first_message_busy_ms new_after_answer_ms idle_ms detached_idle_ms flush_ms drain_ms "
+           "login_attempts "
            "failed_logins_per_ip registrations_per_ip password_changes auth_workers auth_queue hash_ops "
            "hash_memory "
            "message_burst messages_per_second byte_burst bytes_per_second chat_lines "

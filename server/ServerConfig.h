@@ -31,6 +31,7 @@ struct ServerConfig {
 
     // Timeouts, in milliseconds.
     std::int64_t firstMessageMs = 60'000;
+    std::int64_t firstMessageBusyMs = 10'000; // while more than half of maxConnections are taken
     std::int64_t newAfterAnswerMs = 600'000;
     std::int64_t idleMs = 4ll * 3600 * 1000;
     std::int64_t detachedIdleMs = 30ll * 60 * 1000;

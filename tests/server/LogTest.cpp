@@ -72,3 +72,43 @@ TEST_F(LogTest, TheLogIsPrivateAndRefusedConnectionsDoNotFloodIt) {
     EXPECT_TRUE(refusals[1].starts_with("info refused 99 more connections over the limits in the last "))
         << refusals[1];
 }
+
+// A failed login is logged with its name and address, never a byte of the password; a flood of them
+// is throttled as refused connections are: the first line, then the count of the others.
+TEST_F(LogTest, FailedLoginsAreLoggedWithoutThePasswordAndDoNotFloodIt) {
+    startServer();
+    registerPlayers(1);
+    stopServer();
+    struct Case {
+        int failedLoginsPerIp;
+        std::string sent;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {100, "Aplayer1|Guess7q|419|English|0|0|1|", "info failed login for player1 from 127.0.0.1"},
+        {100, "Anobody|Guess7q|419|English|0|0|1|", "info failed login for nobody from 127.0.0.1"},
+        {0, "Aplayer1|Guess7q|419|English|0|0|1|",
+         "info failed login for player1 from 127.0.0.1: too many failures from this address"},
+        {100, "AGuess7q|~Guess7q|419|English|0|0|1|", "info failed login from 127.0.0.1: malformed"},
+    };
+    for (const Case& c : cases) {
+        cfg_.failedLoginsPerIp = c.failedLoginsPerIp;
+        const std::size_t logStart = logText().size();
+        startServer();
+        for (int i = 0; i < 3; ++i) {
+            auto client = connect();
+            client->send(c.sent);
+            EXPECT_EQ(client->read(2), "B|") << c.logged;
+        }
+        stopServer();
+        std::istringstream log(logText().substr(logStart));
+        std::vector<std::string> failed;
+        for (std::string line; std::getline(log, line);)
+            if (line.find("failed login") != std::string::npos)
+                failed.push_back(line.substr(line.find(' ') + 1));
+        ASSERT_EQ(failed.size(), 2u) << c.logged;
+        EXPECT_EQ(failed[0], c.logged);
+        EXPECT_TRUE(failed[1].starts_with("info 2 more failed logins in the last ")) << failed[1];
+    }
+    EXPECT_EQ(logText().find("Guess7q"), std::string::npos) << logText();
+}
