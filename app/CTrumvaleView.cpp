@@ -1,5 +1,6 @@
 #include "CTrumvaleView.h"
 
+#include "CardArtLoader.h"
 #include "GameTable.h"
 #include "Profile.h"
 #include "Resources.h"
@@ -87,21 +88,22 @@ void CTrumvaleView::Timer1() {
         m_ready = true;
         TranslateMenu();
     }
+    if (CardArtLoader::Ending()) return; // nothing goes on behind the last messages
     // Received server messages first.
     if (m_client.HasReceived()) m_client.ProcessMessages();
     if (m_game) m_game->OnTimer1(this);
 }
 
 void CTrumvaleView::Timer2() {
-    if (m_game) m_game->OnTimer2(this);
+    if (PlayingGame()) m_game->OnTimer2(this);
 }
 
 void CTrumvaleView::Timer3() {
-    if (m_game) m_game->OnTimer3(this);
+    if (PlayingGame()) m_game->OnTimer3(this);
 }
 
 void CTrumvaleView::Timer4() {
-    if (m_game) m_game->OnTimer4(this);
+    if (PlayingGame()) m_game->OnTimer4(this);
 }
 
 void CTrumvaleView::Timer5() {
@@ -109,7 +111,11 @@ void CTrumvaleView::Timer5() {
 }
 
 void CTrumvaleView::Timer7() {
-    if (m_game && m_game->Online) m_game->OnTimer7(this);
+    if (PlayingGame() && m_game->Online) m_game->OnTimer7(this);
+}
+
+Main* CTrumvaleView::PlayingGame() const {
+    return CardArtLoader::Ending() ? nullptr : m_game.get();
 }
 
 const GameRow* CTrumvaleView::ActiveRow() const {
@@ -123,26 +129,26 @@ Main& CTrumvaleView::TitleOwner() {
 
 void CTrumvaleView::OnDraw(CDC* dc) {
     m_main.DrawTable(dc);
-    if (m_game) m_game->Draw(dc);
+    if (PlayingGame()) m_game->Draw(dc);
 }
 
 void CTrumvaleView::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_game) m_game->OnLButtonDown(this, point.x, point.y);
+    if (PlayingGame()) m_game->OnLButtonDown(this, point.x, point.y);
     CView::OnLButtonDown(flags, point);
 }
 
 void CTrumvaleView::OnLButtonUp(UINT flags, CPoint point) {
-    if (m_game) m_game->OnLButtonUp(this, point.x, point.y);
+    if (PlayingGame()) m_game->OnLButtonUp(this, point.x, point.y);
     CView::OnLButtonUp(flags, point);
 }
 
 void CTrumvaleView::OnMouseMove(UINT flags, CPoint point) {
-    if (m_game) m_game->OnMouseMove(this, point.x, point.y);
+    if (PlayingGame()) m_game->OnMouseMove(this, point.x, point.y);
     CView::OnMouseMove(flags, point);
 }
 
 void CTrumvaleView::OnRButtonDown(UINT flags, CPoint point) {
-    if (m_game) m_game->OnRButtonDown(this, point.x, point.y);
+    if (PlayingGame()) m_game->OnRButtonDown(this, point.x, point.y);
     CView::OnRButtonDown(flags, point);
 }
 
@@ -157,7 +163,7 @@ void CTrumvaleView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
         OnHelp();
     else if (key >= '1' && key <= '8') {
         // A digit is a click just inside the local player's hand card N in the card games.
-        if (m_game) m_game->PressDigit(this, int(key - '0'));
+        if (PlayingGame()) m_game->PressDigit(this, int(key - '0'));
     } else if (key == VK_F2)
         OnSelectGame();
     else if (key == VK_F3)

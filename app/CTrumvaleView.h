@@ -135,6 +135,10 @@ class CTrumvaleView : public CView, public OnlineHost {
     // Tells the player that a game or mode is not in this version yet.
     static void NotAvailable();
 
+    // The active game while it may play and paint: none while the program is ending for
+    // want of card art, so that nothing goes on behind the last messages.
+    Main* PlayingGame() const;
+
     std::unique_ptr<Main> m_game;
     std::map<int, std::unique_ptr<ModeDialog>> m_modeDialogs;
     // Adds one to a start counter of the profile.

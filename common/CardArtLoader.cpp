@@ -16,6 +16,11 @@ CardArtLoader::ExitHandler& Handler() {
     return handler;
 }
 
+bool& EndingFlag() {
+    static bool ending = false;
+    return ending;
+}
+
 // The chosen plug-in, or the first of its kind when the chosen one is missing or unusable.
 std::unique_ptr<CardArtLibrary> Open(const CString& chosen, const char* fallback) {
     auto library = std::make_unique<CardArtLibrary>(chosen);
@@ -28,13 +33,19 @@ void CardArtLoader::SetExitHandler(ExitHandler handler) {
     Handler() = std::move(handler);
 }
 
+bool CardArtLoader::Ending() {
+    return EndingFlag();
+}
+
 void CardArtLoader::Fatal(const CString& baseName) {
+    EndingFlag() = true;
     AfxMessageBox(Main::LanguageText("Missing") + " " + Main::LanguageText("file") + " " + baseName + ".so",
                   MB_OK);
     AfxMessageBox(Main::LanguageText("Download this fail from") + " " + Main::LanguageText("domain"), MB_OK);
-    if (Handler())
+    if (Handler()) {
         Handler()(kMissingArtStatus);
-    else
+        EndingFlag() = false; // a test's handler returns, and the run goes on
+    } else
         platform::ExitProcess(kMissingArtStatus);
 }
 

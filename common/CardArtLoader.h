@@ -40,4 +40,7 @@ class CardArtLoader {
 
     // Tells the user which plug-in is missing and where to get it, and ends the program.
     static void Fatal(const CString& baseName);
+    // True while those last messages are up: the game they interrupted neither plays nor
+    // paints behind them (the timers keep ticking in a message box's loop).
+    static bool Ending();
 };

@@ -1,6 +1,7 @@
 // The English language library. The program hands every visible text to
 // LanguagegetText in English; this library offers English only, so ordinary
-// texts come back as they are. Besides texts it answers the keys the program
+// texts come back as they are, and the few keys that are not finished English
+// get their proper wording. Besides texts it answers the keys the program
 // asks for: the names of the languages on offer, the title-bar marquee and the
 // addresses of the pages installed beside the program.
 #include <CString.h>
@@ -25,6 +26,23 @@ constexpr std::string_view kLanguageName = "English";
 constexpr std::string_view kMarquee =
     "Welcome to Trumvale \u2014 Belote, Schnapsen, Sergeant Major and Backgammon "
     "against the computer or online      ";
+
+// Keys the program passes that are not themselves the English to show, and the text shown.
+// Every other text comes back as it is. The match-end keys are followed by the winner's name.
+constexpr std::array kTexts{
+    Entry{"The game profit", "The match is won by"},
+    Entry{"The game profit2", "The match is won by"},
+    Entry{"Download this fail from", "Download this file from"},
+    // Followed by ". " and the text of "Will more one deal" with "!".
+    Entry{"The score is even. There will be one more deal.", "The score is even"},
+    Entry{"Will more one deal", "One more deal"},
+    Entry{"Would you like replace a computer", "Would you like to replace a computer"},
+    Entry{"Please wait next deal", "Please wait for the next deal"},
+    Entry{"This Game Begin Without You. Please Select Other Game",
+          "This game began without you. Please select another game"},
+    Entry{"This User name is not free", "This user name is taken"},
+    Entry{"Select one game from a list or create new", "Select a game from the list or create a new one"},
+};
 
 // Page keys and the page each one opens, relative to the html folder.
 constexpr std::array kPages{
@@ -111,6 +129,12 @@ extern "C" __attribute__((visibility("default"))) void LanguagegetText(CString* 
     if (key == "htmldir") {
         *text = CString(HtmlFolderUrl());
         return;
+    }
+    for (const Entry& entry : kTexts) {
+        if (key == entry.key) {
+            *text = CString(std::string(entry.value));
+            return;
+        }
     }
     for (const Entry& page : kPages) {
         if (key == page.key) {

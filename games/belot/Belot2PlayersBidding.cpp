@@ -50,13 +50,13 @@ void Belot2Players::OnTimer2(CWnd* view) {
     }
     if (KoiObiaviava != 1) return; // the dialog is open
 
-    EraseComputerBubble(view);
     KoiObiaviava = 0;
     m_dlgNaddavane.m_highest = Naddavane;
     const bool computersContract = Naddavane > 0 && Obiavil[2][std::size_t(Naddavane)] == 1;
     m_dlgNaddavane.m_doubleAllowed = Kontra == 0 && Rekontra == 0 && computersContract;
     m_dlgNaddavane.m_redoubleAllowed = Kontra == 2;
     m_dlgNaddavane.DoModal();
+    EraseComputerBubble(view); // the player decided seeing it
     const int choice = m_dlgNaddavane.m_choice;
     const CString by = " " + LanguageText("declared by") + " " + LanguageText(Name[1]);
     if (choice == -1) {

@@ -74,7 +74,6 @@ void Belot3Players::OnTimer2(CWnd* view) {
     }
     if (KoiObiaviava != 1) return; // the dialog is open
 
-    EraseBubble(view, 3);
     KoiObiaviava = 0;
     m_dlgNaddavane.m_highest = Naddavane;
     const bool computersContract =
@@ -83,6 +82,7 @@ void Belot3Players::OnTimer2(CWnd* view) {
     m_dlgNaddavane.m_redoubleAllowed = (Kontra == 2 || Kontra == 3) && Rekontra == 0;
     if (m_dlgNaddavane.m_redoubleAllowed) m_dlgNaddavane.m_doubleAllowed = false;
     m_dlgNaddavane.DoModal();
+    EraseBubble(view, 3); // the player decided seeing the last bid
     const int choice = m_dlgNaddavane.m_choice;
     const CString by = " " + LanguageText("declared by") + " " + LanguageText(Name[1]);
     if (choice >= 0 && choice <= 5) {

@@ -52,7 +52,6 @@ void Belot4Players::OnTimer2(CWnd* view) {
 }
 
 void Belot4Players::LocalBid(CWnd* view) {
-    EraseBubble(view, 4, 50);
     KoiObiaviava = 0;
     DlgNaddavane& dlg = m_dlgNaddavane;
     dlg.m_highest = Naddavane;
@@ -64,6 +63,7 @@ void Belot4Players::LocalBid(CWnd* view) {
     dlg.m_redoubleAllowed = Naddavane > 0 && (Kontra == 2 || Kontra == 4);
     if (dlg.m_redoubleAllowed) dlg.m_doubleAllowed = 0;
     dlg.DoModal();
+    EraseBubble(view, 4, 50); // the player decided seeing the last bid
     const int choice = dlg.m_choice;
     if (choice == -1) {
         ++BrPas;

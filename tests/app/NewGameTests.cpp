@@ -1,7 +1,11 @@
 #include "CMainFrame.h"
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
+#include "CardArtLoader.h"
 #include "IgraBelotDlg.h"
+#include "IgraSantaseDlg.h"
+#include "Paths.h"
+#include "Profile.h"
 #include "Resources.h"
 #include "TestKit.h"
 #include "TestShell.h"
@@ -9,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 
 namespace {
 using Shell = TestShell;
@@ -89,5 +94,75 @@ TEST(NewGame, ChoosingBeloteOnlineCountsAndStartsNoGame) {
         shell.view->OnSelectGame();
         EXPECT_EQ(platform::GetProfileInt("Options", "igribelot", 0), round);
         EXPECT_TRUE(shell.view->m_igra.IsEmpty());
+    }
+}
+
+namespace {
+// The colours of the view's whole back buffer.
+std::vector<COLORREF> Pixels(CWnd* view) {
+    CClientDC dc(view);
+    CRect area;
+    view->GetClientRect(&area);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < area.Height(); y += 2)
+        for (int x = 0; x < area.Width(); x += 2)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+} // namespace
+
+// With no face set at all the game neither plays nor paints behind the two messages: the
+// view's clock runs on while they are up, as a message box's loop lets it.
+TEST(NewGame, WithoutCardFacesNothingPlaysBehindTheLastMessages) {
+    namespace fs = std::filesystem;
+    struct Case {
+        int game;
+        std::vector<int> modeButtons;
+    };
+    const Case cases[] = {
+        {IzborNaIgra::kBelotButton, {IgraBelotDlg::kTwoPlayers, IgraBelotDlg::kLocalGame}},
+        {IzborNaIgra::kBelotButton, {IgraBelotDlg::kFourPlayers, IgraBelotDlg::kLocalGame}},
+        {IzborNaIgra::kSantaseButton, {IgraSantaseDlg::kLocalGame}},
+    };
+    for (const Case& c : cases) {
+        kit::TempProfile profile;
+        kit::TempDir plugins;
+        for (const char* name : {"back_1.so", "language.so"})
+            fs::copy_file(fs::path(platform::PluginDir().ToUtf8()) / name, fs::path(plugins.Path()) / name);
+        setenv("TRUMVALE_PLUGIN_DIR", plugins.Path().c_str(), 1);
+        std::vector<int> exits;
+        CardArtLoader::SetExitHandler([&](int status) { exits.push_back(status); });
+        kit::ScriptedUi ui;
+        Shell shell;
+        shell.view->UpdateWindow();
+        const std::vector<COLORREF> bareTable = Pixels(shell.view);
+
+        std::vector<CString> dialogs, messages;
+        ui.dialogScript = [&](CDialog& d) {
+            dialogs.push_back(d.GetWindowText());
+            if (dialogs.size() == 1) d.ClickButton(c.game);
+            if (dialogs.size() == 2)
+                for (int button : c.modeButtons)
+                    d.ClickButton(button);
+            return IDCANCEL;
+        };
+        platform::SetMessageBoxScript([&](const CString& text, UINT) {
+            messages.push_back(text);
+            shell.Ticks(2000);
+            shell.view->Invalidate(FALSE);
+            shell.view->UpdateWindow();
+            EXPECT_TRUE(Pixels(shell.view) == bareTable)
+                << "behind \"" << text.ToUtf8() << "\": the bare table";
+            return IDOK;
+        });
+        shell.view->OnKeyDown(VK_F2, 1, 0);
+
+        ASSERT_EQ(messages.size(), 2u) << c.game;
+        EXPECT_EQ(messages[0], CString("Missing file cards_1.so"));
+        EXPECT_EQ(dialogs.size(), 2u) << "no dialog but the selection and the mode";
+        EXPECT_TRUE(ui.sounds.empty());
+        EXPECT_EQ(exits, std::vector<int>{CardArtLoader::kMissingArtStatus});
+        CardArtLoader::SetExitHandler(nullptr);
+        unsetenv("TRUMVALE_PLUGIN_DIR");
     }
 }

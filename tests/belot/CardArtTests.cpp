@@ -109,8 +109,8 @@ TEST_F(CardArt, WithoutAnyFaceSetTheUserIsToldAndTheProgramEndsAsAFailure) {
     Belot game;
     Load(game, 4);
     EXPECT_EQ(ui.messageBoxes,
-              (std::vector<CString>{"Missing file cards_2.so",
-                                    "Download this fail from " + Main::LanguageText("domain")}));
+              (std::vector<CString>{"Missing file cards_2.so", Main::LanguageText("Download this fail from") +
+                                                                   " " + Main::LanguageText("domain")}));
     EXPECT_EQ(exits, std::vector<int>{CardArtLoader::kMissingArtStatus});
     EXPECT_NE(CardArtLoader::kMissingArtStatus, 0);
     EXPECT_EQ(game.KartiBmp[0], nullptr) << "nothing more is loaded";

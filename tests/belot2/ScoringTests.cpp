@@ -177,7 +177,7 @@ TEST_F(MatchEnd, GoesOnBelow151OnCapotAndOnEqualTotals) {
         {140, 110, 10, 10, false, ""},
         {140, 140, 20, 0, true, "You can't end the game with capot."},
         {120, 140, 0, 20, true, "You can't end the game with capot."},
-        {140, 145, 15, 10, false, "The score is even. There will be one more deal.. Will more one deal!"},
+        {140, 145, 15, 10, false, "The score is even. One more deal!"},
     };
     for (const Case& c : cases) {
         Finish(c.before1, c.before2, c.r1, c.r2, c.capot);
@@ -197,7 +197,7 @@ TEST_F(MatchEnd, TheWinnerIsRecordedAndANewMatchOffered) {
     game.Name[1] = "An;na";
     ui.messageBoxAnswer = IDNO;
     Finish(155, 155, 15, 3);
-    EXPECT_EQ(ui.messageBoxes, (std::vector<CString>{"The game profit An;na", "New Game"}));
+    EXPECT_EQ(ui.messageBoxes, (std::vector<CString>{"The match is won by An;na", "New Game"}));
     EXPECT_EQ(game.m_dlgORezultat.m_won, 1);
     EXPECT_FALSE(NextDealStarted()) << "No leaves the game idle";
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 170);
@@ -208,7 +208,7 @@ TEST_F(MatchEnd, TheWinnerIsRecordedAndANewMatchOffered) {
 
     ui.messageBoxAnswer = IDYES;
     Finish(100, 150, 4, 12);
-    EXPECT_EQ(ui.messageBoxes[0], CString("The game profit Computer2"));
+    EXPECT_EQ(ui.messageBoxes[0], CString("The match is won by Computer2"));
     EXPECT_EQ(game.m_dlgORezultat.m_lost, 1);
     EXPECT_EQ(game.m_dlgORezultat.m_won, 1) << "the counters outlive a match";
     summary = score_history::Read(History());
@@ -232,7 +232,7 @@ TEST_F(MatchEnd, AMatchEndsAfterTheSheetIsFull) {
     game.BezVziatka = {0, 0, 1};
     game.InitORezDlg();
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 120) << "the sheet shows the 30 rows it holds";
-    EXPECT_EQ(ui.messageBoxes.front(), CString("The game profit ") + game.Name[1]);
+    EXPECT_EQ(ui.messageBoxes.front(), CString("The match is won by ") + game.Name[1]);
     EXPECT_TRUE(score_history::Read(History()).lines.front().Find("160 - 122") > 0);
 }
 } // namespace

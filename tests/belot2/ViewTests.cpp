@@ -2,6 +2,7 @@
 // view's timers and keys, its commands, and a picture of the table.
 #include "Belot2Players.h"
 #include "BeloteInView.h"
+#include "BubbleWhileBidding.h"
 #include "CDocument.h"
 #include "DeferredDelete.h"
 #include "IgraBelotDlg.h"
@@ -69,5 +70,9 @@ TEST_F(InView, ANewSelectionRetiresTheGameOnceItsHandlersAreDone) {
     platform::ProcessDeferredDeletes(); // the old object goes here; the sanitizer sees no leak
     shell.view->OnTimer(CTrumvaleView::kTimerFast);
     shell.view->OnTimer(CTrumvaleView::kTimerTurn);
+}
+
+TEST_F(InView, TheLastBidStaysPaintedWhileThePlayerBids) {
+    bubble_check::ExpectBubbleWhileDialogOpen(shell, ui, 2);
 }
 } // namespace

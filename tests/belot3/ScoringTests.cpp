@@ -141,13 +141,13 @@ TEST_F(Scoring, TheMatchEndsAbove150WithoutCapotOrATieAtTheTop) {
     };
     const Case cases[] = {
         {150, 100, 100, "", "", "", 0, 0},
-        {151, 140, 90, "", "The game profit Alpha", "w;", 1, 0},
+        {151, 140, 90, "", "The match is won by Alpha", "w;", 1, 0},
         {151, 151, 90, "", "New Game", "w;", 0, 0},
-        {160, 155, 155, "", "The score is even. There will be one more deal.. Will more one deal!", "", 0, 0},
-        {160, 152, 160, "", "The score is even. There will be one more deal.. Will more one deal!", "", 0, 0},
+        {160, 155, 155, "", "The score is even. One more deal!", "", 0, 0},
+        {160, 152, 160, "", "The score is even. One more deal!", "", 0, 0},
         {170, 100, 100, "2", "You can't end the game with capot.", "", 0, 0},
-        {120, 170, 100, "", "The game profit Computer2", "l;", 0, 1},
-        {120, 100, 171, "", "The game profit Computer3", "l;", 0, 1},
+        {120, 170, 100, "", "The match is won by Computer2", "l;", 0, 1},
+        {120, 100, 171, "", "The match is won by Computer3", "l;", 0, 1},
     };
     for (const Case& c : cases) {
         platform::WriteProfileString("Options", "Belot3", "");

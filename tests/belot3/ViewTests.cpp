@@ -2,6 +2,7 @@
 // players, driven by the view's timers and keys, its commands, and a picture of the table.
 #include "Belot3Players.h"
 #include "BeloteInView.h"
+#include "BubbleWhileBidding.h"
 #include "IgraBelotDlg.h"
 #include "Resources.h"
 #include "TestKit.h"
@@ -46,5 +47,9 @@ TEST_F(InView, OpenCardsAndScoringShowThreeSeats) {
     EXPECT_EQ(dialogs, std::vector<CString>{"Scoring"});
     EXPECT_EQ(game().m_dlgORezultat.m_brIgrachi, 3);
     EXPECT_EQ(game().m_dlgORezultat.m_names[3], CString("Computer3"));
+}
+
+TEST_F(InView, TheLastBidStaysPaintedWhileThePlayerBids) {
+    bubble_check::ExpectBubbleWhileDialogOpen(shell, ui, 3);
 }
 } // namespace

@@ -180,7 +180,7 @@ TEST_F(Online, ReceivedMessagesInRangeAreApplied) {
     Receive("j");
     EXPECT_EQ(game.Gotovnost[4], 1);
     Receive("q", {"1"});
-    EXPECT_EQ(ui.messageBoxes.back(), CString("Please wait next deal"));
+    EXPECT_EQ(ui.messageBoxes.back(), CString("Please wait for the next deal"));
     Receive("q", {"0"});
     EXPECT_EQ(link.ended, 1);
     Receive("t");
@@ -227,7 +227,7 @@ TEST_F(Online, TheHostAsksTheJoinerInAndSeatsItAtTheEndOfTheDeal) {
     ui.messageBoxAnswer = IDYES;
     Receive("p", {"eve", "3"});
     EXPECT_EQ(ui.messageBoxes.back(),
-              CString("Would you like replace a computer ( Computer3 ) with player eve ?"));
+              CString("Would you like to replace a computer ( Computer3 ) with player eve ?"));
     EXPECT_EQ(link.sent[link.sent.size() - 2], CString("$s3|1"));
     EXPECT_EQ(link.sent.back(), CString("$t3|Computer4|ann|p2"));
     const int dropped = game.DroppedMessages;

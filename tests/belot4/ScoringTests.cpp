@@ -176,9 +176,8 @@ TEST_F(Scoring, TheMatchEndsPast150WithoutCapotOrTie) {
     const Case cases[] = {
         {"150 : 140 goes on", 150, 140, false, false, nullptr},
         {"a capot cannot end it", 170, 20, true, false, "You can't end the game with capot."},
-        {"even totals go on", 158, 158, false, false,
-         "The score is even. There will be one more deal.. Will more one deal!"},
-        {"team 2 wins 160 to 151", 151, 160, false, true, "The game profit Computer2 and Computer4"},
+        {"even totals go on", 158, 158, false, false, "The score is even. One more deal!"},
+        {"team 2 wins 160 to 151", 151, 160, false, true, "The match is won by Computer2 and Computer4"},
     };
     for (const Case& c : cases) {
         game.InitNewGame();

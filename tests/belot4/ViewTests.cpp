@@ -2,6 +2,7 @@
 // dialog's default (four players on a fresh profile), a whole match played by the digit
 // keys through the view's timers, and pictures of the table and the dialogs.
 #include "Belot4Players.h"
+#include "BubbleWhileBidding.h"
 #include "IgraBelotDlg.h"
 #include "Profile.h"
 #include "ScoreHistory.h"
@@ -90,5 +91,9 @@ TEST_F(InView, AWholeMatchPlayedByTheDigitKeys) {
     EXPECT_EQ(history.lines.size(), 1u);
     EXPECT_EQ(history.wins + history.losses, 1);
     EXPECT_EQ(ui.messageBoxes.back(), CString("New Game"));
+}
+
+TEST_F(InView, TheLastBidStaysPaintedWhileThePlayerBids) {
+    bubble_check::ExpectBubbleWhileDialogOpen(shell, ui, 4);
 }
 } // namespace

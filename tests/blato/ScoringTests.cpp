@@ -60,13 +60,13 @@ TEST_F(Scoring, TheGameEndsAfterTheFifteenthDeal) {
         const char* message;
     };
     const Case cases[] = {
-        {{4, -2, -2}, "w;", 1, 0, "The game profit2 Me"},
+        {{4, -2, -2}, "w;", 1, 0, "The match is won by Me"},
         {{0, 0, 0}, "w;", 1, 0, "The score is even"},
-        {{3, 3, -6}, "w;", 1, 0, "The game profit Me and Computer2"},
-        {{3, -6, 3}, "w;", 1, 0, "The game profit Me and Computer3"},
-        {{-6, 3, 3}, "l;", 0, 1, "The game profit Computer2 and Computer3"},
-        {{-1, 2, -1}, "l;", 0, 1, "The game profit2 Computer2"},
-        {{-1, -1, 2}, "l;", 0, 1, "The game profit2 Computer3"},
+        {{3, 3, -6}, "w;", 1, 0, "The match is won by Me and Computer2"},
+        {{3, -6, 3}, "w;", 1, 0, "The match is won by Me and Computer3"},
+        {{-6, 3, 3}, "l;", 0, 1, "The match is won by Computer2 and Computer3"},
+        {{-1, 2, -1}, "l;", 0, 1, "The match is won by Computer2"},
+        {{-1, -1, 2}, "l;", 0, 1, "The match is won by Computer3"},
     };
     platform::WriteProfileString("Options", "Name[1]", "Me");
     for (const Case& c : cases) {

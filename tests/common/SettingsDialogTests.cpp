@@ -336,8 +336,8 @@ TEST(CardsDialog, WithoutAnyBackGroupTheUserIsToldAndTheProgramEnds) {
     dialog.DoModal();
     CardArtLoader::SetExitHandler(nullptr);
     EXPECT_EQ(ui.messageBoxes,
-              (std::vector<CString>{"Missing file back_2.so",
-                                    "Download this fail from " + Main::LanguageText("domain")}));
+              (std::vector<CString>{"Missing file back_2.so", Main::LanguageText("Download this fail from") +
+                                                                  " " + Main::LanguageText("domain")}));
     EXPECT_EQ(exits, std::vector<int>{CardArtLoader::kMissingArtStatus});
 }
 

@@ -214,7 +214,7 @@ TEST_F(Belot4Online, AJoinerTakesAComputerSeatThenAPlayerLeavesMidDealAndTheCoun
     ASSERT_TRUE(Until([&] { return carl().game() != nullptr; }));
     ASSERT_TRUE(Play([&] { return ann().game()->JoinPending[3] == 1; }));
     EXPECT_EQ(std::count(ui.messageBoxes.begin(), ui.messageBoxes.end(),
-                         CString("Would you like replace a computer ( Computer3 ) with player carl ?")),
+                         CString("Would you like to replace a computer ( Computer3 ) with player carl ?")),
               1);
     ASSERT_TRUE(Play([&] { return carl().game()->Name[4] == CString("bob"); }));
     EXPECT_EQ(carl().game()->Name[3], CString("ann"));

@@ -204,7 +204,7 @@ const DispatchCase kDispatch[] = {
     {"login refused", "B|", "", {"Invalid username or password.Please try again!"}, 1, ""},
     {"lobby chat during a game", "R|ann : hi|", "Belot4", {}, 0, "Belot4"},
     {"game chat without a game", "S|ann : hi|", "", {"Error6ann : hi"}, 0, ""},
-    {"kicked", "K|", "Santase", {"This Game Begin Without You. Please Select Other Game"}, 0, ""},
+    {"kicked", "K|", "Santase", {"This game began without you. Please select another game"}, 0, ""},
     {"connection lost", "I|", "Belot4", {"No connection with server"}, 1, ""},
     {"no players", "P|", "Belot4", {"No connection with any player.You have to restart the game"}, 0, ""},
     {"a name field cut at its limit", "E|abcdefghijklmn|", "", {}, 0, ""},

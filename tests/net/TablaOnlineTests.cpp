@@ -458,7 +458,7 @@ TEST(TablaOnline, AWholeGameThroughTheServer) {
     EXPECT_EQ(Records(history, "0-1l;"), 1) << history.ToUtf8();
     int winnerBoxes = 0;
     for (const CString& box : ui.messageBoxes)
-        winnerBoxes += Contains(box, "The game profit2");
+        winnerBoxes += Contains(box, "The match is won by");
     EXPECT_EQ(winnerBoxes, 2);
 }
 

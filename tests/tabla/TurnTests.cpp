@@ -131,7 +131,7 @@ TEST_F(TablaTest, TheLocalWinIsRecordedOnceAndEndsTheGame) {
         << history.ToUtf8();
     EXPECT_EQ(history.ToUtf8().front(), '<');
     ASSERT_EQ(ui.messageBoxes.size(), 2u);
-    EXPECT_EQ(ui.messageBoxes[0], CString("The game profit2 Player1"));
+    EXPECT_EQ(ui.messageBoxes[0], CString("The match is won by Player1"));
     EXPECT_EQ(ui.messageBoxes[1], CString("New Game"));
     // Nobody gets another turn.
     for (int i = 0; i < 5; ++i)
@@ -155,7 +155,7 @@ TEST_F(TablaTest, TheComputersWinIsALossAndYesStartsAgain) {
     EXPECT_EQ(Occurrences(history, "against Computer2 scoring : 0-1l;"), 2);
     EXPECT_TRUE(history.ends_with("0-1l;"));
     ASSERT_EQ(ui.messageBoxes.size(), 4u);
-    EXPECT_EQ(ui.messageBoxes[0], CString("The game profit2 Computer2"));
+    EXPECT_EQ(ui.messageBoxes[0], CString("The match is won by Computer2"));
 }
 } // namespace
 

@@ -131,7 +131,7 @@ TEST_F(InView, TheWinnerMessageOverTheFinishedBoard) {
     shell.view->OnLButtonUp(0, CPoint(65, 379));
     EXPECT_TRUE(g.IsGameOver());
     ASSERT_GE(ui.messageBoxes.size(), 2u);
-    EXPECT_EQ(ui.messageBoxes[ui.messageBoxes.size() - 2].Find("The game profit2"), 0);
+    EXPECT_EQ(ui.messageBoxes[ui.messageBoxes.size() - 2].Find("The match is won by"), 0);
     EXPECT_FALSE(Shot("tabla_end").empty());
 }
 } // namespace
