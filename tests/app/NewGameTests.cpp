@@ -1,3 +1,4 @@
+#include "BelotDescription.h"
 #include "CMainFrame.h"
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
@@ -71,7 +72,7 @@ TEST(NewGame, CancelInTheModeDialogReturnsToTheSelectionWithoutCounting) {
     kit::ScriptedUi ui;
     Shell shell;
     std::vector<CString> captions;
-    Answer(ui, {IzborNaIgra::kBelotButton, IgraBelotDlg::kExit, IzborNaIgra::kExitButton}, &captions);
+    Answer(ui, {BelotDescription::kButton, IgraBelotDlg::kExit, IzborNaIgra::kExitButton}, &captions);
     shell.view->OnCommand(res::ID_SELECT_GAME);
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[0], CString("Select a Game"));
@@ -85,7 +86,7 @@ TEST(NewGame, ChoosingBeloteOnlineCountsAndStartsNoGame) {
     kit::ScriptedUi ui;
     Shell shell;
     for (int round = 1; round <= 2; ++round) {
-        Answer(ui, {IzborNaIgra::kBelotButton, IgraBelotDlg::kOnlineGame});
+        Answer(ui, {BelotDescription::kButton, IgraBelotDlg::kOnlineGame});
         shell.view->OnSelectGame();
         EXPECT_EQ(platform::GetProfileInt("Options", "igribelot", 0), round);
         EXPECT_TRUE(shell.view->m_igra.IsEmpty());
