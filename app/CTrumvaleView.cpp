@@ -6,7 +6,7 @@
 #include "Resources.h"
 #include "Settings.h"
 
-CTrumvaleView::CTrumvaleView() {
+CTrumvaleView::CTrumvaleView() : m_izbor(game_table::Games()) {
     m_main.InitMain();
 }
 

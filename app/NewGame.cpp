@@ -67,7 +67,7 @@ void CTrumvaleView::OnSelectGame() {
             if (ConnectAndAskAgain()) continue;
             break;
         }
-        const SelectionRow* selection = game_table::FindSelection(m_izbor.m_choice);
+        const GameDescription* selection = game_table::FindSelection(m_izbor.m_choice);
         if (!selection) {
             NotAvailable();
             continue;

@@ -3,58 +3,47 @@
 #include "Main.h"
 
 namespace {
-DialogTemplate SelectionTemplate() {
-    const DWORD hidden = WS_HIDDEN;
-    return {"Select a game",
-            91,
-            113,
-            "MS Sans Serif",
-            10,
-            {
-                {IzborNaIgra::kBelotButton, DialogControl::PushButton, 0, "Belot", 7, 7, 78, 14},
-                {IzborNaIgra::kSantaseButton, DialogControl::PushButton, 0, "Santase", 7, 24, 78, 14},
-                {IzborNaIgra::kBlatoButton, DialogControl::PushButton, 0, "Blato", 7, 41, 78, 14},
-                {IzborNaIgra::kTablaButton, DialogControl::PushButton, 0, "Tabla", 7, 58, 78, 14},
-                {IzborNaIgra::kOnlineButton, DialogControl::PushButton, 0, "Online Game", 7, 75, 78, 14},
-                {IzborNaIgra::kExitButton, DialogControl::PushButton, 0, "Exit", 7, 92, 78, 14},
-                {IzborNaIgra::kBridgeButton, DialogControl::PushButton, hidden, "Bridge", 0, 66, 78, 14},
-                {IzborNaIgra::kPokerButton, DialogControl::PushButton, hidden, "Poker", 0, 79, 78, 14},
-            }};
+DialogTemplate SelectionTemplate(std::span<const GameDescription* const> games) {
+    constexpr int kWidth = 78, kHeight = 14, kStep = 17, kMargin = 7;
+    DialogTemplate t{"Select a game", 91, 0, "MS Sans Serif", 10, {}};
+    int y = kMargin;
+    auto shown = [&](int id, const char* text) {
+        t.items.push_back({id, DialogControl::PushButton, 0, text, kMargin, y, kWidth, kHeight});
+        y += kStep;
+    };
+    for (const GameDescription* game : games)
+        if (game->button.shown) shown(game->button.id, game->button.text);
+    shown(IzborNaIgra::kOnlineButton, "Online Game");
+    shown(IzborNaIgra::kExitButton, "Exit");
+    t.cy = y - kStep + kHeight + kMargin;
+    // The hidden buttons come last in the tab order.
+    int hiddenY = 66;
+    for (const GameDescription* game : games)
+        if (!game->button.shown) {
+            t.items.push_back({game->button.id, DialogControl::PushButton, WS_HIDDEN, game->button.text, 0,
+                               hiddenY, kWidth, kHeight});
+            hiddenY += 13;
+        }
+    return t;
 }
-
-struct Button {
-    int id;
-    const char* key;
-    int code;
-};
-
-// In the order the captions are set.
-constexpr Button kButtons[] = {
-    {IzborNaIgra::kBelotButton, "Belote", IzborNaIgra::kBelote},
-    {IzborNaIgra::kBlatoButton, "Sergeant Major (3-5-8)", IzborNaIgra::kSergeantMajor},
-    {IzborNaIgra::kSantaseButton, "Schnapsen (66)", IzborNaIgra::kSchnapsen},
-    {IzborNaIgra::kTablaButton, "Backgammon", IzborNaIgra::kBackgammon},
-    {IzborNaIgra::kBridgeButton, "Bridge", IzborNaIgra::kBridge},
-    {IzborNaIgra::kPokerButton, "Poker", IzborNaIgra::kPoker},
-    {IzborNaIgra::kOnlineButton, "Online Game", IzborNaIgra::kOnline},
-    {IzborNaIgra::kExitButton, "Exit", 0},
-};
 } // namespace
 
-IzborNaIgra::IzborNaIgra(CWnd* parent) : CDialog(SelectionTemplate(), parent) {}
+IzborNaIgra::IzborNaIgra(std::span<const GameDescription* const> games, CWnd* parent)
+    : CDialog(SelectionTemplate(games), parent), m_games(games) {}
 
 BOOL IzborNaIgra::OnInitDialog() {
     SetWindowText(Main::LanguageText("Select a Game"));
     CDialog::OnInitDialog();
-    for (const Button& b : kButtons)
-        SetDlgItemText(b.id, Main::LanguageText(b.key));
+    for (const GameDescription* game : m_games)
+        SetDlgItemText(game->button.id, Main::LanguageText(game->button.caption));
+    SetDlgItemText(kOnlineButton, Main::LanguageText("Online Game"));
+    SetDlgItemText(kExitButton, Main::LanguageText("Exit"));
     m_toolTip.Create(this);
     const CString game = Main::LanguageText("Game") + " ";
-    for (const Button& b : kButtons) {
-        if (b.id == kOnlineButton) continue; // the online button has no tip
-        CString tip = b.id == kExitButton ? Main::LanguageText("Exit") : game + Main::LanguageText(b.key);
-        m_toolTip.AddWindowTool(GetDlgItem(b.id), tip);
-    }
+    for (const GameDescription* g : m_games)
+        m_toolTip.AddWindowTool(GetDlgItem(g->button.id), game + Main::LanguageText(g->button.caption));
+    // The online button has no tip.
+    m_toolTip.AddWindowTool(GetDlgItem(kExitButton), Main::LanguageText("Exit"));
     return TRUE;
 }
 
@@ -63,11 +52,11 @@ bool IzborNaIgra::OnCommand(UINT id) {
         EndDialog(IDCANCEL);
         return true;
     }
-    for (const Button& b : kButtons)
-        if (b.id == int(id) && b.code != 0) {
-            m_choice = b.code;
-            EndDialog(IDOK);
-            return true;
-        }
-    return CDialog::OnCommand(id);
+    int code = int(id) == kOnlineButton ? kOnline : 0;
+    for (const GameDescription* game : m_games)
+        if (game->button.id == int(id)) code = game->selection;
+    if (code == 0) return CDialog::OnCommand(id);
+    m_choice = code;
+    EndDialog(IDOK);
+    return true;
 }

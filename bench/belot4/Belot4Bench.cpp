@@ -8,6 +8,7 @@
 // TRUMVALE_BENCH_MATCHES matches (default 20000), one seed per match, and reports the
 // computer pair's share of matches won with its 95 % confidence interval.
 #include "Belot4Players.h"
+#include "BelotDescription.h"
 #include "MessageBox.h"
 #include "Profile.h"
 #include "Random.h"
@@ -65,7 +66,7 @@ class Driver {
     void NewMatch() {
         m_matchOver = false;
         // The history record of each match is appended to the profile: keep it from growing.
-        platform::WriteProfileString("Options", "Belot4", "");
+        platform::WriteProfileString("Options", BelotDescription::kBelot4.name, "");
         if (m_started) {
             m.InitNewGame();
         } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Announcement.h"
+#include "BelotDescription.h"
 #include "DlgNaddavane.h"
 #include "DlgORezultat.h"
 #include "Main.h"

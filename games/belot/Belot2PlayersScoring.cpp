@@ -151,8 +151,9 @@ void Belot2Players::InitORezDlg() {
     std::tm local{};
     localtime_r(&now, &local);
     const bool won = total1 > total2;
-    score_history::Append("Belot2", score_history::Record(local, score_history::Players(Name[1], Name[2]),
-                                                          score_history::Totals(total1, total2), won));
+    score_history::Append(BelotDescription::kBelot2.name,
+                          score_history::Record(local, score_history::Players(Name[1], Name[2]),
+                                                score_history::Totals(total1, total2), won));
     if (won)
         ++sheet.m_won;
     else

@@ -178,7 +178,7 @@ void Belot3Players::InitORezDlg() {
     std::tm local{};
     localtime_r(&now, &local);
     const bool won = t1 >= t2 && t1 >= t3;
-    score_history::Append("Belot3",
+    score_history::Append(BelotDescription::kBelot3.name,
                           score_history::Record(local, score_history::Players(Name[1], Name[2], Name[3]),
                                                 score_history::Totals(t1, t2, t3), won));
     int winner = 0;

@@ -197,8 +197,9 @@ void Belot4Players::MatchDecision() {
     localtime_r(&now, &local);
     const bool won = t1 > t2;
     score_history::Append(
-        "Belot4", score_history::Record(local, score_history::PlayersFour(Name[1], Name[2], Name[3], Name[4]),
-                                        score_history::Totals(t1, t2), won));
+        BelotDescription::kBelot4.name,
+        score_history::Record(local, score_history::PlayersFour(Name[1], Name[2], Name[3], Name[4]),
+                              score_history::Totals(t1, t2), won));
     if (won)
         ++sheet.m_won;
     else

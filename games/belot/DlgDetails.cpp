@@ -25,48 +25,40 @@ DialogTemplate DetailsTemplate() {
             {DlgDetails::kFrameThird, DialogControl::GroupBox, WS_HIDDEN | WS_DISABLED, "", 12, 241, 8, 9},
         }};
 }
-
-bool IsBelote(const CString& game) {
-    return game == "Belot4" || game == "Belot3" || game == "Belot2";
-}
 } // namespace
 
 DlgDetails::DlgDetails(CWnd* parent) : CDialog(DetailsTemplate(), parent) {}
 
-UINT DlgDetails::GetCardBitmapId(const CString& game, int code) {
-    static constexpr int kBeloteRanks[9] = {0, 7, 8, 9, 11, 12, 13, 10, 14};
-    static constexpr int kSantaseRanks[7] = {0, 9, 11, 12, 13, 10, 14};
-    const int suit = code / 10, k = code % 10;
-    if (suit >= 1 && suit <= 4) {
-        if (IsBelote(game) && k >= 1 && k <= 8) return UINT(100 * suit + kBeloteRanks[k]);
-        if (game == "Santase" && k >= 1 && k <= 6) return UINT(100 * suit + kSantaseRanks[k]);
-    }
-    return UINT(code);
+void DlgDetails::SetGame(const GameRow& game) {
+    m_igra = game.name;
+    m_layout = game.details ? *game.details : DetailsLayout{};
 }
 
-DlgDetails::Layout DlgDetails::LayoutFor(const CString& game) {
-    if (game == "Belot4") return {1, 32, 4, {0, 35, 230, 65, 260}};
-    if (game == "Belot3") return {1, 24, 3, {0, 33, 169, 305, 0}};
-    if (game == "Belot2") return {1, 16, 2, {0, 50, 245, 0, 0}};
-    if (game == "Santase") return {1, 24, 2, {0, 50, 245, 0, 0}};
-    return {};
+UINT DlgDetails::GetCardBitmapId(const GameRow& game, int code) {
+    return GetCardBitmapId(game.details ? *game.details : DetailsLayout{}, code);
+}
+
+UINT DlgDetails::GetCardBitmapId(const DetailsLayout& layout, int code) {
+    const int suit = code / 10, k = code % 10;
+    if (suit >= 1 && suit <= 4 && k >= 1 && k < int(layout.ranks.size()) && layout.ranks[std::size_t(k)] != 0)
+        return UINT(100 * suit + layout.ranks[std::size_t(k)]);
+    return UINT(code);
 }
 
 std::array<POINT, 53> DlgDetails::CardPositions() const {
     std::array<POINT, 53> positions;
     positions.fill({-1, -1});
-    const Layout layout = LayoutFor(m_igra);
-    const int seats = m_igra == "Belot4" ? 4 : m_igra == "Belot3" ? 3 : 2;
+    const DetailsLayout& layout = m_layout;
     int x = 10, y = 10, drawn = 0;
-    for (int n = layout.first; n <= layout.last; ++n) {
-        if (m_igra == "Santase" && m_izigraniKarti[std::size_t(n)] == 0) continue; // skipped, takes no place
+    for (int n = 1; n <= layout.cards; ++n) {
+        if (layout.skipEmpty && m_izigraniKarti[std::size_t(n)] == 0) continue; // takes no place
         ++drawn;
         const int trick = (n - 1) / layout.perTrick + 1;
         const int winner = trick < int(m_koiVzema.size()) ? m_koiVzema[std::size_t(trick)] : 0;
-        if (winner >= 1 && winner <= seats) y = layout.rowTop[std::size_t(winner)];
+        if (winner >= 1 && winner <= layout.seats) y = layout.rowTop[std::size_t(winner)];
         positions[std::size_t(n)] = {x, y};
         x += 15;
-        if ((m_igra == "Santase" ? drawn : n) % layout.perTrick == 0) x += 30;
+        if ((layout.skipEmpty ? drawn : n) % layout.perTrick == 0) x += 30;
     }
     return positions;
 }
@@ -79,10 +71,9 @@ BOOL DlgDetails::OnInitDialog() {
     };
     m_name1 = name(1, host);
     m_name2 = name(2, Main::LanguageText("Computer2"));
-    const bool three = m_igra == "Belot3" || m_igra == "Belot4";
-    m_name3 = three ? name(3, Main::LanguageText("Computer3")) : CString();
-    m_name4 = m_igra == "Belot4" ? name(4, Main::LanguageText("Computer4")) : CString();
-    if (m_igra == "Belot3") {
+    m_name3 = m_layout.seats >= 3 ? name(3, Main::LanguageText("Computer3")) : CString();
+    m_name4 = m_layout.seats >= 4 ? name(4, Main::LanguageText("Computer4")) : CString();
+    if (m_layout.seats == 3) {
         // Three bands across the dialog, one per player.
         GetDlgItem(kName2)->MoveWindow(15, 150, 185, 13);
         GetDlgItem(kName3)->MoveWindow(15, 285, 185, 12);
@@ -113,14 +104,13 @@ void DlgDetails::DrawCards(CDC* dc) {
     // The faces the table shows, loaded anew for every paint.
     const auto faces = CardArtLoader::OpenFaces();
     const std::array<POINT, 53> positions = CardPositions();
-    const Layout layout = LayoutFor(m_igra);
     CDC memory;
     memory.CreateCompatibleDC(dc);
-    for (m_index = layout.first; m_index <= layout.last; ++m_index) {
+    for (m_index = 1; m_index < int(positions.size()); ++m_index) {
         POINT at = positions[std::size_t(m_index)];
         if (at.x < 0) continue;
         CBitmap picture;
-        faces->GetBitmap(&picture, GetCardBitmapId(m_igra, m_izigraniKarti[std::size_t(m_index)]));
+        faces->GetBitmap(&picture, GetCardBitmapId(m_layout, m_izigraniKarti[std::size_t(m_index)]));
         m_x = at.x;
         m_y = at.y;
         if (!picture.GetSafeHandle()) continue;

@@ -2,6 +2,7 @@
 // (or side) that took the trick, with the players' names beside the rows.
 #pragma once
 
+#include "GameDescription.h"
 #include "Platform.h"
 
 #include <array>
@@ -25,14 +26,12 @@ class DlgDetails : public CDialog {
     void OnPaint(CDC* dc) override;
     void DrawCards(CDC* dc);
 
-    // The face picture id of a played-card code for a game type.
-    static UINT GetCardBitmapId(const CString& game, int code);
+    // The deal is one of this game's: its name and its layout.
+    void SetGame(const GameRow& game);
+    // The face picture id of a played-card code of a game; unchanged when it is no card of it.
+    static UINT GetCardBitmapId(const GameRow& game, int code);
+    static UINT GetCardBitmapId(const DetailsLayout& layout, int code);
     // Where card n (from 1) lies, as DrawCards places it; {-1, -1} when it is not drawn.
-    struct Layout {
-        int first = 1, last = 0, perTrick = 1;
-        std::array<int, 5> rowTop{};
-    };
-    static Layout LayoutFor(const CString& game);
     std::array<POINT, 53> CardPositions() const;
 
     int m_y = 0;
@@ -40,6 +39,7 @@ class DlgDetails : public CDialog {
     int m_index = 0;
     std::array<int, 53> m_izigraniKarti{};
     CString m_igra;
+    DetailsLayout m_layout; // of the game m_igra
     std::array<int, 19> m_koiVzema{};
     CString m_name1, m_name2, m_name3, m_name4;
 };

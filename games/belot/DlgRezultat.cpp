@@ -1,5 +1,6 @@
 #include "DlgRezultat.h"
 
+#include "BelotDescription.h"
 #include "Main.h"
 
 namespace {
@@ -106,9 +107,9 @@ DialogTemplate ThreePlayers() {
 
 // Opens the details of a deal of `cards` cards.
 template <std::size_t N>
-void ShowDetails(DlgDetails& details, const char* game, const std::array<int, 9>& winners,
+void ShowDetails(DlgDetails& details, const GameRow& game, const std::array<int, 9>& winners,
                  const std::array<int, N>& cards) {
-    details.m_igra = game;
+    details.SetGame(game);
     details.m_koiVzema.fill(0);
     details.m_izigraniKarti.fill(0);
     for (int t = 1; t <= 8; ++t)
@@ -176,7 +177,7 @@ void DlgRezultat::DoDataExchange(CDataExchange* dx) {
 
 void DlgRezultat::OnDetails() {
     m_busy = 1;
-    ShowDetails(m_details, "Belot4", m_koiVzema, m_izigraniKarti);
+    ShowDetails(m_details, BelotDescription::kBelot4, m_koiVzema, m_izigraniKarti);
     m_busy = 0;
 }
 
@@ -210,7 +211,7 @@ void DlgRezultatB2P::DoDataExchange(CDataExchange* dx) {
 
 void DlgRezultatB2P::OnDetails() {
     DlgDetails details;
-    ShowDetails(details, "Belot2", m_koiVzema, m_izigraniKarti);
+    ShowDetails(details, BelotDescription::kBelot2, m_koiVzema, m_izigraniKarti);
 }
 
 DlgRezultatB3P::DlgRezultatB3P(CWnd* parent) : DealResultDialog(ThreePlayers(), parent) {}
@@ -248,5 +249,5 @@ void DlgRezultatB3P::DoDataExchange(CDataExchange* dx) {
 
 void DlgRezultatB3P::OnDetails() {
     DlgDetails details;
-    ShowDetails(details, "Belot3", m_koiVzema, m_izigraniKarti);
+    ShowDetails(details, BelotDescription::kBelot3, m_koiVzema, m_izigraniKarti);
 }

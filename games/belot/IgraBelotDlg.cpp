@@ -40,21 +40,21 @@ void IgraBelotDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Radio(dx, kTwoPlayers, m_players);
 }
 
-void IgraBelotDlg::ChooseMode(int base) {
+void IgraBelotDlg::ChooseMode(int twoPlayers) {
     UpdateData(TRUE);
-    Choose(base + m_players);
+    Choose(twoPlayers + m_players);
 }
 
 bool IgraBelotDlg::OnCommand(UINT id) {
     switch (int(id)) {
     case kLocalGame:
-        ChooseMode(1);
+        ChooseMode(kTwoPlayersLocal);
         return true;
     case kNetworkGame:
-        ChooseMode(4);
+        ChooseMode(kTwoPlayersNetwork);
         return true;
     case kOnlineGame:
-        ChooseMode(7);
+        ChooseMode(kTwoPlayersOnline);
         return true;
     case kExit:
         EndDialog(IDCANCEL);

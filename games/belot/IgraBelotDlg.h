@@ -22,10 +22,15 @@ class IgraBelotDlg : public ModeDialog {
     void DoDataExchange(CDataExchange* dx) override;
     bool OnCommand(UINT id) override;
 
-    // m_choice: 1..3 against the computer, 7..9 online, for 2..4 players (base + m_players).
+    // m_choice, for 2, 3 and 4 players: against the computer, in a network, online.
+    static constexpr int kTwoPlayersLocal = 1, kThreePlayersLocal = 2, kFourPlayersLocal = 3;
+    static constexpr int kTwoPlayersNetwork = 4;
+    static constexpr int kTwoPlayersOnline = 7, kThreePlayersOnline = 8, kFourPlayersOnline = 9;
+
     // 0, 1, 2 for 2, 3, 4 players; four players at first.
     int m_players = 2;
 
   private:
-    void ChooseMode(int base);
+    // The mode for the marked player count, counted from its two-player code.
+    void ChooseMode(int twoPlayers);
 };

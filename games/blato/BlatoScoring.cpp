@@ -2,6 +2,7 @@
 // fifteenth deal (history record, winner, New Game question) and a new game.
 #include "Blato.h"
 
+#include "BlatoDescription.h"
 #include "MessageBox.h"
 #include "ScoreHistory.h"
 
@@ -72,7 +73,7 @@ void Blato::InitORezDlg(CWnd* view) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    score_history::Append("Blato",
+    score_history::Append(BlatoDescription::kGame.name,
                           score_history::Record(local, score_history::Players(Name[1], Name[2], Name[3]),
                                                 score_history::Totals(totals[1], totals[2], totals[3]), won));
     if (won)

@@ -1,6 +1,7 @@
 #include "DlgRezultatSantase.h"
 
 #include "Main.h"
+#include "SantaseDescription.h"
 
 namespace {
 const DialogTemplate& Layout() {
@@ -56,7 +57,7 @@ bool DlgRezultatSantase::OnCommand(UINT id) {
 
 void DlgRezultatSantase::OnDetails() {
     DlgDetails details(this);
-    details.m_igra = "Santase";
+    details.SetGame(SantaseDescription::kGame);
     for (std::size_t t = 1; t < m_koiVzema.size(); ++t)
         details.m_koiVzema[t] = m_koiVzema[t];
     for (std::size_t n = 1; n < m_izigraniKarti.size(); ++n)

@@ -3,6 +3,7 @@
 #include "Santase.h"
 
 #include "MessageBox.h"
+#include "SantaseDescription.h"
 #include "ScoreHistory.h"
 
 #include <ctime>
@@ -56,9 +57,10 @@ void Santase::DealEnd(CWnd* view) {
         std::tm local{};
         localtime_r(&now, &local);
         const bool won = GamePoints[1] > GamePoints[2];
-        score_history::Append(
-            "Santase", score_history::Record(local, score_history::Players(Name[1], Name[2]),
-                                             score_history::Totals(GamePoints[1], GamePoints[2]), won));
+        score_history::Append(SantaseDescription::kGame.name,
+                              score_history::Record(local, score_history::Players(Name[1], Name[2]),
+                                                    score_history::Totals(GamePoints[1], GamePoints[2]),
+                                                    won));
         if (Online)
             SendOnline(CString(won ? "$n1|" : "$n0|") + IntToString(GamePoints[1]) + " : " +
                        IntToString(GamePoints[2]));

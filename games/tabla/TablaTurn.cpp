@@ -4,6 +4,7 @@
 
 #include "MessageBox.h"
 #include "ScoreHistory.h"
+#include "TablaDescription.h"
 
 #include <ctime>
 
@@ -131,8 +132,9 @@ void Tabla::GameOver() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    score_history::Append("Tabla", score_history::Record(local, score_history::Players(Name[1], Name[2]),
-                                                         won ? "1-0" : "0-1", won));
+    score_history::Append(
+        TablaDescription::kGame.name,
+        score_history::Record(local, score_history::Players(Name[1], Name[2]), won ? "1-0" : "0-1", won));
     AfxMessageBox(LanguageText("The game profit2") + " " + LanguageText(Name[won ? 1 : 2]), MB_OK);
     // Online the server starts a game only when an opponent joins: no new game on this board.
     if (Online == 1) return;

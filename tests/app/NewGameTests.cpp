@@ -1,3 +1,4 @@
+#include "BelotDescription.h"
 #include "CMainFrame.h"
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
@@ -7,6 +8,7 @@
 #include "Paths.h"
 #include "Profile.h"
 #include "Resources.h"
+#include "SantaseDescription.h"
 #include "TestKit.h"
 #include "TestShell.h"
 
@@ -76,7 +78,7 @@ TEST(NewGame, CancelInTheModeDialogReturnsToTheSelectionWithoutCounting) {
     kit::ScriptedUi ui;
     Shell shell;
     std::vector<CString> captions;
-    Answer(ui, {IzborNaIgra::kBelotButton, IgraBelotDlg::kExit, IzborNaIgra::kExitButton}, &captions);
+    Answer(ui, {BelotDescription::kButton, IgraBelotDlg::kExit, IzborNaIgra::kExitButton}, &captions);
     shell.view->OnCommand(res::ID_SELECT_GAME);
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[0], CString("Select a Game"));
@@ -90,7 +92,7 @@ TEST(NewGame, ChoosingBeloteOnlineCountsAndStartsNoGame) {
     kit::ScriptedUi ui;
     Shell shell;
     for (int round = 1; round <= 2; ++round) {
-        Answer(ui, {IzborNaIgra::kBelotButton, IgraBelotDlg::kOnlineGame});
+        Answer(ui, {BelotDescription::kButton, IgraBelotDlg::kOnlineGame});
         shell.view->OnSelectGame();
         EXPECT_EQ(platform::GetProfileInt("Options", "igribelot", 0), round);
         EXPECT_TRUE(shell.view->m_igra.IsEmpty());
@@ -120,9 +122,9 @@ TEST(NewGame, WithoutCardFacesNothingPlaysBehindTheLastMessages) {
         std::vector<int> modeButtons;
     };
     const Case cases[] = {
-        {IzborNaIgra::kBelotButton, {IgraBelotDlg::kTwoPlayers, IgraBelotDlg::kLocalGame}},
-        {IzborNaIgra::kBelotButton, {IgraBelotDlg::kFourPlayers, IgraBelotDlg::kLocalGame}},
-        {IzborNaIgra::kSantaseButton, {IgraSantaseDlg::kLocalGame}},
+        {BelotDescription::kButton, {IgraBelotDlg::kTwoPlayers, IgraBelotDlg::kLocalGame}},
+        {BelotDescription::kButton, {IgraBelotDlg::kFourPlayers, IgraBelotDlg::kLocalGame}},
+        {SantaseDescription::kButton, {IgraSantaseDlg::kLocalGame}},
     };
     for (const Case& c : cases) {
         kit::TempProfile profile;

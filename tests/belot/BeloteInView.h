@@ -3,6 +3,7 @@
 // otherwise. Every dialog shown is noted by its caption.
 #pragma once
 
+#include "BelotDescription.h"
 #include "DlgNaddavane.h"
 #include "IgraBelotDlg.h"
 #include "IzborNaIgra.h"
@@ -18,7 +19,7 @@ template <class Game, int PlayersButton, int Bid> class BeloteInView : public ::
     void SetUp() override {
         ui.dialogScript = [this](CDialog& d) {
             dialogs.push_back(d.GetWindowText());
-            if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kBelotButton);
+            if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(BelotDescription::kButton);
             if (dynamic_cast<IgraBelotDlg*>(&d)) {
                 d.ClickButton(PlayersButton);
                 d.ClickButton(IgraBelotDlg::kLocalGame);

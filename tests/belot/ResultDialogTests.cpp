@@ -1,28 +1,36 @@
+#include "BelotDescription.h"
 #include "CardArtLibrary.h"
 #include "DlgRezultat.h"
 #include "Profile.h"
+#include "SantaseDescription.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
 
 TEST(DealDetails, PictureIdsOfPlayedCards) {
+    const GameRow& belot2 = BelotDescription::kBelot2;
+    const GameRow& belot3 = BelotDescription::kBelot3;
+    const GameRow& belot4 = BelotDescription::kBelot4;
+    const GameRow& santase = SantaseDescription::kGame;
+    const GameRow poker{}; // a game with no Details
     struct Case {
-        const char* game;
+        const GameRow& game;
         int code;
         UINT id;
     };
     const Case cases[] = {
-        {"Belot2", 11, 107},  {"Belot4", 18, 114},  {"Belot3", 37, 310},  {"Belot4", 44, 411},
-        {"Santase", 21, 209}, {"Santase", 45, 410}, {"Santase", 46, 414}, {"Santase", 47, 47},
-        {"Belot2", 0, 0},     {"Belot2", 19, 19},   {"Poker", 11, 11},
+        {belot2, 11, 107},  {belot4, 18, 114},  {belot3, 37, 310},  {belot4, 44, 411},
+        {santase, 21, 209}, {santase, 45, 410}, {santase, 46, 414}, {santase, 47, 47},
+        {belot2, 0, 0},     {belot2, 19, 19},   {poker, 11, 11},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DlgDetails::GetCardBitmapId(c.game, c.code), c.id) << c.game << c.code;
+        EXPECT_EQ(DlgDetails::GetCardBitmapId(c.game, c.code), c.id)
+            << (c.game.name ? c.game.name : "") << c.code;
 }
 
 TEST(DealDetails, CardsLieTrickByTrickInTheWinnersRow) {
     DlgDetails details;
-    details.m_igra = "Belot2";
+    details.SetGame(BelotDescription::kBelot2);
     details.m_koiVzema = {0, 1, 2, 2, 1, 0, 1, 1, 1};
     auto at = details.CardPositions();
     EXPECT_EQ(at[1].x, 10);
@@ -36,7 +44,7 @@ TEST(DealDetails, CardsLieTrickByTrickInTheWinnersRow) {
     EXPECT_EQ(at[10].y, 50) << "a winner of 0 keeps the previous row";
     EXPECT_EQ(at[17].x, -1);
 
-    details.m_igra = "Belot4";
+    details.SetGame(BelotDescription::kBelot4);
     details.m_koiVzema = {0, 3, 0, 0, 0, 0, 0, 0, 0};
     at = details.CardPositions();
     EXPECT_EQ(at[1].y, 65);
@@ -44,7 +52,7 @@ TEST(DealDetails, CardsLieTrickByTrickInTheWinnersRow) {
     details.m_koiVzema = {};
     EXPECT_EQ(details.CardPositions()[1].y, 10) << "no winner yet: the first row top";
 
-    details.m_igra = "Santase";
+    details.SetGame(SantaseDescription::kGame);
     details.m_koiVzema = {0, 1, 1, 1, 1, 1, 1, 1, 1};
     details.m_izigraniKarti = {};
     for (int n = 1; n <= 8; ++n)
@@ -97,7 +105,7 @@ TEST(DealResult, ButtonsOfTheTwoAndThreePlayerDialogs) {
 TEST(DealDetails, LooksLikeTheDeal) {
     kit::ScriptedUi ui;
     DlgDetails details;
-    details.m_igra = "Belot2";
+    details.SetGame(BelotDescription::kBelot2);
     details.m_koiVzema = {0, 1, 2, 1, 1, 2, 2, 1, 1};
     const int cards[17] = {0, 18, 11, 27, 28, 31, 35, 48, 41, 12, 13, 22, 24, 36, 37, 45, 46};
     for (int n = 1; n <= 16; ++n)
@@ -126,11 +134,12 @@ TEST(DealDetails, ShowTheFacesTheTableShows) {
         kit::ScriptedUi ui;
         platform::WriteProfileString("Options", "face", c.face);
         DlgDetails details;
-        details.m_igra = "Belot2";
+        details.SetGame(BelotDescription::kBelot2);
         details.m_koiVzema = {0, 1};
         details.m_izigraniKarti[1] = kCard;
         CBitmap expected, shown;
-        CardArtLibrary(c.shown).GetBitmap(&expected, DlgDetails::GetCardBitmapId("Belot2", kCard));
+        CardArtLibrary(c.shown).GetBitmap(&expected,
+                                          DlgDetails::GetCardBitmapId(BelotDescription::kBelot2, kCard));
         ASSERT_TRUE(expected.GetSafeHandle());
         shown.CreateCompatibleBitmap(nullptr, 71, 96);
         ui.dialogScript = [&](CDialog& d) {

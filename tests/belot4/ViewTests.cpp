@@ -2,6 +2,7 @@
 // dialog's default (four players on a fresh profile), a whole match played by the digit
 // keys through the view's timers, and pictures of the table and the dialogs.
 #include "Belot4Players.h"
+#include "BelotDescription.h"
 #include "BubbleWhileBidding.h"
 #include "IgraBelotDlg.h"
 #include "Profile.h"
@@ -23,7 +24,7 @@ class InView : public ::testing::Test {
     }
     int Answer(CDialog& d) {
         dialogs.insert(d.GetWindowText());
-        if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kBelotButton);
+        if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(BelotDescription::kButton);
         if (dynamic_cast<IgraBelotDlg*>(&d)) d.ClickButton(IgraBelotDlg::kLocalGame); // the default count
         if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) {
             if (pictures.insert("belot4_bidding").second) Save(*shell.view, "belot4_bidding");

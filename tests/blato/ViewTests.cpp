@@ -2,6 +2,7 @@
 // view's timers, keys and commands, with pictures of the table, the contract dialog and the
 // widow exchange.
 #include "Blato.h"
+#include "BlatoDescription.h"
 #include "IgraBlatoDlg.h"
 #include "Profile.h"
 #include "Resources.h"
@@ -15,7 +16,7 @@ class InView : public ::testing::Test {
   protected:
     void SetUp() override {
         ui.dialogScript = [this](CDialog& d) {
-            if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kBlatoButton);
+            if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(BlatoDescription::kButton);
             if (dynamic_cast<IgraBlatoDlg*>(&d)) d.ClickButton(IgraBlatoDlg::kLocalGame);
             if (auto* contract = dynamic_cast<DlgObiaviavaneBla*>(&d)) {
                 if (++contractShows == 1) return IDCANCEL; // Esc: it is asked again at once

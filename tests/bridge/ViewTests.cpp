@@ -1,6 +1,7 @@
 // Bridge reached through the game selection, its mode and bidding dialogs, the painted
 // table, and a picture of the deal and of the table after the auction.
 #include "Bridge.h"
+#include "BridgeDescription.h"
 #include "BridgeFixture.h"
 #include "GameTable.h"
 #include "IgraBridge.h"
@@ -160,7 +161,7 @@ TEST_F(BridgeInView, StartsFromItsSelectionCodeAndPlaysAfterTheAuction) {
     std::vector<CString> captions;
     ui.dialogScript = [&](CDialog& d) {
         captions.push_back(d.GetWindowText());
-        if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kBridgeButton);
+        if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(BridgeDescription::kButton);
         if (dynamic_cast<IgraBridge*>(&d))
             d.ClickButton(captions.size() == 2 ? IDCANCEL : IgraBridge::kLocalGame);
         if (dynamic_cast<Bidding_Bridge*>(&d)) {

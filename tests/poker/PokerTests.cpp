@@ -3,6 +3,7 @@
 #include "GameTable.h"
 #include "IgraPoker.h"
 #include "Poker.h"
+#include "PokerDescription.h"
 #include "Profile.h"
 #include "Random.h"
 #include "Resources.h"
@@ -250,7 +251,7 @@ TEST(PokerInView, StartsFromItsSelectionCodeWithTheMarkedSeats) {
     kit::ScriptedUi ui;
     TestShell shell;
     ui.dialogScript = [&](CDialog& d) {
-        if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kPokerButton);
+        if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(PokerDescription::kButton);
         if (dynamic_cast<IgraPoker*>(&d)) {
             kit::SaveBuffer(&d, "poker_mode_dialog");
             d.ClickButton(IgraPoker::kLocalGame);

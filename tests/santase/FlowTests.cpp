@@ -151,10 +151,10 @@ TEST_F(SantaseTest, TheMatchEndsAtElevenWithTheHistoryRecord) {
 TEST(SantaseTable, TheRowsNameTheGameAndItsModeDialog) {
     const GameRow* row = game_table::Find("Santase");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->selection, IzborNaIgra::kSchnapsen);
+    EXPECT_EQ(row->selection, 2) << "the code of the Schnapsen button";
     EXPECT_EQ(row->mode, IgraSantaseDlg::kLocal);
     EXPECT_TRUE(row->automaticRelease);
-    const SelectionRow* selection = game_table::FindSelection(IzborNaIgra::kSchnapsen);
+    const GameDescription* selection = game_table::FindSelection(2);
     ASSERT_NE(selection, nullptr);
     EXPECT_STREQ(selection->counter, "igrisantase");
 }

@@ -4,6 +4,7 @@
 #include "DlgConnect.h"
 #include "IgraSantaseDlg.h"
 #include "Profile.h"
+#include "SantaseDescription.h"
 #include "SantaseFixture.h"
 #include "TestShell.h"
 
@@ -16,7 +17,7 @@ class InView : public ::testing::Test {
   protected:
     void Start(int mode) {
         ui.dialogScript = [this, mode](CDialog& d) {
-            if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(IzborNaIgra::kSantaseButton);
+            if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(SantaseDescription::kButton);
             if (dynamic_cast<IgraSantaseDlg*>(&d)) {
                 if (!modeShot) modeShot = !kit::SaveBuffer(&d, "santase_mode").empty();
                 d.ClickButton(mode);
@@ -142,7 +143,7 @@ TEST_F(InView, OpenCardsScoringAndOnline) {
                 d.ClickButton(IzborNaIgra::kExitButton);
                 return IDCANCEL;
             }
-            d.ClickButton(IzborNaIgra::kSantaseButton);
+            d.ClickButton(SantaseDescription::kButton);
         }
         if (dynamic_cast<IgraSantaseDlg*>(&d)) d.ClickButton(IgraSantaseDlg::kOnlineGame);
         if (dynamic_cast<DlgConnect*>(&d)) {

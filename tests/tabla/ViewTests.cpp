@@ -5,6 +5,7 @@
 #include "IzborNaIgra.h"
 #include "Profile.h"
 #include "Tabla.h"
+#include "TablaDescription.h"
 #include "TestKit.h"
 #include "TestShell.h"
 
@@ -17,7 +18,7 @@ class InView : public ::testing::Test {
         ui.dialogScript = [this, button](CDialog& d) {
             if (dynamic_cast<IzborNaIgra*>(&d)) {
                 if (++selections > 1) return IDCANCEL;
-                d.ClickButton(IzborNaIgra::kTablaButton);
+                d.ClickButton(TablaDescription::kButton);
             }
             if (dynamic_cast<IgraTabla*>(&d)) {
                 if (!dialogShot) dialogShot = !kit::SaveBuffer(&d, "tabla_mode").empty();
@@ -94,7 +95,7 @@ TEST_F(InView, TheOnlineChoiceGoesToTheConnectionAndBackToTheSelection) {
     ui.dialogScript = [&](CDialog& d) {
         if (dynamic_cast<IzborNaIgra*>(&d)) {
             if (++selections > 1) return IDCANCEL;
-            d.ClickButton(IzborNaIgra::kTablaButton);
+            d.ClickButton(TablaDescription::kButton);
         }
         if (dynamic_cast<IgraTabla*>(&d)) d.ClickButton(IgraTabla::kOnlineGame);
         if (dynamic_cast<DlgConnect*>(&d)) {
