@@ -3,6 +3,7 @@
 // back buffer, sounds dropped. Strength: the computer (player 2) against a player that picks
 // uniformly among its legal cards, over seeded deals, with the deal and match win rates and
 // their 95 % confidence intervals.
+#include "Interval.h"
 #include "MessageBox.h"
 #include "Random.h"
 #include "Santase.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -67,17 +67,6 @@ void ComputerOnlyDeals(benchmark::State& state) {
     Restore();
 }
 BENCHMARK(ComputerOnlyDeals)->Unit(benchmark::kMicrosecond);
-
-struct Interval {
-    double rate, low, high;
-};
-Interval Wilson(long wins, long n) {
-    if (n == 0) return {0, 0, 0};
-    const double z = 1.96, p = double(wins) / double(n), z2n = z * z / double(n);
-    const double centre = (p + z2n / 2) / (1 + z2n);
-    const double half = z * std::sqrt(p * (1 - p) / double(n) + z2n / (4 * double(n))) / (1 + z2n);
-    return {p, centre - half, centre + half};
-}
 
 void StrengthAgainstRandom(benchmark::State& state) {
     const long kDeals = state.range(0);

@@ -12,6 +12,7 @@
 // play, and turns of our computer that are no legal play under the standard rules (it need
 // not use both dice nor the larger one, and it bears off with a larger die from any point).
 #include "GnubgLink.h"
+#include "Interval.h"
 #include "MessageBox.h"
 #include "Random.h"
 #include "UiScript.h"
@@ -39,15 +40,6 @@ struct Tally {
     int computerTurns = 0, computerFewerDice = 0, computerOtherPlay = 0;
     std::string error;
 };
-
-// The 95 % Wilson score interval of a proportion.
-std::pair<double, double> Wilson(int wins, int n) {
-    if (n == 0) return {0, 1};
-    const double z = 1.959964, p = double(wins) / n;
-    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4.0 * n * n)) / (1 + z * z / n);
-    return {centre - half, centre + half};
-}
 
 class Match {
   public:
@@ -203,20 +195,21 @@ void AgainstGnubgBeginner(benchmark::State& state) {
         state.SkipWithError("gnubg stopped answering");
         return;
     }
-    const auto [low, high] = Wilson(tally.computerWins, tally.games);
+    const Interval won = Wilson(tally.computerWins, tally.games);
     std::fprintf(
         stderr,
         "our computer against gnubg (Beginner): %d of %d games won, %.1f %% (95 %% Wilson: %.1f-%.1f %%)\n"
         "gnubg turns %d: no play %d, refused by our rules %d, further moves our rules demanded %d\n"
         "our computer's turns %d: not a standard play %d (fewer dice than the standard rules demand %d, "
         "another play %d)\n",
-        tally.computerWins, tally.games, 100.0 * tally.computerWins / tally.games, 100 * low, 100 * high,
-        tally.gnubgTurns, tally.gnubgNoPlay, tally.gnubgRefused, tally.extraMoves, tally.computerTurns,
-        tally.computerFewerDice + tally.computerOtherPlay, tally.computerFewerDice, tally.computerOtherPlay);
+        tally.computerWins, tally.games, 100.0 * tally.computerWins / tally.games, 100 * won.low,
+        100 * won.high, tally.gnubgTurns, tally.gnubgNoPlay, tally.gnubgRefused, tally.extraMoves,
+        tally.computerTurns, tally.computerFewerDice + tally.computerOtherPlay, tally.computerFewerDice,
+        tally.computerOtherPlay);
     state.counters["games"] = tally.games;
     state.counters["win_rate"] = double(tally.computerWins) / tally.games;
-    state.counters["wilson_low"] = low;
-    state.counters["wilson_high"] = high;
+    state.counters["wilson_low"] = won.low;
+    state.counters["wilson_high"] = won.high;
     state.counters["gnubg_refused"] = tally.gnubgRefused;
     state.counters["extra_moves"] = tally.extraMoves;
     state.counters["computer_fewer_dice"] = tally.computerFewerDice;

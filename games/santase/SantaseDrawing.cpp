@@ -125,8 +125,10 @@ void Santase::OnMouseMove(CWnd* view, int x, int y) {
 
 HCURSOR Santase::ChooseCursor(POINT point, const Main& shell) const {
     if (Faza < kPhaseOpen || m_dealOver) return shell.CursorNormal;
-    if (Faza == kPhaseOpen && InsideCard(kTrumpSlot, point) && Karti[kTrumpSlot] != 0)
-        return CanPlayCard(kTrumpSlot) ? shell.CursorPlay : shell.CursorNormal;
+    // Over the trump card: exchanging or closing now, or else a refusal (also once the talon
+    // is used up and the card is gone).
+    if (Faza == kPhaseOpen && InsideCard(kTrumpSlot, point))
+        return Karti[kTrumpSlot] != 0 && CanPlayCard(kTrumpSlot) ? shell.CursorPlay : shell.CursorNo;
     for (int slot = 1; slot <= std::min(m_cardsInHand, kHandSize); ++slot)
         if (InsideCard(slot, point) && Karti[std::size_t(slot)] != 0) return CardCursor(slot, shell);
     return shell.CursorNormal;

@@ -258,17 +258,18 @@ bool Santase::CanPlayCard(int slot) const {
     return card != 0 && IsLegal(1, card);
 }
 
+// No move follows a side's 66: neither exchanging nor closing.
 bool Santase::MayExchange(int player) const {
-    return Faza == kPhaseOpen && KoiPuskaParvi == player && MasaKarta[std::size_t(player)] == 0 &&
-           BrVziatki >= 1 && BrVziatki <= 4 && HoldsTrumpNine(player);
+    return !DealFinished() && Faza == kPhaseOpen && KoiPuskaParvi == player &&
+           MasaKarta[std::size_t(player)] == 0 && BrVziatki >= 1 && BrVziatki <= 4 && HoldsTrumpNine(player);
 }
 
 bool Santase::MayClose(int player) const {
     // Online the closing must reach the other program before the leader's card, so that
     // both close from the same trick: the leader closes before playing to it.
     if (Online && MasaKarta[std::size_t(player)] != 0) return false;
-    return Faza == kPhaseOpen && KoiPuskaParvi == player && BrVziatki >= 1 && BrVziatki <= 4 &&
-           !HoldsTrumpNine(player);
+    return !DealFinished() && Faza == kPhaseOpen && KoiPuskaParvi == player && BrVziatki >= 1 &&
+           BrVziatki <= 4 && !HoldsTrumpNine(player);
 }
 
 void Santase::PlayCard(CWnd* view, int player, int slot) {

@@ -39,6 +39,8 @@ class Tabla : public Main {
     void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) override;
     // Leaving an online game always abandons it.
     bool LeavingAbandonsMatch() const override { return Online == 1; }
+    // A board game has no hidden hands to open.
+    bool OffersOpenCards() const override { return false; }
 
     // --- Set-up (board model)
     void SetView(CWnd* view) { m_view = view; }

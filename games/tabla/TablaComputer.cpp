@@ -28,8 +28,11 @@ bool Tabla::TryBearOff(int pool) {
     return MovePool(pool, p.x, p.y);
 }
 
+// Every own checker is a candidate with its place: a point, the bar (25) or borne off (-1).
+// A borne-off anchor only ever matters to the two-step cover, which moves a checker toward
+// it; the one-die cover would drop onto it, which TryMove refuses.
 bool Tabla::AnchorMatches(int anchor, int p) const {
-    if (p < 0 || p > 23) return false;
+    if (p < -1 || p > kBar2) return false;
     switch (anchor) {
     case kExposedBlot:
         return CountPools(p, 2) == 1 && EnemyAhead(2, p);

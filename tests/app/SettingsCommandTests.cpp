@@ -47,6 +47,12 @@ TEST(SettingsCommands, OpenCardsEntryFollowsTheGame) {
     game->OpenCards = 1;
     platform::UpdateMenus(shell.frame);
     EXPECT_TRUE(menu->IsItemChecked(res::ID_OPEN_CARDS));
+    // Backgammon has no hands to open: the entry is disabled and unchecked.
+    Tabla* tabla = Start<Tabla>(shell, "Tabla");
+    tabla->OpenCards = 1;
+    platform::UpdateMenus(shell.frame);
+    EXPECT_FALSE(menu->IsItemEnabled(res::ID_OPEN_CARDS));
+    EXPECT_FALSE(menu->IsItemChecked(res::ID_OPEN_CARDS));
 }
 
 TEST(SettingsCommands, SpeedRestartsTheTimersAndSetsTheFlightStep) {

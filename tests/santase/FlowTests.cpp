@@ -84,6 +84,33 @@ TEST_F(SantaseTest, AMarriageReachingSixtySixEndsTheDealBeforeTheAnswer) {
     EXPECT_EQ(game.Faza, Santase::kPhaseDealing) << "the next deal";
 }
 
+TEST_F(SantaseTest, AfterSixtySixTheTrumpCardNeitherClosesNorExchanges) {
+    ui.messageBoxAnswer = IDNO;
+    const std::vector<int> talon{C(kClubs, kJack), C(kClubs, kTen)};
+    auto expectUntouched = [&](const char* what) {
+        EXPECT_FALSE(game.CanPlayCard(Santase::kTrumpSlot)) << what;
+        Click(Santase::kTrumpSlot);
+        EXPECT_EQ(game.Faza, Santase::kPhaseOpen) << what;
+        EXPECT_EQ(game.m_closer, 0) << what;
+        EXPECT_EQ(game.m_exchangeState, 0) << what;
+        EXPECT_EQ(game.Karti[Santase::kTrumpSlot], Tr(5)) << what;
+    };
+    // The leader's marriage took it past 65; the turn tick has not ended the deal yet.
+    SetUpPlay(game, kHearts, {C(kClubs, kQueen), C(kClubs, kKing), C(kSpades, kJack)},
+              {C(kDiamonds, kNine), C(kDiamonds, kAce)}, talon, Tr(5), 1, 3);
+    game.DealPoints[1] = 60;
+    Click(game.PuskCard(C(kClubs, kQueen), 1));
+    ASSERT_EQ(game.DealPoints[1], 80);
+    while (game.MoveFlag)
+        game.OnTimer1(&view);
+    expectUntouched("closing after the marriage");
+    // A trick took the leader past 65, and it holds the nine of trumps.
+    SetUpPlay(game, kHearts, {C(kClubs, kQueen), C(kSpades, kJack), Tr(1)},
+              {C(kDiamonds, kNine), C(kDiamonds, kAce)}, talon, Tr(5), 1, 3);
+    game.DealPoints[1] = 70;
+    expectUntouched("exchanging the nine");
+}
+
 TEST_F(SantaseTest, TheComputersMarriageReachingSixtySixIsNotAnswered) {
     ui.messageBoxAnswer = IDNO;
     int results = 0;

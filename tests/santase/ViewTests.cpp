@@ -9,6 +9,7 @@
 #include "TestShell.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 using namespace santase_test;
@@ -119,6 +120,38 @@ TEST_F(InView, MarriageLabelAndClosedTalon) {
     EXPECT_EQ(g.DealPoints[1], 20);
     ASSERT_TRUE(TickUntil([&] { return !g.MoveFlag; }));
     EXPECT_FALSE(Shot("santase_marriage_closed").empty());
+}
+
+TEST(SantaseCursor, OverTheTrumpCardOnlyExchangeOrCloseShowsPlay) {
+    kit::TempProfile profile;
+    TestShell shell;
+    auto owned = std::make_unique<Santase>();
+    Santase& game = *owned;
+    shell.view->SetActiveGame("Santase", std::move(owned));
+    game.InitSp();
+    const Main& m = shell.view->m_main;
+    struct Case {
+        const char* what;
+        int tricks, trumpCard, leader, points;
+        HCURSOR expected;
+    };
+    const Case cases[] = {
+        {"second trick, leading: close", 1, Tr(5), 1, 0, m.CursorPlay},
+        {"fifth trick, leading: close", 4, Tr(5), 1, 0, m.CursorPlay},
+        {"before the first trick", 0, Tr(5), 1, 0, m.CursorNo},
+        {"after the fifth trick", 5, Tr(5), 1, 0, m.CursorNo},
+        {"after the fifth trick, the card gone", 5, 0, 1, 0, m.CursorNo},
+        {"the opponent leads", 2, Tr(5), 2, 0, m.CursorNo},
+        {"the leader has 66", 2, Tr(5), 1, 70, m.CursorNo},
+    };
+    const POINT at = game.ClickXY[Santase::kTrumpSlot];
+    for (const Case& c : cases) {
+        SetUpPlay(game, kHearts, {C(kClubs, kNine), C(kClubs, kAce)},
+                  {C(kDiamonds, kNine), C(kDiamonds, kAce)}, {C(kClubs, kJack), C(kClubs, kTen)}, c.trumpCard,
+                  c.leader, c.tricks);
+        game.DealPoints[std::size_t(c.leader)] = c.points;
+        EXPECT_EQ(shell.view->ChooseCursor({at.x + 5, at.y + 5}), c.expected) << c.what;
+    }
 }
 
 TEST_F(InView, OpenCardsScoringAndOnline) {

@@ -195,6 +195,29 @@ TEST_F(TablaTest, BorneOffCheckersNeverReturn) {
     EXPECT_EQ(game.m_moves, (std::array<int, 4>{}));
 }
 
+// The same for the local side: a checker sent to the bar after ten were borne off does not
+// make the borne-off ones bar checkers; with the entry closed the turn passes on the next tick.
+TEST_F(TablaTest, TheLocalSidesBorneOffCheckersNeverReturnAndTheTurnPasses) {
+    SetPosition(game, {{Tabla::kBar1, 1}, {20, 4}}, // ten of player 1 are off
+                {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {10, 3}});
+    SetTurn(game, 1, {3, 5, 0, 0});
+    EXPECT_FALSE(game.HaveMove(1));
+    int off = 0;
+    for (int pool = 0; pool < 15; ++pool) {
+        if (game.GetPoolRect(pool) != -1) continue;
+        ++off;
+        EXPECT_EQ(game.GetSourceRect(pool), Tabla::kOff);
+        for (int t = 0; t < 24; ++t) {
+            const POINT drop = game.DropPoint(t);
+            EXPECT_FALSE(game.MovePool(pool, drop.x, drop.y)) << t;
+        }
+    }
+    EXPECT_EQ(off, 10);
+    game.OnTimer3(&view);
+    EXPECT_EQ(game.KoiENaRed, 2);
+    EXPECT_EQ(game.m_moves, (std::array<int, 4>{}));
+}
+
 TEST_F(TablaTest, RemovingFromANinePointFillsTheSlotsInOrder) {
     SetPosition(game, {{18, 9}, {0, 6}}, {{5, 15}});
     SetTurn(game, 1, {1, 0, 0, 0});

@@ -103,7 +103,49 @@ INSTANTIATE_TEST_SUITE_P(
         // Rule 2: a lone exposed checker is covered from a point holding exactly one.
         ComputerCase{"CoversAnExposedBlot", {{0, 15}}, {{8, 1}, {11, 1}, {5, 13}}, {3, 5, 0, 0}, 11, 8},
         // Rule 11: the first move of a double from the highest point with five or more.
-        ComputerCase{"DoubleFromAFivePoint", {{0, 15}}, {{12, 5}, {5, 10}}, {2, 2, 2, 2}, 12, 10}),
+        ComputerCase{"DoubleFromAFivePoint", {{0, 15}}, {{12, 5}, {5, 10}}, {2, 2, 2, 2}, 12, 10},
+        // The bar is the place of a checker there. Rule 24: a lone exposed checker on the bar
+        // runs in two steps (first the larger die from the bar, landing one pip in).
+        ComputerCase{"RunsALoneBarCheckerInTwoSteps",
+                     {{3, 1}, {4, 2}, {5, 1}, {10, 1}, {11, 1}, {14, 1}, {19, 3}, {20, 2}, {21, 3}},
+                     {{Tabla::kBar2, 1}, {0, 1}, {6, 2}, {8, 1}, {15, 1}, {16, 1}, {17, 1}, {22, 5}, {23, 2}},
+                     {1, 2, 0, 0},
+                     Tabla::kBar2,
+                     23},
+        // Rule 25: one die, onto a point of its own.
+        ComputerCase{"RunsALoneBarCheckerWithOneDie",
+                     {{0, 2}, {3, 3}, {10, 3}, {15, 3}, {19, 4}},
+                     {{Tabla::kBar2, 1}, {22, 2}, {6, 5}, {12, 4}, {8, 3}},
+                     {2, 3, 0, 0},
+                     Tabla::kBar2,
+                     22},
+        // Rules 28 and 29: two on the bar are no blot; they run as any checker does.
+        ComputerCase{"RunsFromTheBarInTwoSteps",
+                     {{0, 2}, {3, 3}, {10, 3}, {15, 3}, {19, 4}},
+                     {{Tabla::kBar2, 2}, {22, 3}, {6, 5}, {12, 5}},
+                     {1, 2, 0, 0},
+                     Tabla::kBar2,
+                     23},
+        ComputerCase{"RunsFromTheBarWithOneDie",
+                     {{0, 2}, {3, 3}, {10, 3}, {15, 3}, {19, 4}},
+                     {{Tabla::kBar2, 2}, {22, 3}, {6, 5}, {12, 5}},
+                     {2, 3, 0, 0},
+                     Tabla::kBar2,
+                     22},
+        // Rules 7 and 15: a borne-off checker is an anchor for the two-step cover, which then
+        // starts the checker standing the pip sum short of it (one, or three or more there).
+        ComputerCase{"CoversTowardABorneOffCheckerFromABlot",
+                     {{10, 2}, {16, 3}, {18, 4}, {20, 3}, {23, 3}},
+                     {{4, 1}, {5, 4}, {8, 3}, {13, 3}},
+                     {2, 3, 0, 0},
+                     4,
+                     2},
+        ComputerCase{"CoversTowardABorneOffCheckerFromAPoint",
+                     {{10, 3}, {16, 4}, {18, 4}, {22, 4}},
+                     {{4, 3}, {13, 3}, {20, 2}},
+                     {2, 3, 0, 0},
+                     4,
+                     2}),
     [](const ::testing::TestParamInfo<ComputerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TablaTest, TheStarterIsAlwaysOneOfTheTwoSides) {
