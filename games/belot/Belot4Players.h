@@ -148,6 +148,13 @@ class Belot4Players : public Belot {
     bool m_localBelote = true;
     // Voids, signals and the played-card inferences of a card.
     void LearnFromCard(int seat, int card);
+    // The deal's scoring, step by step: belotes, announcements, game points (the capot bonus,
+    // then the contract undoubled, or doubled or redoubled); the hanging text leads the result.
+    void ScoreBelotes();
+    void ScoreAnnouncements();
+    void ScoreGamePoints();
+    void ScoreUndoubled(const CString& hanging);
+    void ScoreDoubled(const CString& hanging);
     // The computer seat's card, one rule list per place in the trick: leading, second, third
     // (the partner led) and fourth (the partner played second).
     int SuitLead(int seat);
