@@ -219,12 +219,12 @@ int Belot4Players::SuitSecond(int seat) {
     const int l1 = ParviPuska, k = PlainSuit(l1); // k: the led plain suit, 0 when a trump was led
     const int ownTrumps = CountSuit(t, seat);
     auto highTrump = [&] { return CheckNGCard(seat, t); };
+    auto master = [&](int card) { return card && CheckVlastnaKartaVziatka(card); };
 
     if (const int m = PuskVlastnaKarta(seat, next, partner, previous); m > 0) return m;
     if (k && CountSuit(k, seat) == 0) {
         MarkVoid(seat, k);
-        if (ownTrumps == 2 && !(highTrump() && CheckVlastnaKartaVziatka(highTrump())))
-            return SlotOfCard(highTrump(), seat);
+        if (ownTrumps == 2 && !master(highTrump())) return SlotOfCard(highTrump(), seat);
         if (ownTrumps == 0) {
             if (const int m = PuskDrBMinCard(seat); m > 0) return m;
         } else if (const int ruff = Cakane(seat)) {
@@ -262,6 +262,7 @@ int Belot4Players::SuitThird(int seat) {
     auto master = [&](int card) { return card && CheckVlastnaKartaVziatka(card); };
     auto marked = [&](int s, int suit) { return Niama[std::size_t(s)][std::size_t(suit)] == 1; };
     auto highTrump = [&] { return CheckNGCard(seat, t); };
+    auto top = [&](int card) { return card && CheckVlastnaKartaAfter(card); };
     auto lowTrump = [&] { return CheckNMCard(seat, t); };
 
     if (const int m = PuskVlastnaKarta(seat, next, partner, previous); m > 0) return m;
@@ -273,7 +274,7 @@ int Belot4Players::SuitThird(int seat) {
                 if (HasCard(kNine, seat, true)) return SlotOfCard(lowTrump(), seat);
                 if (IsCardInHands(kNine)) return SlotOfCard(highTrump(), seat);
             }
-            if (!(highTrump() && CheckVlastnaKartaAfter(highTrump()))) return SlotOfCard(highTrump(), seat);
+            if (!top(highTrump())) return SlotOfCard(highTrump(), seat);
         }
     }
     if (k && CountSuit(k, seat) == 0) {
@@ -321,11 +322,11 @@ int Belot4Players::SuitFourth(int seat) {
     const int ownTrumps = CountSuit(t, seat);
     const bool pw = IsPartnerWinning(seat);
     auto highTrump = [&] { return CheckNGCard(seat, t); };
+    auto top = [&](int card) { return card && CheckVlastnaKartaAfter(card); };
 
     if (pw) {
         if (k && CountSuit(k, seat) > 0) return SlotOfCard(CheckNGCard(seat, k), seat);
-        if (!k && ownTrumps == 2 && c2 > l1 && c2 > c3 &&
-            !(highTrump() && CheckVlastnaKartaAfter(highTrump())))
+        if (!k && ownTrumps == 2 && c2 > l1 && c2 > c3 && !top(highTrump()))
             return SlotOfCard(highTrump(), seat);
         if (k && CountSuit(k, seat) == 0) {
             MarkVoid(seat, k);
