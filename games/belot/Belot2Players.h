@@ -57,6 +57,14 @@ class Belot2Players : public Belot {
     DlgRezultatB2P m_dlgRezultat;
 
   private:
+    // The deal's scoring, step by step: belotes, announcements, then the contract (the capot
+    // bonus, then undoubled, or doubled or redoubled); the hanging text is what a made deal
+    // shows when earlier drawn deals left points.
+    void ScoreBelotes();
+    void ScoreAnnouncements();
+    void ScoreContract();
+    void ScoreUndoubled(const CString& hanging);
+    void ScoreDoubled(int multiplier, const CString& hanging);
     // The seat's "took no trick" flag (seat 1 is the first entry).
     BYTE& NoTrick(int seat) { return BezVziatka[std::size_t(seat - 1)]; }
     void EraseComputerBubble(CWnd* view);

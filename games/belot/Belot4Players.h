@@ -10,6 +10,7 @@
 #include "DlgRezultat.h"
 
 #include <array>
+#include <initializer_list>
 
 class Belot4Players : public Belot {
   public:
@@ -147,10 +148,51 @@ class Belot4Players : public Belot {
     bool m_localBelote = true;
     // Voids, signals and the played-card inferences of a card.
     void LearnFromCard(int seat, int card);
+    // The deal's scoring, step by step: belotes, announcements, game points (the capot bonus,
+    // then the contract undoubled, or doubled or redoubled); the hanging text leads the result.
+    void ScoreBelotes();
+    void ScoreAnnouncements();
+    void ScoreGamePoints();
+    void ScoreUndoubled(const CString& hanging);
+    void ScoreDoubled(const CString& hanging);
+    // The computer seat's card, one rule list per place in the trick: leading, second, third
+    // (the partner led) and fourth (the partner played second).
+    int SuitLead(int seat);
+    int SuitSecond(int seat);
+    int SuitThird(int seat);
+    int SuitFourth(int seat);
     // Suit-contract helpers of the fourth seat's trump tables.
     int PartnerWinningTrumps(int seat) const;
     int OpponentsTrumps(int seat) const;
     int SuitFinalRules(int seat, bool partnerWinning);
-    int AllTrumpsFollow(int seat, int place);
+    // The seat's first trump above the card; 0 for none.
+    int LowestTrumpAbove(int seat, int card) const;
+    // No trumps: the leading plan (AiMode) is updated at every lead, drawn at the first.
+    void NoTrumpsLeadPlan(int seat);
+    int NoTrumpsLead(int seat);
+    int NoTrumpsSecond(int seat);
+    int NoTrumpsThird(int seat);
+    int NoTrumpsFourth(int seat);
     int AllTrumpsLead(int seat);
+    int AllTrumpsSecond(int seat);
+    int AllTrumpsThird(int seat);
+    int AllTrumpsFourth(int seat);
+    int AllTrumpsFourthPartnerWinning(int seat);
+    int AllTrumpsFourthOpponentWinning(int seat);
+    int AllTrumpsClosingSteps(int seat, bool partnerWinning);
+    // All trumps, the led suit: the first held of the ranks in their order, and the seat's first
+    // card above the card; 0 for none.
+    int AllTrumpsFirstOf(int seat, std::initializer_list<int> ranks) const;
+    int AllTrumpsFirstAbove(int seat, int card) const;
+    // Small queries of the card choice.
+    // The slot of the seat's card; 0 for no card.
+    int SlotOfCard(int card, int seat) const;
+    // The seat is known to hold no card of the suit (a trump suit included).
+    void MarkVoid(int seat, int suit);
+    // The seat's first card (of the suit; 0: of any) that no card in play beats; 0 for none.
+    int FirstMaster(int seat, int suit) const;
+    // The highest card of the first suit the seat holds two of while fewer than four are out.
+    int ShortSuitTop(int seat) const;
+    // The seat's lowest card of the suit; with none, marks the void and gives the lowest card.
+    int LowestOfLed(int seat, int suit);
 };

@@ -276,3 +276,32 @@ int Belot4Players::GetPreferredSuitCard(int seat, int next, int partner, int pre
     }
     return 0;
 }
+
+int Belot4Players::SlotOfCard(int card, int seat) const {
+    return card ? PuskCard(card, seat) : 0;
+}
+
+void Belot4Players::MarkVoid(int seat, int suit) {
+    Niama[std::size_t(seat)][std::size_t(suit)] = 1;
+}
+
+int Belot4Players::FirstMaster(int seat, int suit) const {
+    for (int slot = HandFirst(seat); slot <= HandLast(seat); ++slot) {
+        const int card = Karti[std::size_t(slot)];
+        if ((!suit || PlainSuit(card) == suit) && card && CheckVlastnaKartaVziatka(card)) return slot;
+    }
+    return 0;
+}
+
+int Belot4Players::ShortSuitTop(int seat) const {
+    for (int suit = 1; suit <= 4; ++suit)
+        if (CountSuit(suit, seat) == 2 && CountSuit(suit, 0) < 4)
+            return SlotOfCard(CheckNGCard(seat, suit), seat);
+    return 0;
+}
+
+int Belot4Players::LowestOfLed(int seat, int suit) {
+    if (const int low = CheckNMCard(seat, suit)) return SlotOfCard(low, seat);
+    MarkVoid(seat, suit);
+    return MinCard(seat);
+}

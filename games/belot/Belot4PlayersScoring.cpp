@@ -47,103 +47,10 @@ void Belot4Players::InitRezDlg() {
     d.m_name2 = Name[2];
     d.m_name3 = Name[3];
     d.m_name4 = Name[4];
-    CString* beloteText[5] = {nullptr, &d.m_belote1, &d.m_belote2, &d.m_belote3, &d.m_belote4};
-    CString* announceText[5][2] = {{nullptr, nullptr},
-                                   {&d.m_obiava1a, &d.m_obiava1b},
-                                   {&d.m_obiava2a, &d.m_obiava2b},
-                                   {&d.m_obiava3a, &d.m_obiava3b},
-                                   {&d.m_obiava4a, &d.m_obiava4b}};
-
-    for (int seat = 1; seat <= 4; ++seat) {
-        const int k = BrBelot[std::size_t(seat)];
-        if (k < 1 || k > 4) continue;
-        DealPoints[std::size_t(Team(seat))] += 20 * k;
-        *beloteText[seat] =
-            k == 1 ? "1 " + LanguageText("Belote") : IntToString(k) + " " + LanguageText("Belotes");
-    }
-
-    const int n = Naddavane;
-    if (n != kNoTrumps) {
-        for (int seat = 1; seat <= 4; ++seat) {
-            *announceText[seat][0] = AnnouncementText(Obiava1[std::size_t(seat)]);
-            *announceText[seat][1] = AnnouncementText(Obiava2[std::size_t(seat)]);
-        }
-        // The team with the strictly higher best code scores all its announcements; the
-        // other team's do not count (with equal best codes, nobody's counts).
-        auto best = [&](int team) {
-            return std::max({Obiava1[std::size_t(team)], Obiava2[std::size_t(team)],
-                             Obiava1[std::size_t(team + 2)], Obiava2[std::size_t(team + 2)]});
-        };
-        for (int team = 1; team <= 2; ++team) {
-            const int own = best(team), other = best(3 - team);
-            if (own >= 1 && own > other)
-                for (int seat : {team, team + 2})
-                    DealPoints[std::size_t(team)] += AnnouncementPoints(Obiava1[std::size_t(seat)]) +
-                                                     AnnouncementPoints(Obiava2[std::size_t(seat)]);
-            if (own >= 1 && own >= other)
-                for (int seat : {3 - team, 5 - team}) {
-                    if (Obiava1[std::size_t(seat)] > 0) d.m_counted[std::size_t(seat)][0] = 0;
-                    if (Obiava2[std::size_t(seat)] > 0) d.m_counted[std::size_t(seat)][1] = 0;
-                }
-        }
-    }
-
-    CString& result = d.m_resultText;
-    result.Empty();
-    int& h = Visiashti;
-    const CString hanging = h > 0 ? "+ " + IntToString(h) + " " + LanguageText("Drawn game") : CString();
-    if (NoTrick(2)) {
-        result = LanguageText("Capot");
-        DealPoints[1] += 90;
-    }
-    if (NoTrick(1)) {
-        result = LanguageText("Capot");
-        DealPoints[2] += 90;
-    }
-    const bool capot = NoTrick(1) || NoTrick(2);
-    const int a = DealPoints[1], b = DealPoints[2], s = a + b;
-    const Kind kind = KindOf(n);
-    auto drawn = [&] { result += " , " + IntToString(h) + LanguageText("Drawn game"); };
-
-    if (Kontra == 0 && Rekontra == 0) {
-        const std::size_t c = std::size_t(std::clamp(n, 0, 8));
-        const int declarers = Obiavil[1][c] || Obiavil[3][c] ? 1 : 2, defenders = 3 - declarers;
-        const int dp = DealPoints[std::size_t(declarers)], ep = DealPoints[std::size_t(defenders)];
-        const Rounding r = kRounding[kind];
-        if (dp > ep) {
-            result += hanging;
-            GamePoints[std::size_t(declarers)] = (dp + r.declarers) / 10 + h;
-            GamePoints[std::size_t(defenders)] = (ep + r.defenders) / 10;
-            h = 0;
-        } else if (ep > dp) {
-            result += hanging + " - " + LanguageText("Inside");
-            GamePoints[std::size_t(defenders)] = (s + r.inside) / 10 + h;
-            GamePoints[std::size_t(declarers)] = 0;
-            h = 0;
-        } else {
-            GamePoints[std::size_t(defenders)] = (ep + r.defenders) / 10;
-            GamePoints[std::size_t(declarers)] = 0;
-            h += (ep + r.defenders) / 10;
-            drawn();
-        }
-    } else {
-        const int factor = Rekontra > 0 ? 4 : 2;
-        if (a != b) {
-            const int winner = a > b ? 1 : 2;
-            result += hanging;
-            GamePoints[std::size_t(winner)] = WonAmount(kind, factor, capot, s) + h;
-            GamePoints[std::size_t(3 - winner)] = 0;
-            h = 0;
-        } else {
-            const int doubler = Rekontra > 0 ? Rekontra : Kontra;
-            const int taker = Team(doubler) == 1 ? 2 : 1;
-            const int amount = TieAmount(kind, factor, capot, a);
-            GamePoints[std::size_t(taker)] = amount;
-            GamePoints[std::size_t(3 - taker)] = 0;
-            h += amount;
-            drawn();
-        }
-    }
+    ScoreBelotes();
+    if (Naddavane != kNoTrumps) ScoreAnnouncements();
+    d.m_resultText.Empty();
+    ScoreGamePoints();
 
     d.m_dealPoints1 = DealPoints[1];
     d.m_dealPoints2 = DealPoints[2];
@@ -156,6 +63,121 @@ void Belot4Players::InitRezDlg() {
     RezPokazan = 1;
     d.DoModal();
     RezPokazan = 0;
+}
+
+// Every declared belote counts for the seat's team.
+void Belot4Players::ScoreBelotes() {
+    DlgRezultat& d = m_dlgRezultat;
+    CString* beloteText[5] = {nullptr, &d.m_belote1, &d.m_belote2, &d.m_belote3, &d.m_belote4};
+    for (int seat = 1; seat <= 4; ++seat) {
+        const int k = BrBelot[std::size_t(seat)];
+        if (k < 1 || k > 4) continue;
+        DealPoints[std::size_t(Team(seat))] += 20 * k;
+        *beloteText[seat] =
+            k == 1 ? "1 " + LanguageText("Belote") : IntToString(k) + " " + LanguageText("Belotes");
+    }
+}
+
+void Belot4Players::ScoreAnnouncements() {
+    DlgRezultat& d = m_dlgRezultat;
+    CString* announceText[5][2] = {{nullptr, nullptr},
+                                   {&d.m_obiava1a, &d.m_obiava1b},
+                                   {&d.m_obiava2a, &d.m_obiava2b},
+                                   {&d.m_obiava3a, &d.m_obiava3b},
+                                   {&d.m_obiava4a, &d.m_obiava4b}};
+    for (int seat = 1; seat <= 4; ++seat) {
+        *announceText[seat][0] = AnnouncementText(Obiava1[std::size_t(seat)]);
+        *announceText[seat][1] = AnnouncementText(Obiava2[std::size_t(seat)]);
+    }
+    // The team with the strictly higher best code scores all its announcements; the
+    // other team's do not count (with equal best codes, nobody's counts).
+    auto best = [&](int team) {
+        return std::max({Obiava1[std::size_t(team)], Obiava2[std::size_t(team)],
+                         Obiava1[std::size_t(team + 2)], Obiava2[std::size_t(team + 2)]});
+    };
+    for (int team = 1; team <= 2; ++team) {
+        const int own = best(team), other = best(3 - team);
+        if (own >= 1 && own > other)
+            for (int seat : {team, team + 2})
+                DealPoints[std::size_t(team)] += AnnouncementPoints(Obiava1[std::size_t(seat)]) +
+                                                 AnnouncementPoints(Obiava2[std::size_t(seat)]);
+        if (own >= 1 && own >= other)
+            for (int seat : {3 - team, 5 - team}) {
+                if (Obiava1[std::size_t(seat)] > 0) d.m_counted[std::size_t(seat)][0] = 0;
+                if (Obiava2[std::size_t(seat)] > 0) d.m_counted[std::size_t(seat)][1] = 0;
+            }
+    }
+}
+
+// The capot bonus, then the contract undoubled, or doubled or redoubled.
+void Belot4Players::ScoreGamePoints() {
+    CString& result = m_dlgRezultat.m_resultText;
+    const int h = Visiashti;
+    const CString hanging = h > 0 ? "+ " + IntToString(h) + " " + LanguageText("Drawn game") : CString();
+    if (NoTrick(2)) {
+        result = LanguageText("Capot");
+        DealPoints[1] += 90;
+    }
+    if (NoTrick(1)) {
+        result = LanguageText("Capot");
+        DealPoints[2] += 90;
+    }
+    if (Kontra == 0 && Rekontra == 0)
+        ScoreUndoubled(hanging);
+    else
+        ScoreDoubled(hanging);
+}
+
+// The declaring team makes its contract, is "Inside", or the deal is drawn.
+void Belot4Players::ScoreUndoubled(const CString& hanging) {
+    CString& result = m_dlgRezultat.m_resultText;
+    int& h = Visiashti;
+    const int n = Naddavane, s = DealPoints[1] + DealPoints[2];
+    const std::size_t c = std::size_t(std::clamp(n, 0, 8));
+    const int declarers = Obiavil[1][c] || Obiavil[3][c] ? 1 : 2, defenders = 3 - declarers;
+    const int dp = DealPoints[std::size_t(declarers)], ep = DealPoints[std::size_t(defenders)];
+    const Rounding r = kRounding[KindOf(n)];
+    if (dp > ep) {
+        result += hanging;
+        GamePoints[std::size_t(declarers)] = (dp + r.declarers) / 10 + h;
+        GamePoints[std::size_t(defenders)] = (ep + r.defenders) / 10;
+        h = 0;
+    } else if (ep > dp) {
+        result += hanging + " - " + LanguageText("Inside");
+        GamePoints[std::size_t(defenders)] = (s + r.inside) / 10 + h;
+        GamePoints[std::size_t(declarers)] = 0;
+        h = 0;
+    } else {
+        GamePoints[std::size_t(defenders)] = (ep + r.defenders) / 10;
+        GamePoints[std::size_t(declarers)] = 0;
+        h += (ep + r.defenders) / 10;
+        result += " , " + IntToString(h) + LanguageText("Drawn game");
+    }
+}
+
+// Doubled or redoubled, the team with more points takes everything, whoever declared.
+void Belot4Players::ScoreDoubled(const CString& hanging) {
+    CString& result = m_dlgRezultat.m_resultText;
+    int& h = Visiashti;
+    const bool capot = NoTrick(1) || NoTrick(2);
+    const int a = DealPoints[1], b = DealPoints[2], s = a + b;
+    const Kind kind = KindOf(Naddavane);
+    const int factor = Rekontra > 0 ? 4 : 2;
+    if (a != b) {
+        const int winner = a > b ? 1 : 2;
+        result += hanging;
+        GamePoints[std::size_t(winner)] = WonAmount(kind, factor, capot, s) + h;
+        GamePoints[std::size_t(3 - winner)] = 0;
+        h = 0;
+    } else {
+        const int doubler = Rekontra > 0 ? Rekontra : Kontra;
+        const int taker = Team(doubler) == 1 ? 2 : 1;
+        const int amount = TieAmount(kind, factor, capot, a);
+        GamePoints[std::size_t(taker)] = amount;
+        GamePoints[std::size_t(3 - taker)] = 0;
+        h += amount;
+        result += " , " + IntToString(h) + LanguageText("Drawn game");
+    }
 }
 
 void Belot4Players::InitORezDlg() {

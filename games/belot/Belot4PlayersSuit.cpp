@@ -140,29 +140,22 @@ int Belot4Players::PartnerWinningTrumps(int seat) const {
 
 int Belot4Players::SuitFinalRules(int seat, bool partnerWinning) {
     const int t = Naddavane, l1 = ParviPuska, c2 = VtoriPuska, c3 = TretiPuska;
-    auto slotOf = [&](int card) { return card ? PuskCard(card, seat) : 0; };
-    auto voidIn = [&](int suit) { Niama[std::size_t(seat)][std::size_t(suit)] = 1; };
-    auto lowestTrumpAbove = [&](int card) {
-        for (int slot = HandFirst(seat); slot <= HandLast(seat); ++slot)
-            if (IsTrump(Karti[std::size_t(slot)]) && Karti[std::size_t(slot)] > card) return slot;
-        return 0;
-    };
     if (const int k = PlainSuit(l1)) {
-        if (const int low = CheckNMCard(seat, k)) return slotOf(low);
-        voidIn(k);
+        if (const int low = CheckNMCard(seat, k)) return SlotOfCard(low, seat);
+        MarkVoid(seat, k);
         if (partnerWinning) return MinCard(seat);
-        if (const int ruff = Cakane(seat); ruff && ruff > c3) return slotOf(ruff);
+        if (const int ruff = Cakane(seat); ruff && ruff > c3) return SlotOfCard(ruff, seat);
         if (IsTrump(c3)) {
-            const int over = lowestTrumpAbove(c3);
+            const int over = LowestTrumpAbove(seat, c3);
             return over ? over : MinCard(seat);
         }
-        if (const int low = CheckNMCard(seat, t)) return slotOf(low);
-        voidIn(t);
+        if (const int low = CheckNMCard(seat, t)) return SlotOfCard(low, seat);
+        MarkVoid(seat, t);
         return MinCard(seat);
     }
-    if (const int over = lowestTrumpAbove(std::max({l1, c2, c3}))) return over;
-    if (const int low = CheckNMCard(seat, t)) return slotOf(low);
-    voidIn(t);
+    if (const int over = LowestTrumpAbove(seat, std::max({l1, c2, c3}))) return over;
+    if (const int low = CheckNMCard(seat, t)) return SlotOfCard(low, seat);
+    MarkVoid(seat, t);
     return MinCard(seat);
 }
 
@@ -171,184 +164,214 @@ int Belot4Players::IntelectBoia(int seat) {
         TRACE("\n IntelectBoia: seat %d is not on turn", seat);
         return MinCard(seat);
     }
-    const int t = Naddavane, next = NextSeat(seat), partner = Partner(seat), previous = PreviousSeat(seat);
-    const int place = TrickPlace(seat);
-    const int l1 = ParviPuska, c2 = VtoriPuska, c3 = TretiPuska;
-    auto own = [&](int suit) { return CountSuit(suit, seat); };
-    const int ownTrumps = own(t), allTrumps = CountSuit(t, 0);
-    const bool pw = IsPartnerWinning(seat);
-    auto master = [&](int card) { return card && CheckVlastnaKartaVziatka(card); };
-    auto top = [&](int card) { return card && CheckVlastnaKartaAfter(card); };
-    auto bid = [&](int s) { return Obiavil[std::size_t(s)][std::size_t(t)] == 1; };
-    auto holds = [&](int card, int s) { return HasCard(card, s, true); };
-    auto slotOf = [&](int card) { return card ? PuskCard(card, seat) : 0; };
-    auto voidIn = [&](int suit) { Niama[std::size_t(seat)][std::size_t(suit)] = 1; };
-    auto marked = [&](int s, int suit) { return Niama[std::size_t(s)][std::size_t(suit)] == 1; };
-    auto highTrump = [&] { return CheckNGCard(seat, t); };
-    auto lowTrump = [&] { return CheckNMCard(seat, t); };
-    auto lowestTrumpAbove = [&](int card) {
-        for (int slot = HandFirst(seat); slot <= HandLast(seat); ++slot)
-            if (IsTrump(Karti[std::size_t(slot)]) && Karti[std::size_t(slot)] > card) return slot;
-        return 0;
-    };
-    auto yields = [](int slot) { return slot > 0; };
-    const int k = PlainSuit(l1); // the led plain suit, 0 when a trump was led
-
-    if (place == 0) {
-        if (const int g = GetPreferredSuitCard(seat, next, partner, previous)) return g;
-        bool aceOrTen = false;
-        for (int card : {18, 28, 38, 48, 17, 27, 37, 47})
-            aceOrTen = aceOrTen || holds(card, seat);
-        const bool opponentsTrump = CountSuit(t, next) > 0 || CountSuit(t, previous) > 0;
-        if (bid(seat) && BrVziatki < 6 && ownTrumps >= 2 && opponentsTrump && aceOrTen) {
-            if (master(highTrump())) return slotOf(highTrump());
-            if ((ownTrumps > 2 && BrVziatki == 0) || (ownTrumps == 2 && BrVziatki >= 1) ||
-                allTrumps - ownTrumps < 3)
-                return slotOf(lowTrump());
-        }
-        if (bid(partner) && BrVziatki < 6 && ownTrumps >= 1 && opponentsTrump && aceOrTen)
-            for (int card : {kTen, kAce, kKing, kNine, kQueen, kEight, kSeven, kJack})
-                if (holds(card, seat)) return slotOf(card);
-        if (ownTrumps == 8 - BrVziatki && !marked(next, t) && !marked(previous, t) && !marked(partner, t) &&
-            allTrumps - ownTrumps < 4 && master(highTrump()))
-            return slotOf(highTrump());
-        if (const int m = PuskVlastnaKarta(seat, next, partner, previous); yields(m)) return m;
-        for (int suit = 1; suit <= 4; ++suit)
-            if (marked(next, suit) && own(suit) > 0) return slotOf(CheckNMCard(seat, suit));
-        if (const int m = PuskDrBMinCard(seat); yields(m)) return m;
-        return MinCard(seat);
-    }
-
-    if (place == 1) {
-        if (const int m = PuskVlastnaKarta(seat, next, partner, previous); yields(m)) return m;
-        if (k && own(k) == 0) {
-            voidIn(k);
-            if (ownTrumps == 2 && !master(highTrump())) return slotOf(highTrump());
-            if (ownTrumps == 0) {
-                if (const int m = PuskDrBMinCard(seat); yields(m)) return m;
-            } else if (const int ruff = Cakane(seat)) {
-                return slotOf(ruff);
-            }
-        }
-        if (!k) {
-            if (ownTrumps == 0) {
-                voidIn(t);
-                if (const int m = PuskDrBMinCard(seat); yields(m)) return m;
-            } else if (bid(previous) && ownTrumps == 2 && holds(kNine, seat) && holds(kJack, previous)) {
-                return slotOf(kNine);
-            }
-        }
-        if (k) {
-            if (const int low = CheckNMCard(seat, k)) return slotOf(low);
-            voidIn(k);
-            if (const int ruff = Cakane(seat)) return slotOf(ruff);
-            if (const int low = lowTrump()) return slotOf(low);
-            voidIn(t);
-            return MinCard(seat);
-        }
-        if (const int over = lowestTrumpAbove(l1)) return over;
-        if (const int low = lowTrump()) return slotOf(low);
-        voidIn(t);
-        return MinCard(seat);
-    }
-
-    if (place == 2) {
-        if (const int m = PuskVlastnaKarta(seat, next, partner, previous); yields(m)) return m;
-        if (pw && master(l1)) {
-            if (k && own(k) >= 2 && (marked(next, t) || !marked(next, k)))
-                return slotOf(CheckNGCard(seat, k));
-            if (!k && ownTrumps == 2) {
-                if (l1 == kJack) {
-                    if (holds(kNine, seat)) return slotOf(lowTrump());
-                    if (IsCardInHands(kNine)) return slotOf(highTrump());
-                }
-                if (!top(highTrump())) return slotOf(highTrump());
-            }
-        }
-        if (k && own(k) == 0) {
-            voidIn(k);
-            if (!pw && ownTrumps == 0) {
-                voidIn(t);
-                if (const int m = PuskDrBMinCard(seat); yields(m)) return m;
-            }
-            if (!pw && ownTrumps > 0)
-                if (const int ruff = Cakane(seat); ruff && ruff > c2) return slotOf(ruff);
-            if (pw && master(l1) && (marked(next, t) || CountSuit(t, next) > 0))
-                if (const int m = PuskDrBMaxCard(seat); yields(m)) return m;
-        }
-        if (!k && ownTrumps == 0) {
-            voidIn(t);
-            if (!pw)
-                if (const int m = PuskDrBMinCard(seat); yields(m)) return m;
-            if (pw && master(l1))
-                if (const int m = PuskDrBMaxCard(seat); yields(m)) return m;
-        }
-        if (k) {
-            if (const int low = CheckNMCard(seat, k)) return slotOf(low);
-            voidIn(k);
-            if (const int ruff = Cakane(seat); !pw && ruff && ruff > c2) return slotOf(ruff);
-            if (!IsTrump(c2)) {
-                if (!pw) {
-                    if (const int low = lowTrump()) return slotOf(low);
-                    voidIn(t);
-                }
-                return MinCard(seat);
-            }
-            if (const int over = lowestTrumpAbove(c2)) return over;
-            return MinCard(seat);
-        }
-        if (const int over = lowestTrumpAbove(std::max(l1, c2))) return over;
-        if (const int low = lowTrump()) return slotOf(low);
-        voidIn(t);
-        return MinCard(seat);
-    }
-
-    if (place != 3) {
+    switch (TrickPlace(seat)) {
+    case 0:
+        return SuitLead(seat);
+    case 1:
+        return SuitSecond(seat);
+    case 2:
+        return SuitThird(seat);
+    case 3:
+        return SuitFourth(seat);
+    default:
         TRACE("\n IntelectBoia: seat %d has no place in the trick", seat);
         return MinCard(seat);
     }
-    // Fourth: the partner played second.
+}
+
+int Belot4Players::SuitLead(int seat) {
+    const int t = Naddavane, next = NextSeat(seat), partner = Partner(seat), previous = PreviousSeat(seat);
+    const int ownTrumps = CountSuit(t, seat), allTrumps = CountSuit(t, 0);
+    auto bid = [&](int s) { return Obiavil[std::size_t(s)][std::size_t(t)] == 1; };
+    auto marked = [&](int s, int suit) { return Niama[std::size_t(s)][std::size_t(suit)] == 1; };
+    auto master = [&](int card) { return card && CheckVlastnaKartaVziatka(card); };
+    auto highTrump = [&] { return CheckNGCard(seat, t); };
+
+    if (const int g = GetPreferredSuitCard(seat, next, partner, previous)) return g;
+    bool aceOrTen = false;
+    for (int card : {18, 28, 38, 48, 17, 27, 37, 47})
+        aceOrTen = aceOrTen || HasCard(card, seat, true);
+    const bool opponentsTrump = CountSuit(t, next) > 0 || CountSuit(t, previous) > 0;
+    // The seat's own contract: draw the opponents' trumps.
+    if (bid(seat) && BrVziatki < 6 && ownTrumps >= 2 && opponentsTrump && aceOrTen) {
+        if (master(highTrump())) return SlotOfCard(highTrump(), seat);
+        if ((ownTrumps > 2 && BrVziatki == 0) || (ownTrumps == 2 && BrVziatki >= 1) ||
+            allTrumps - ownTrumps < 3)
+            return SlotOfCard(CheckNMCard(seat, t), seat);
+    }
+    // The partner's contract: a trump towards the partner.
+    if (bid(partner) && BrVziatki < 6 && ownTrumps >= 1 && opponentsTrump && aceOrTen)
+        for (int card : {kTen, kAce, kKing, kNine, kQueen, kEight, kSeven, kJack})
+            if (HasCard(card, seat, true)) return SlotOfCard(card, seat);
+    // Only trumps left.
+    if (ownTrumps == 8 - BrVziatki && !marked(next, t) && !marked(previous, t) && !marked(partner, t) &&
+        allTrumps - ownTrumps < 4 && master(highTrump()))
+        return SlotOfCard(highTrump(), seat);
+    if (const int m = PuskVlastnaKarta(seat, next, partner, previous); m > 0) return m;
+    for (int suit = 1; suit <= 4; ++suit)
+        if (marked(next, suit) && CountSuit(suit, seat) > 0) return SlotOfCard(CheckNMCard(seat, suit), seat);
+    if (const int m = PuskDrBMinCard(seat); m > 0) return m;
+    return MinCard(seat);
+}
+
+int Belot4Players::SuitSecond(int seat) {
+    const int t = Naddavane, next = NextSeat(seat), partner = Partner(seat), previous = PreviousSeat(seat);
+    const int l1 = ParviPuska, k = PlainSuit(l1); // k: the led plain suit, 0 when a trump was led
+    const int ownTrumps = CountSuit(t, seat);
+    auto highTrump = [&] { return CheckNGCard(seat, t); };
+    auto master = [&](int card) { return card && CheckVlastnaKartaVziatka(card); };
+
+    if (const int m = PuskVlastnaKarta(seat, next, partner, previous); m > 0) return m;
+    if (k && CountSuit(k, seat) == 0) {
+        MarkVoid(seat, k);
+        if (ownTrumps == 2 && !master(highTrump())) return SlotOfCard(highTrump(), seat);
+        if (ownTrumps == 0) {
+            if (const int m = PuskDrBMinCard(seat); m > 0) return m;
+        } else if (const int ruff = Cakane(seat)) {
+            return SlotOfCard(ruff, seat);
+        }
+    }
+    if (!k) {
+        if (ownTrumps == 0) {
+            MarkVoid(seat, t);
+            if (const int m = PuskDrBMinCard(seat); m > 0) return m;
+        } else if (Obiavil[std::size_t(previous)][std::size_t(t)] == 1 && ownTrumps == 2 &&
+                   HasCard(kNine, seat, true) && HasCard(kJack, previous, true)) {
+            return SlotOfCard(kNine, seat);
+        }
+    }
+    if (k) {
+        if (const int low = CheckNMCard(seat, k)) return SlotOfCard(low, seat);
+        MarkVoid(seat, k);
+        if (const int ruff = Cakane(seat)) return SlotOfCard(ruff, seat);
+        if (const int low = CheckNMCard(seat, t)) return SlotOfCard(low, seat);
+        MarkVoid(seat, t);
+        return MinCard(seat);
+    }
+    if (const int over = LowestTrumpAbove(seat, l1)) return over;
+    if (const int low = CheckNMCard(seat, t)) return SlotOfCard(low, seat);
+    MarkVoid(seat, t);
+    return MinCard(seat);
+}
+
+int Belot4Players::SuitThird(int seat) {
+    const int t = Naddavane, next = NextSeat(seat), partner = Partner(seat), previous = PreviousSeat(seat);
+    const int l1 = ParviPuska, c2 = VtoriPuska, k = PlainSuit(l1);
+    const int ownTrumps = CountSuit(t, seat);
+    const bool pw = IsPartnerWinning(seat);
+    auto master = [&](int card) { return card && CheckVlastnaKartaVziatka(card); };
+    auto marked = [&](int s, int suit) { return Niama[std::size_t(s)][std::size_t(suit)] == 1; };
+    auto highTrump = [&] { return CheckNGCard(seat, t); };
+    auto top = [&](int card) { return card && CheckVlastnaKartaAfter(card); };
+    auto lowTrump = [&] { return CheckNMCard(seat, t); };
+
+    if (const int m = PuskVlastnaKarta(seat, next, partner, previous); m > 0) return m;
+    if (pw && master(l1)) {
+        if (k && CountSuit(k, seat) >= 2 && (marked(next, t) || !marked(next, k)))
+            return SlotOfCard(CheckNGCard(seat, k), seat);
+        if (!k && ownTrumps == 2) {
+            if (l1 == kJack) {
+                if (HasCard(kNine, seat, true)) return SlotOfCard(lowTrump(), seat);
+                if (IsCardInHands(kNine)) return SlotOfCard(highTrump(), seat);
+            }
+            if (!top(highTrump())) return SlotOfCard(highTrump(), seat);
+        }
+    }
+    if (k && CountSuit(k, seat) == 0) {
+        MarkVoid(seat, k);
+        if (!pw && ownTrumps == 0) {
+            MarkVoid(seat, t);
+            if (const int m = PuskDrBMinCard(seat); m > 0) return m;
+        }
+        if (!pw && ownTrumps > 0)
+            if (const int ruff = Cakane(seat); ruff && ruff > c2) return SlotOfCard(ruff, seat);
+        if (pw && master(l1) && (marked(next, t) || CountSuit(t, next) > 0))
+            if (const int m = PuskDrBMaxCard(seat); m > 0) return m;
+    }
+    if (!k && ownTrumps == 0) {
+        MarkVoid(seat, t);
+        if (!pw)
+            if (const int m = PuskDrBMinCard(seat); m > 0) return m;
+        if (pw && master(l1))
+            if (const int m = PuskDrBMaxCard(seat); m > 0) return m;
+    }
+    if (k) {
+        if (const int low = CheckNMCard(seat, k)) return SlotOfCard(low, seat);
+        MarkVoid(seat, k);
+        if (const int ruff = Cakane(seat); !pw && ruff && ruff > c2) return SlotOfCard(ruff, seat);
+        if (!IsTrump(c2)) {
+            if (!pw) {
+                if (const int low = lowTrump()) return SlotOfCard(low, seat);
+                MarkVoid(seat, t);
+            }
+            return MinCard(seat);
+        }
+        if (const int over = LowestTrumpAbove(seat, c2)) return over;
+        return MinCard(seat);
+    }
+    if (const int over = LowestTrumpAbove(seat, std::max(l1, c2))) return over;
+    if (const int low = lowTrump()) return SlotOfCard(low, seat);
+    MarkVoid(seat, t);
+    return MinCard(seat);
+}
+
+// Fourth: the partner played second.
+int Belot4Players::SuitFourth(int seat) {
+    const int t = Naddavane, next = NextSeat(seat), partner = Partner(seat), previous = PreviousSeat(seat);
+    const int l1 = ParviPuska, c2 = VtoriPuska, c3 = TretiPuska, k = PlainSuit(l1);
+    const int ownTrumps = CountSuit(t, seat);
+    const bool pw = IsPartnerWinning(seat);
+    auto highTrump = [&] { return CheckNGCard(seat, t); };
+    auto top = [&](int card) { return card && CheckVlastnaKartaAfter(card); };
+
     if (pw) {
-        if (k && own(k) > 0) return slotOf(CheckNGCard(seat, k));
-        if (!k && ownTrumps == 2 && c2 > l1 && c2 > c3 && !top(highTrump())) return slotOf(highTrump());
-        if (k && own(k) == 0) {
-            voidIn(k);
-            if (const int m = PuskDrBMaxCard(seat); yields(m)) return m;
+        if (k && CountSuit(k, seat) > 0) return SlotOfCard(CheckNGCard(seat, k), seat);
+        if (!k && ownTrumps == 2 && c2 > l1 && c2 > c3 && !top(highTrump()))
+            return SlotOfCard(highTrump(), seat);
+        if (k && CountSuit(k, seat) == 0) {
+            MarkVoid(seat, k);
+            if (const int m = PuskDrBMaxCard(seat); m > 0) return m;
         }
         if (!k && ownTrumps == 0) {
-            voidIn(t);
-            if (const int m = PuskDrBMaxCard(seat); yields(m)) return m;
+            MarkVoid(seat, t);
+            if (const int m = PuskDrBMaxCard(seat); m > 0) return m;
         }
         if (!k && ownTrumps == 2) {
             const int choice = PartnerWinningTrumps(seat);
-            if (choice > 0) return slotOf(choice);
+            if (choice > 0) return SlotOfCard(choice, seat);
             if (choice == kFinalRules) return SuitFinalRules(seat, pw);
         }
     } else {
-        if (k && own(k) == 0) {
-            voidIn(k);
+        if (k && CountSuit(k, seat) == 0) {
+            MarkVoid(seat, k);
             if (ownTrumps == 0) {
-                if (const int m = PuskDrBMinCard(seat); yields(m)) return m;
+                if (const int m = PuskDrBMinCard(seat); m > 0) return m;
             } else if (const int ruff = Cakane(seat); ruff && ruff > c3) {
-                return slotOf(ruff);
+                return SlotOfCard(ruff, seat);
             }
         }
         if (!k && ownTrumps == 0) {
-            voidIn(t);
-            if (const int m = PuskDrBMinCard(seat); yields(m)) return m;
+            MarkVoid(seat, t);
+            if (const int m = PuskDrBMinCard(seat); m > 0) return m;
         }
-        if (k && own(k) >= 2 && !IsTrump(c3)) {
+        if (k && CountSuit(k, seat) >= 2 && !IsTrump(c3)) {
             const int high = CheckNGCard(seat, k);
-            if (high > l1 && (PlainSuit(c3) != k || high > c3)) return slotOf(high);
+            if (high > l1 && (PlainSuit(c3) != k || high > c3)) return SlotOfCard(high, seat);
         }
         if (!k && ownTrumps == 2) {
             for (int card : {kJack, kNine, kAce})
                 if (l1 == card || c3 == card) return SuitFinalRules(seat, pw);
             const int choice = OpponentsTrumps(seat);
-            return choice > 0 ? slotOf(choice) : SuitFinalRules(seat, pw);
+            return choice > 0 ? SlotOfCard(choice, seat) : SuitFinalRules(seat, pw);
         }
     }
     // The tail of the fourth place.
-    if (const int m = PuskVlastnaKarta(seat, next, partner, previous); yields(m)) return m;
+    if (const int m = PuskVlastnaKarta(seat, next, partner, previous); m > 0) return m;
     return SuitFinalRules(seat, pw);
+}
+
+int Belot4Players::LowestTrumpAbove(int seat, int card) const {
+    for (int slot = HandFirst(seat); slot <= HandLast(seat); ++slot)
+        if (IsTrump(Karti[std::size_t(slot)]) && Karti[std::size_t(slot)] > card) return slot;
+    return 0;
 }

@@ -174,6 +174,21 @@ class Santase : public Main {
     BYTE m_receivingDeal = 0; // online guest: a new deal was announced and its cards arrive
 
   private:
+    // The values the computer's rules read, worked out once per choice: the player and the
+    // other, the first hand slot, the trump suit, the highest and lowest trump, the trumps
+    // of each, the marriage queen and its points, the low plain card, player 2's deal points.
+    struct IntelectValues {
+        int P = 0, O = 0, first = 0, t = 0;
+        int T = 0, LT = 0, nT = 0, nO = 0, Q = 0, M = 0, LP = 0, DP = 0;
+        TrumpRun run;
+    };
+    // The computer's card on lead (talon open; closed or exhausted) and following (a plain
+    // card with the talon open; talon closed or exhausted).
+    int IntelectLeadOpen(const IntelectValues& v) const;
+    int IntelectLeadClosed(const IntelectValues& v) const;
+    int IntelectFollowOpen(const IntelectValues& v) const;
+    int IntelectTrumpForTenOrAce(const IntelectValues& v) const;
+    int IntelectFollowClosed(const IntelectValues& v) const;
     void InvalidateHand(CWnd* view, int player);
     void InvalidateStatus(CWnd* view, int length);
     void InvalidateMarriages(CWnd* view);
