@@ -420,12 +420,17 @@ TEST(SpeedDialog, RefusesValuesOutsideTheirRanges) {
         kit::TempProfile profile;
         kit::ScriptedUi ui;
         DlgSkorost dialog;
+        int focused = 0;
         ui.dialogScript = [&](CDialog& d) {
+            // The caret is elsewhere when Save is pressed; the refused field takes it.
+            d.GetDlgItem(c.id == DlgSkorost::kSpeed4 ? DlgSkorost::kSpeed1 : DlgSkorost::kSpeed4)->SetFocus();
             d.SetDlgItemText(c.id, c.typed);
             d.ClickButton(IDOK);
+            focused = kit::FocusedControl(d);
             return IDCANCEL;
         };
         EXPECT_EQ(dialog.DoModal(), IDCANCEL) << c.typed;
+        EXPECT_EQ(focused, c.id) << c.typed;
         ASSERT_EQ(ui.messageBoxes.size(), 1u) << c.typed;
         EXPECT_EQ(ui.messageBoxes[0], CString(c.message));
         EXPECT_EQ(Int("Speed[1]"), -99) << "nothing is written";
