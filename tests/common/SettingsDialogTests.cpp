@@ -385,6 +385,23 @@ TEST(SpeedDialog, LabelAtTheEndsOfTheAnimationRange) {
     }
 }
 
+TEST(SpeedDialog, ShowsTheValuesTheGamesUseForHandEditedKeys) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    profile.Write("[Options]\nSpeed[1]=0\nSpeed[2]=99999\nSpeed[3]=-1\nSpeed[4]=x\n");
+    DlgSkorost dialog;
+    std::vector<CString> shown;
+    ui.dialogScript = [&](CDialog& d) {
+        for (int id : {DlgSkorost::kSpeed1, DlgSkorost::kSpeed2, DlgSkorost::kSpeed3, DlgSkorost::kSpeed4})
+            shown.push_back(d.GetDlgItemText(id));
+        EXPECT_EQ(d.GetDlgItemText(DlgSkorost::kMinMax), CString("Min."));
+        return IDCANCEL;
+    };
+    dialog.DoModal();
+    EXPECT_EQ(shown, (std::vector<CString>{"5", "50", "10", "5"}));
+    EXPECT_EQ(Main().AnimationSpeed, 5) << "the flight step the games use";
+}
+
 TEST(SpeedDialog, ArrowLabelFollowsTheValueBeforeTheStep) {
     kit::TempProfile profile;
     kit::ScriptedUi ui;
