@@ -55,11 +55,11 @@ BOOL DlgSkorost::OnInitDialog() {
     SetDlgItemText(kGatheringGroup, Main::LanguageText("Card gathering time"));
     SetDlgItemText(IDOK, Main::LanguageText("Save"));
 
-    // The defaults are the ones the games and the view's timers use, so that Save on a
-    // fresh profile changes nothing.
+    // The values the games use: the same defaults, and a value edited by hand within the
+    // range, so that Save on a fresh profile changes nothing.
     int* speeds[] = {&m_speed1, &m_speed2, &m_speed3, &m_speed4};
     for (int n = 1; n <= 4; ++n) {
-        *speeds[n - 1] = platform::GetProfileInt("Options", SpeedKey(n), settings::DefaultSpeed(n));
+        *speeds[n - 1] = settings::ReadSpeed(n, settings::DefaultSpeed(n));
         if (auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(kSpins[n - 1]))) {
             spin->SetRange(settings::SpeedMin(n), settings::SpeedMax(n));
             spin->SetPos(*speeds[n - 1]);

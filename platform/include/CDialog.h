@@ -82,7 +82,8 @@ class CDialog : public CWnd {
 class CDataExchange {
   public:
     CDataExchange(CDialog* dialog, BOOL save) : m_pDlgWnd(dialog), m_bSaveAndValidate(save) {}
-    // Stops a validation: UpdateData then returns FALSE (the control keeps the focus).
+    // Stops a validation: UpdateData then returns FALSE, and the control last exchanged takes
+    // the focus.
     void Fail();
 
     CDialog* m_pDlgWnd;

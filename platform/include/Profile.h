@@ -4,7 +4,9 @@
 //
 // A write renames a new file over the old one, and only ever over a regular file: when the
 // path is a device, a folder or a link (to anything, a regular file included) nothing is
-// written and one warning says so. A link to a regular file is still read.
+// written and one warning says so. A link to a regular file is still read. A write that is
+// lost, for that or any other reason, is said once in a message box ("Settings cannot be
+// saved to <path>: <reason>"); the values written stay in memory for the rest of the run.
 //
 // A write changes the line of its key and no other byte of the file: other sections,
 // comments and lines that are not settings stay as they were. Values are written in UTF-8;

@@ -674,6 +674,11 @@ COLORREF CStatic::GetTextColor() const {
 
 void CDataExchange::Fail() {
     m_failed = true;
+    // The refused field takes the focus, its text selected, so that the user types anew there.
+    CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(m_lastId) : nullptr;
+    if (!control) return;
+    if (auto* edit = dynamic_cast<CEdit*>(control)) edit->SetSel(0, -1);
+    control->SetFocus();
 }
 
 namespace {

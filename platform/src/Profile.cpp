@@ -1,5 +1,7 @@
 #include "Profile.h"
 
+#include "MessageBox.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -106,7 +108,11 @@ struct ProfileFile {
     bool endsWithNewline = true;
     bool loaded = false;
     bool writable = true;
+    QString unwritableReason; // why a file that was not read is not written either
     bool warned = false;
+    // The user is told once, at the first write that is lost; the values stay in memory.
+    bool told = false;
+    QString notice;
 
     void Load() {
         if (loaded) return;
@@ -115,7 +121,10 @@ struct ProfileFile {
         lines.clear();
         endsWithNewline = true;
         writable = true;
+        unwritableReason.clear();
         warned = false;
+        told = false;
+        notice.clear();
         // Only a regular file is read (a link to one included); a device, a pipe or a folder
         // reads as empty and is never opened, so that nothing can block or be consumed.
         const QFileInfo info(path);
@@ -125,6 +134,10 @@ struct ProfileFile {
             qWarning("Cannot read the settings file %s; using the defaults, and nothing is saved.",
                      qPrintable(path));
             writable = false;
+            unwritableReason = KindAt(path) == Kind::Link ? "it is a link"
+                               : info.isDir()             ? "it is a folder"
+                               : !info.isFile()           ? "it is not a regular file"
+                                                          : "it cannot be read";
             warned = true;
             return;
         }
@@ -202,15 +215,30 @@ struct ProfileFile {
         return Save();
     }
 
-    // Warns once per file, not once per write.
-    void WarnNotSaved(const char* why) {
-        if (warned) return;
+    // Warns once per file, not once per write, and has the user told once.
+    void NotSaved(const QString& why) {
+        const QString text = "Settings cannot be saved to " + path + ": " + why;
+        if (!warned) qWarning("%s", qPrintable(text));
         warned = true;
-        qWarning("Settings are not saved: %s %s.", qPrintable(path), why);
+        if (told) return;
+        told = true;
+        notice = text;
+    }
+
+    // Shows the message of a lost write, once; after the write, so that the message box's
+    // loop never runs inside one.
+    void TellIfNotSaved() {
+        if (notice.isEmpty()) return;
+        const CString text = C(notice);
+        notice.clear();
+        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
     }
 
     bool Save() {
-        if (!writable) return false;
+        if (!writable) {
+            NotSaved(unwritableReason);
+            return false;
+        }
         // Replacing the file renames a new one over it: only ever over a regular file, never
         // over a device, a folder or a link (nor, through a link, what it points to).
         switch (KindAt(path)) {
@@ -218,13 +246,13 @@ struct ProfileFile {
         case Kind::Missing:
             break;
         case Kind::Link:
-            WarnNotSaved("is a link");
+            NotSaved("it is a link");
             return false;
         case Kind::Other:
-            WarnNotSaved("is not a regular file");
+            NotSaved(QFileInfo(path).isDir() ? "it is a folder" : "it is not a regular file");
             return false;
         case Kind::Unknown:
-            WarnNotSaved("cannot be examined");
+            NotSaved("it cannot be examined");
             return false;
         }
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -232,7 +260,7 @@ struct ProfileFile {
         QByteArray content = lines.join('\n');
         if (endsWithNewline && !lines.isEmpty()) content += '\n';
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-            WarnNotSaved("cannot be written");
+            NotSaved(file.errorString());
             return false;
         }
         return true;
@@ -276,11 +304,15 @@ CString GetProfileString(const CString& section, const CString& key, const CStri
 }
 
 bool WriteProfileInt(const CString& section, const CString& key, int value) {
-    return Profile().Set(Q(section), Q(key), QString::number(value));
+    const bool saved = Profile().Set(Q(section), Q(key), QString::number(value));
+    Profile().TellIfNotSaved();
+    return saved;
 }
 
 bool WriteProfileString(const CString& section, const CString& key, const CString& value) {
-    return Profile().Set(Q(section), Q(key), Q(value));
+    const bool saved = Profile().Set(Q(section), Q(key), Q(value));
+    Profile().TellIfNotSaved();
+    return saved;
 }
 
 bool HasProfileValue(const CString& section, const CString& key) {

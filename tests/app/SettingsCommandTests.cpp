@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -78,6 +79,34 @@ TEST(SettingsCommands, SpeedRestartsTheTimersAndSetsTheFlightStep) {
     };
     shell.view->OnCommand(res::ID_SPEED);
     EXPECT_EQ(shell.view->TimerPeriod(2), 2000);
+}
+
+TEST(SettingsCommands, SpeedThatCannotBeSavedIsSaidOnceAndKeptForTheRun) {
+    kit::TempProfile restore;
+    kit::TempDir dir;
+    const std::string folder = dir.Path() + "/KR.ini";
+    std::filesystem::create_directory(folder);
+    setenv("TRUMVALE_PROFILE", folder.c_str(), 1);
+    platform::ReloadProfile();
+    kit::ScriptedUi ui;
+    TestShell shell;
+    Belot2Players* game = Start<Belot2Players>(shell, "Belot2");
+    CString shown;
+    ui.dialogScript = [&](CDialog& d) {
+        shown = d.GetDlgItemText(DlgSkorost::kSpeed1);
+        d.SetDlgItemText(DlgSkorost::kSpeed1, "77");
+        d.SetDlgItemText(DlgSkorost::kSpeed2, "20");
+        return Save(d);
+    };
+    shell.view->OnCommand(res::ID_SPEED);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0], CString("Settings cannot be saved to " + folder + ": it is a folder"));
+    EXPECT_EQ(game->AnimationSpeed, 77);
+    EXPECT_EQ(shell.view->TimerPeriod(2), 2000);
+    shell.view->OnCommand(res::ID_SPEED);
+    EXPECT_EQ(shown, CString("77")) << "the dialog shows the value kept";
+    EXPECT_EQ(ui.messageBoxes.size(), 1u) << "said once a run";
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST(SettingsCommands, SoundAppliesToTheGameAndTheViewsOwnMain) {

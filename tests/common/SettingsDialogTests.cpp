@@ -385,6 +385,23 @@ TEST(SpeedDialog, LabelAtTheEndsOfTheAnimationRange) {
     }
 }
 
+TEST(SpeedDialog, ShowsTheValuesTheGamesUseForHandEditedKeys) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    profile.Write("[Options]\nSpeed[1]=0\nSpeed[2]=99999\nSpeed[3]=-1\nSpeed[4]=x\n");
+    DlgSkorost dialog;
+    std::vector<CString> shown;
+    ui.dialogScript = [&](CDialog& d) {
+        for (int id : {DlgSkorost::kSpeed1, DlgSkorost::kSpeed2, DlgSkorost::kSpeed3, DlgSkorost::kSpeed4})
+            shown.push_back(d.GetDlgItemText(id));
+        EXPECT_EQ(d.GetDlgItemText(DlgSkorost::kMinMax), CString("Min."));
+        return IDCANCEL;
+    };
+    dialog.DoModal();
+    EXPECT_EQ(shown, (std::vector<CString>{"5", "50", "10", "5"}));
+    EXPECT_EQ(Main().AnimationSpeed, 5) << "the flight step the games use";
+}
+
 TEST(SpeedDialog, ArrowLabelFollowsTheValueBeforeTheStep) {
     kit::TempProfile profile;
     kit::ScriptedUi ui;
@@ -420,12 +437,17 @@ TEST(SpeedDialog, RefusesValuesOutsideTheirRanges) {
         kit::TempProfile profile;
         kit::ScriptedUi ui;
         DlgSkorost dialog;
+        int focused = 0;
         ui.dialogScript = [&](CDialog& d) {
+            // The caret is elsewhere when Save is pressed; the refused field takes it.
+            d.GetDlgItem(c.id == DlgSkorost::kSpeed4 ? DlgSkorost::kSpeed1 : DlgSkorost::kSpeed4)->SetFocus();
             d.SetDlgItemText(c.id, c.typed);
             d.ClickButton(IDOK);
+            focused = kit::FocusedControl(d);
             return IDCANCEL;
         };
         EXPECT_EQ(dialog.DoModal(), IDCANCEL) << c.typed;
+        EXPECT_EQ(focused, c.id) << c.typed;
         ASSERT_EQ(ui.messageBoxes.size(), 1u) << c.typed;
         EXPECT_EQ(ui.messageBoxes[0], CString(c.message));
         EXPECT_EQ(Int("Speed[1]"), -99) << "nothing is written";

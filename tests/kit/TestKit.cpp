@@ -1,5 +1,7 @@
 #include "TestKit.h"
 
+#include "CDialog.h"
+#include "Internal.h"
 #include "Profile.h"
 #include "Snapshot.h"
 
@@ -100,6 +102,16 @@ void TempDir::Touch(const std::string& relative, const std::string& content) con
     std::filesystem::path file = std::filesystem::path(m_path) / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << content;
+}
+
+int FocusedControl(const CDialog& dialog) {
+    QWidget* window = dialog.Impl()->widget.data();
+    QWidget* focused = window ? window->focusWidget() : nullptr;
+    if (!focused) return 0;
+    for (const DialogItem& item : dialog.Template().items)
+        if (CWnd* control = dialog.GetDlgItem(item.id); control && control->Impl()->widget == focused)
+            return item.id;
+    return 0;
 }
 
 std::string SaveBuffer(CWnd* window, const std::string& name) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CDialog;
 class CWnd;
 
 namespace kit {
@@ -91,6 +92,10 @@ struct Canvas {
     CBitmap bitmap;
     CDC dc;
 };
+
+// The id of the dialog's control that holds the focus, or will when the dialog is active;
+// 0 when none does.
+int FocusedControl(const CDialog& dialog);
 
 // Saves a window's back buffer as PNG, under TRUMVALE_TEST_OUTPUT (default: the build's
 // test-output folder). Returns the path written.

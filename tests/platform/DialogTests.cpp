@@ -3,6 +3,7 @@
 #include "TestKit.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -114,12 +115,16 @@ TEST(Dialog, FailedValidationKeepsTheDialogOpen) {
     kit::ScriptedUi ui;
     SampleDialog dialog;
     ui.dialogScript = [](CDialog& d) {
-        d.SetDlgItemText(kNumber, "3");
-        d.ClickButton(IDOK);
-        EXPECT_TRUE(static_cast<SampleDialog&>(d).IsModalRunning());
-        d.SetDlgItemText(kNumber, "abc");
-        d.ClickButton(IDOK);
-        EXPECT_TRUE(static_cast<SampleDialog&>(d).IsModalRunning());
+        // The refused field takes the focus from wherever it was, its text selected.
+        auto* number = qobject_cast<QLineEdit*>(d.GetDlgItem(kNumber)->Impl()->widget.data());
+        for (const char* typed : {"3", "abc"}) {
+            d.GetDlgItem(kName)->SetFocus();
+            d.SetDlgItemText(kNumber, typed);
+            d.ClickButton(IDOK);
+            EXPECT_TRUE(static_cast<SampleDialog&>(d).IsModalRunning());
+            EXPECT_EQ(kit::FocusedControl(d), kNumber) << typed;
+            EXPECT_EQ(number->selectedText(), QString(typed));
+        }
         d.SetDlgItemText(kName, "a name that is too long");
         EXPECT_EQ(d.GetDlgItemText(kName), CString("a name tha")) << "the edit holds at most 10";
         return IDCANCEL;

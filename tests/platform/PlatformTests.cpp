@@ -108,6 +108,7 @@ TEST(Profile, OnlyARegularFileIsEverReplaced) {
         const char* what;
         std::function<std::string(const std::string& path, const std::string& dir)> make;
         bool written;
+        const char* reason = ""; // told the user when not written; "" for the system's words
     };
     const Case cases[] = {
         {"nothing yet", [](const std::string& path, const std::string&) { return path; }, true},
@@ -124,37 +125,43 @@ TEST(Profile, OnlyARegularFileIsEverReplaced) {
              if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) return path;
              return ::geteuid() != 0 ? "/dev/null" : "";
          },
-         false},
+         false, "it is not a regular file"},
         {"a named pipe",
          [](const std::string& path, const std::string&) {
              return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
          },
-         false},
+         false, "it is not a regular file"},
         {"a folder",
          [](const std::string& path, const std::string&) {
              fs::create_directory(path);
              std::ofstream(path + "/keep") << "x";
              return path;
          },
-         false},
+         false, "it is a folder"},
         {"a link to a folder",
          [](const std::string& path, const std::string& dir) {
              fs::create_directory(dir + "/target");
              fs::create_directory_symlink(dir + "/target", path);
              return path;
          },
-         false},
+         false, "it is a link"},
         {"a link to a regular file",
          [](const std::string& path, const std::string& dir) {
              std::ofstream(dir + "/target") << "[Options]\nzvuk[0]=0\n";
              fs::create_symlink(dir + "/target", path);
              return path;
          },
-         false},
+         false, "it is a link"},
         {"a link to nothing",
          [](const std::string& path, const std::string& dir) {
              fs::create_symlink(dir + "/target", path);
              return path;
+         },
+         false, "it is a link"},
+        {"a path through a file",
+         [](const std::string&, const std::string& dir) {
+             std::ofstream(dir + "/target") << "x";
+             return dir + "/target/KR.ini";
          },
          false},
     };
@@ -172,12 +179,15 @@ TEST(Profile, OnlyARegularFileIsEverReplaced) {
         setenv("TRUMVALE_PROFILE", path.c_str(), 1);
         platform::ReloadProfile();
         Warnings warnings(path);
+        kit::ScriptedUi ui;
         const int sound = platform::GetProfileInt("Options", "zvuk[0]", 1);
         EXPECT_EQ(platform::WriteProfileInt("Options", "Speed[1]", 55), c.written);
         EXPECT_EQ(platform::WriteProfileInt("Options", "Speed[1]", 56), c.written);
+        EXPECT_EQ(platform::GetProfileInt("Options", "Speed[1]", 0), 56) << "kept for the run";
         if (c.written) {
             EXPECT_EQ(Describe(path), "file");
             EXPECT_EQ(warnings.count(), 0);
+            EXPECT_TRUE(ui.messageBoxes.empty());
             platform::ReloadProfile();
             EXPECT_EQ(platform::GetProfileInt("Options", "Speed[1]", 0), 56);
         } else {
@@ -185,6 +195,15 @@ TEST(Profile, OnlyARegularFileIsEverReplaced) {
             EXPECT_EQ(Describe(target), targetBefore);
             EXPECT_EQ(Read(target), targetText) << "nothing written through a link";
             EXPECT_EQ(warnings.count(), 1) << "one warning, not one per write";
+            ASSERT_EQ(ui.messageBoxes.size(), 1u) << "said once, not once per write";
+            const std::string told = ui.messageBoxes[0].ToUtf8(),
+                              start = "Settings cannot be saved to " + path + ": ";
+            EXPECT_EQ(told.substr(0, start.size()), start);
+            if (*c.reason) {
+                EXPECT_EQ(told.substr(std::min(start.size(), told.size())), c.reason);
+            } else {
+                EXPECT_GT(told.size(), start.size()) << "the reason is given";
+            }
             EXPECT_EQ(sound, fs::is_regular_file(path) ? 0 : 1) << "a link to a file is still read";
         }
         if (before == "folder") {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The commands printed for a machine without a display work from any folder: the program
-# starts in the virtual display, a picture of it shows its window, and Ctrl+C (SIGINT to the
-# command's process group) ends the program and the display.
+# The commands printed for a machine without a display work from any folder and whatever
+# display platform the caller's environment names: the program starts in the virtual display,
+# a picture of it shows its window, and Ctrl+C (SIGINT to the command's process group) ends
+# the program and the display.
 #   virtual-display-test.sh SCRIPT PROGRAM
 set -euo pipefail
 script=$1 program=$2
@@ -25,7 +26,8 @@ display=$(sed -n 's/.*DISPLAY=\(:[0-9]*\).*/\1/p' <<<"$picture")
 # Each command from a folder of its own, as a user in another terminal would.
 mkdir "$home/a" "$home/b"
 set -m # the started command gets its own process group, as a terminal's foreground job does
-(cd "$home/a" && export HOME=$home TRUMVALE_PROFILE=$home/KR.ini XDG_RUNTIME_DIR=$home && eval "$start") &
+(cd "$home/a" && export HOME=$home TRUMVALE_PROFILE=$home/KR.ini XDG_RUNTIME_DIR=$home \
+   QT_QPA_PLATFORM=offscreen && eval "$start") &
 job=$!
 set +m
 
