@@ -345,3 +345,48 @@ TEST(Online, RegistrationGoesToTheServerTypedAndAnUnreachableOneLeadsBackToTheCo
     EXPECT_EQ(platform::GetProfileString("Options", "server", ""), CString("127.0.0.1"));
     EXPECT_EQ(script.shown[&a.shell.view->m_izbor], 1);
 }
+
+namespace {
+// Counts what the window's clock and painting hand the active game.
+struct WindowCounts {
+    int ticks = 0, paints = 0;
+};
+struct CountingGame : Main {
+    explicit CountingGame(std::shared_ptr<WindowCounts> counts) : counts(std::move(counts)) {}
+    void OnTimer1(CWnd* view) override {
+        ++counts->ticks;
+        view->Invalidate(FALSE);
+    }
+    void Draw(CDC*) override { ++counts->paints; }
+    std::shared_ptr<WindowCounts> counts;
+};
+} // namespace
+
+TEST(Online, TheWindowKeepsTickingAndPaintingWhileTheConnectionIsTried) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    SilentListener silent;
+    Player a(silent.port());
+    a.client().m_retryWaitMs = 50;
+    a.user = "ann", a.password = "pw_ann";
+    Script script(ui);
+    script.Connect(a);
+    a.shell.frame->ShowWindow(SW_SHOW); // painted as on the screen
+    auto counts = std::make_shared<WindowCounts>();
+    a.shell.view->SetActiveGame("Counting", std::make_unique<CountingGame>(counts));
+    WindowCounts atQuestion;
+    bool stillTrying = false;
+    platform::SetMessageBoxScript([&](const CString& text, UINT) {
+        ui.messageBoxes.push_back(text);
+        atQuestion = *counts;
+        stillTrying = a.client().m_socket.IsConnecting();
+        return IDNO;
+    });
+    a.client().ConnectToServer();
+    // Every try waited for the silent address with the window's events running: its clock
+    // ticked and it painted before the question came.
+    ASSERT_EQ(ui.messageBoxes, (std::vector<CString>{"No connection with server! Please try again"}));
+    EXPECT_GT(atQuestion.ticks, 0);
+    EXPECT_GT(atQuestion.paints, 0);
+    EXPECT_TRUE(stillTrying); // no answer came from the address at all
+}
