@@ -56,6 +56,9 @@ class Main {
     // Leaving this online game now abandons a match under way: the server is told "M"
     // before the farewell "D".
     virtual bool LeavingAbandonsMatch() const { return false; }
+    // The server connection of this online game is gone: the dialogs that wait for the
+    // player close, and the game sends nothing more (not even over a later connection).
+    virtual void OnlineConnectionLost() { m_link = nullptr; }
     // The game has other hands that Open Cards can turn face up.
     virtual bool OffersOpenCards() const { return true; }
     // Loads the card pictures named in the profile into the game's bitmaps (a game without

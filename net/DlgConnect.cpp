@@ -9,6 +9,8 @@
 #include "Protocol.h"
 #include "WebPage.h"
 
+#include <utility>
+
 namespace {
 DialogTemplate ConnectTemplate() {
     return {"Connect to Server",
@@ -67,13 +69,15 @@ BOOL DlgConnect::OnInitDialog() {
         SetDlgItemText(id, Tr(text));
     if (platform::GetProfileString("Options", "online_registration", CString()) == "1")
         GetDlgItem(kRegistration)->EnableWindow(FALSE);
-    m_server = platform::GetProfileString("Options", "server", CString(kDefaultServer));
-    if (platform::GetProfileString("Options", "save", CString()) == "1") m_save = 1;
-    if (m_save == 1) {
-        m_user = platform::GetProfileString("Options", "username", CString());
-        CString saved;
-        m_password =
-            platform::ReadSecret(kKeyringKey, saved) == platform::KeyringResult::Ok ? saved : CString();
+    if (!std::exchange(m_keepTyped, false)) {
+        m_server = platform::GetProfileString("Options", "server", CString(kDefaultServer));
+        if (platform::GetProfileString("Options", "save", CString()) == "1") m_save = 1;
+        if (m_save == 1) {
+            m_user = platform::GetProfileString("Options", "username", CString());
+            CString saved;
+            m_password =
+                platform::ReadSecret(kKeyringKey, saved) == platform::KeyringResult::Ok ? saved : CString();
+        }
     }
     m_state.Empty();
     UpdateData(FALSE);

@@ -40,6 +40,9 @@ class DlgConnect : public CDialog {
     CString m_password;
     CString m_server;
     int m_save = 0;
+    // The next opening shows the members as they are instead of the profile's values (back
+    // from a registration that could not reach its server); cleared by that opening.
+    bool m_keepTyped = false;
 
   private:
     // Keeps or forgets the password in the keyring; tells once per run when there is none.

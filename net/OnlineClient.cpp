@@ -114,6 +114,11 @@ bool OnlineClient::SendToServer(const CString& message, int length) {
 }
 
 void OnlineClient::EndOnlineGame() {
+    EndGame();
+}
+
+void OnlineClient::EndGame() {
+    m_chat.ShowWindow(SW_HIDE); // its lines stay for the next game
     m_host.EndGame();
 }
 
@@ -156,16 +161,20 @@ CString OnlineClient::LoginMessage() const {
 void OnlineClient::ConnectToServer() {
     Main& shell = m_host.ShellMain();
     if (!shell.IgnoreLoaded) shell.LoadIgnoreList();
-    if (m_connect.DoModal() != IDOK) {
-        m_host.EndGame();
-        m_host.SelectGame();
-        return;
-    }
-    if (m_connect.m_state == "registration") {
+    for (;;) {
+        if (m_connect.DoModal() != IDOK) {
+            EndGame();
+            m_host.SelectGame();
+            return;
+        }
+        if (m_connect.m_state != "registration") break;
         CreateSocket();
-        m_registration.SetView(this);
-        m_registration.DoModal();
-        return;
+        m_registration.SetView(this, m_connect.m_server);
+        // Sent: the server's answer "M" goes on from here.
+        if (m_registration.DoModal() != IDOK || m_registration.m_sent) return;
+        // The server could not be reached: back to the connect dialog as the player left it.
+        m_connect.m_server = m_registration.m_server;
+        m_connect.m_keepTyped = true;
     }
     for (;;) {
         CreateSocket();
@@ -192,6 +201,7 @@ void OnlineClient::ConnectToServer() {
 }
 
 bool OnlineClient::SendRegistration(const CString& server, const CString& message) {
+    CreateSocket(); // each try on a connection of its own
     m_socket.Connect(server, m_port);
     m_sendResult = SendAll(message);
     for (int i = 0; m_sendResult == SOCKET_ERROR && i < kRegistrationResends; ++i) {
@@ -207,6 +217,7 @@ void OnlineClient::Disconnect() {
 }
 
 void OnlineClient::Farewell(bool abandonsMatch) {
+    m_chat.ShowWindow(SW_HIDE);
     if (abandonsMatch) SendToServer("M", 1);
     SendToServer("D", 1);
     m_socket.Close();

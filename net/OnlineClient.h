@@ -98,6 +98,8 @@ class OnlineClient : public WireLink {
     void OnlineGameNotAvailable();
     // Leaves the server: "D", the socket closes, no game, the game selection.
     void LeaveToSelection();
+    // No game runs any more: the active one ends and its chat window closes with it.
+    void EndGame();
     // The connection is gone ("I", "P" or a close in the lobby or the waiting room).
     void ConnectionLost(bool noPlayers);
     // After a lobby or waiting room closed because the connection went: tell the player once.

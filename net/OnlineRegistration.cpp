@@ -86,7 +86,9 @@ BOOL OnlineRegistration::OnInitDialog() {
     for (const auto& [id, text] : texts)
         SetDlgItemText(id, Tr(text));
     m_gameNumber = 0;
-    m_server = platform::GetProfileString("Options", "server", CString(DlgConnect::kDefaultServer));
+    if (m_server.IsEmpty())
+        m_server = platform::GetProfileString("Options", "server", CString(DlgConnect::kDefaultServer));
+    m_sent = false;
     UpdateData(FALSE);
     return TRUE;
 }
@@ -147,9 +149,10 @@ void OnlineRegistration::OnOK() {
         AfxMessageBox(Tr(problem.ToUtf8().c_str()));
         return;
     }
-    const bool sent = m_view && m_view->SendRegistration(m_server, Message());
-    if (!sent)
-        AfxMessageBox(Tr("No connection with server") + "! ", MB_YESNO | MB_ICONQUESTION,
-                      Tr("Connect to Server") + "...");
+    // Yes tries the same server again; No gives up, and the connect dialog comes back.
+    while (m_view && !(m_sent = m_view->SendRegistration(m_server, Message())))
+        if (AfxMessageBox(Tr("No connection with server") + "! ", MB_YESNO | MB_ICONQUESTION,
+                          Tr("Connect to Server") + "...") != IDYES)
+            break;
     EndDialog(IDOK);
 }

@@ -29,7 +29,12 @@ class OnlineRegistration : public CDialog {
         kGameNumberLabel
     };
 
-    void SetView(OnlineClient* view) { m_view = view; }
+    // The view, and the server the player typed in the connect dialog: the form starts
+    // with it.
+    void SetView(OnlineClient* view, const CString& server) {
+        m_view = view;
+        m_server = server;
+    }
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
@@ -52,4 +57,7 @@ class OnlineRegistration : public CDialog {
     CString m_retypePassword;
     CString m_server;
     OnlineClient* m_view = nullptr;
+    // The registration went out on the last OK; false after Exit or when the player gave up
+    // on a server that could not be reached.
+    bool m_sent = false;
 };

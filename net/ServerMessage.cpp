@@ -84,7 +84,7 @@ void OnlineClient::ServerMessage(const CString& letter) {
         ConnectionLost(false);
         return;
     case 'K':
-        m_host.EndGame();
+        EndGame();
         AfxMessageBox(Tr("This Game Begin Without You. Please Select Other Game"));
         return;
     case 'M': {
@@ -98,11 +98,12 @@ void OnlineClient::ServerMessage(const CString& letter) {
             m_connect.m_user = m_registration.m_username;
             m_connect.m_password = m_registration.m_password;
             ConnectToServer();
-        } else if (result == "1") {
-            AfxMessageBox(Tr("This User name is not free"));
-            ConnectToServer();
-        } else if (result == "2") {
-            AfxMessageBox(Tr("The registration is not successful"));
+        } else if (result == "1" || result == "2") {
+            AfxMessageBox(
+                Tr(result == "1" ? "This User name is not free" : "The registration is not successful"));
+            // The connect dialog comes back with the server the registration went to.
+            m_connect.m_server = m_registration.m_server;
+            m_connect.m_keepTyped = true;
             ConnectToServer();
         }
         return;
@@ -114,7 +115,7 @@ void OnlineClient::ServerMessage(const CString& letter) {
     }
     case 'O':
         AfxMessageBox(Tr("You can't connect with this game") + "!");
-        m_host.EndGame();
+        EndGame();
         SendToServer("P", 1);
         LobbyFlow();
         return;
@@ -184,7 +185,7 @@ void OnlineClient::LobbyFlow() {
 }
 
 void OnlineClient::CreateGame(const CString& name, const CString& title, int players, bool startsAtJoin) {
-    m_host.EndGame();
+    EndGame();
     m_host.GameName() = name;
     SendToServer("B" + title, 1 + title.GetLength());
     m_dlg432.m_playerCount = players;
@@ -250,7 +251,7 @@ void OnlineClient::FinishOpponentLost() {
     m_finishingLoss = true;
     AfxMessageBox(Tr("The connection with") + m_lostOpponent + ". " +
                   Tr("is lost. You have to restart the game."));
-    m_host.EndGame();
+    EndGame();
     SendToServer("D", 1);
     m_socket.Close();
     m_opponentLost = m_finishingLoss = false;
@@ -258,7 +259,7 @@ void OnlineClient::FinishOpponentLost() {
 }
 
 void OnlineClient::JoinGame(const CString& name) {
-    m_host.EndGame();
+    EndGame();
     m_host.GameName() = name;
     m_chat.m_userName = m_connect.m_user;
     const CString message = "O" + m_online.m_selection[0];
@@ -278,7 +279,7 @@ void OnlineClient::OnlineGameNotAvailable() {
 void OnlineClient::LeaveToSelection() {
     SendToServer("D", 1);
     m_socket.Close();
-    m_host.EndGame();
+    EndGame();
     m_host.SelectGame();
 }
 
@@ -288,7 +289,8 @@ void OnlineClient::ConnectionLost(bool noPlayers) {
     m_lost = noPlayers ? Lost::NoPlayers : Lost::Connection;
     if (m_dlg432.m_open) m_dlg432.Close();
     if (m_online.m_open) m_online.Close();
-    m_host.EndGame();
+    if (Main* game = m_host.RunningGame()) game->OnlineConnectionLost();
+    EndGame();
     // The lobby or the waiting room returns first; its flow tells the player.
     if (dialogOpen) return;
     FinishIfLost();

@@ -82,6 +82,7 @@ class Belot4Players : public Belot {
     void InitOP(bool host);
     void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) override;
     bool LeavingAbandonsMatch() const override;
+    void OnlineConnectionLost() override;
     void SendNames();
     void SendNames(int seat);
     void SendKoiENaRed();

@@ -89,6 +89,12 @@ void Belot4Players::InitOP(bool host) {
     InitGame4();
 }
 
+void Belot4Players::OnlineConnectionLost() {
+    Main::OnlineConnectionLost();
+    // The bid it waits for can no longer reach anyone.
+    if (m_dlgNaddavane.m_open) m_dlgNaddavane.Close();
+}
+
 bool Belot4Players::LeavingAbandonsMatch() const {
     return Online && (MatchTotal[1] > 0 || MatchTotal[2] > 0);
 }

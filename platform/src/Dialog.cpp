@@ -1,5 +1,6 @@
 #include "CDialog.h"
 #include "Controls.h"
+#include "DeferredDelete.h"
 #include "Internal.h"
 #include "MessageBox.h"
 #include "Paths.h"
@@ -438,6 +439,7 @@ void CDialog::DestroyControls() {
 }
 
 int CDialog::DoModal() {
+    const platform::ModalScope modal;
     bool scripted = bool(platform::GetDialogScript());
     if (!scripted || !RestoreParkedControls()) CreateControls(true);
     m_result = IDCANCEL;

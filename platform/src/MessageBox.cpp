@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include "CWnd.h"
+#include "DeferredDelete.h"
 #include "Internal.h"
 #include "UiScript.h"
 
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 
 int AfxMessageBox(const CString& text, UINT type, const CString& caption) {
+    const platform::ModalScope modal;
     if (const auto& script = platform::GetMessageBoxScript()) return script(text, type);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return IDOK;
 

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace online_test;
@@ -60,6 +62,7 @@ class Belot4Online : public ::testing::Test {
 
     int Answer(CDialog& d, const platform::DialogScript& base) {
         if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) {
+            if (auto hook = std::exchange(onBid, nullptr)) return hook(d);
             // Everybody names a contract when none stands, in turn through all six.
             if (bid->m_highest == 0)
                 d.ClickButton(DlgNaddavane::kClub + (bids++ % 6));
@@ -148,6 +151,8 @@ class Belot4Online : public ::testing::Test {
     Script script{ui};
     std::vector<std::unique_ptr<Seat>> seats;
     int bids = 0;
+    // Answers the next bidding dialog instead of the usual bid, once.
+    std::function<int(CDialog&)> onBid;
 };
 
 // Each card of the deal once, every program the same cards in the same order.
@@ -244,4 +249,26 @@ TEST_F(Belot4Online, AJoinerTakesAComputerSeatThenAPlayerLeavesMidDealAndTheCoun
     ExpectSameDeal(ann().deals[2], carl().deals[1], "carl");
     EXPECT_EQ(carl().game()->DroppedMessages, 0);
     EXPECT_EQ(ann().game()->DroppedMessages, 0);
+}
+
+TEST_F(Belot4Online, AStoppedServerClosesTheBiddingDialogAndTheChatWindowsWithTheGame) {
+    StartTable({&bob()});
+    for (Seat* s : {&ann(), &bob()})
+        s->view().OnShowChat();
+    bool asked = false, closed = false;
+    onBid = [&](CDialog& d) {
+        asked = true;
+        server.stop(); // while the player has not bid yet
+        closed = Until([&] { return !d.IsModalRunning(); });
+        return IDCANCEL;
+    };
+    ASSERT_TRUE(Play([&] { return asked; }));
+    EXPECT_TRUE(closed);
+    ASSERT_TRUE(Until([&] { return !ann().game() && !bob().game(); }));
+    for (Seat* s : {&ann(), &bob()}) {
+        EXPECT_FALSE(s->player.client().m_chat.IsWindowVisible()) << s->name;
+        EXPECT_EQ(script.shown[&s->view().m_izbor], 1) << s->name;
+    }
+    EXPECT_EQ(
+        std::count(ui.messageBoxes.begin(), ui.messageBoxes.end(), CString("No connection with server")), 2);
 }

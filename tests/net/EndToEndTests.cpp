@@ -295,3 +295,98 @@ TEST(Online, ReceivedTextEndsAtANulAndASplitMessageWaits) {
     EXPECT_EQ(ui.messageBoxes[0], CString("abc"));
     EXPECT_FALSE(c.HasReceived());
 }
+
+TEST(Online, RegistrationGoesToTheServerTypedAndAnUnreachableOneLeadsBackToTheConnectDialog) {
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    // Nothing listens at the stored address, nor at the one typed first: the server listens
+    // on 127.0.0.1 alone.
+    platform::WriteProfileString("Options", "server", "127.0.0.2");
+    // The first question after a failed try is answered Yes (try again), the next No.
+    int questions = 0;
+    platform::SetMessageBoxScript([&](const CString& text, UINT type) {
+        ui.messageBoxes.push_back(text);
+        return (type & MB_YESNO) == 0 ? IDOK : ++questions == 1 ? IDYES : IDNO;
+    });
+    Player a(server.port());
+    Script script(ui);
+    OnlineClient& c = a.client();
+    const char* typed[] = {"127.0.0.3", "127.0.0.1"};
+    std::vector<CString> connectShown, formShown;
+    script.handlers[&c.m_connect] = [&](CDialog& d) {
+        connectShown.push_back(d.GetDlgItemText(DlgConnect::kServer));
+        if (connectShown.size() > 2) return IDCANCEL; // registered: the player leaves
+        d.SetDlgItemText(DlgConnect::kServer, typed[connectShown.size() - 1]);
+        d.ClickButton(DlgConnect::kRegistration);
+        return IDCANCEL;
+    };
+    script.handlers[&c.m_registration] = [&](CDialog& d) {
+        formShown.push_back(d.GetDlgItemText(OnlineRegistration::kServer));
+        const std::pair<int, const char*> form[] = {
+            {OnlineRegistration::kFirstName, "Nora"},     {OnlineRegistration::kLastName, "Bell"},
+            {OnlineRegistration::kEmail, "nora@bell.bg"}, {OnlineRegistration::kUsername, "newbie"},
+            {OnlineRegistration::kPassword, "first_1"},   {OnlineRegistration::kRetype, "first_1"},
+        };
+        for (const auto& [id, text] : form)
+            d.SetDlgItemText(id, text);
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    c.ConnectToServer();
+    ASSERT_TRUE(Until([&] { return connectShown.size() == 3; }));
+    // The form starts with the typed server; back from the unreachable one, the connect
+    // dialog still shows what the player typed.
+    EXPECT_EQ(formShown, (std::vector<CString>{"127.0.0.3", "127.0.0.1"}));
+    EXPECT_EQ(connectShown, (std::vector<CString>{"127.0.0.2", "127.0.0.3", "127.0.0.1"}));
+    EXPECT_EQ(ui.messageBoxes,
+              (std::vector<CString>{"No connection with server! ", "No connection with server! ",
+                                    "The registration is successful"}));
+    EXPECT_EQ(platform::GetProfileString("Options", "server", ""), CString("127.0.0.1"));
+    EXPECT_EQ(script.shown[&a.shell.view->m_izbor], 1);
+}
+
+namespace {
+// Counts what the window's clock and painting hand the active game.
+struct WindowCounts {
+    int ticks = 0, paints = 0;
+};
+struct CountingGame : Main {
+    explicit CountingGame(std::shared_ptr<WindowCounts> counts) : counts(std::move(counts)) {}
+    void OnTimer1(CWnd* view) override {
+        ++counts->ticks;
+        view->Invalidate(FALSE);
+    }
+    void Draw(CDC*) override { ++counts->paints; }
+    std::shared_ptr<WindowCounts> counts;
+};
+} // namespace
+
+TEST(Online, TheWindowKeepsTickingAndPaintingWhileTheConnectionIsTried) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    SilentListener silent;
+    Player a(silent.port());
+    a.client().m_retryWaitMs = 50;
+    a.user = "ann", a.password = "pw_ann";
+    Script script(ui);
+    script.Connect(a);
+    a.shell.frame->ShowWindow(SW_SHOW); // painted as on the screen
+    auto counts = std::make_shared<WindowCounts>();
+    a.shell.view->SetActiveGame("Counting", std::make_unique<CountingGame>(counts));
+    WindowCounts atQuestion;
+    bool stillTrying = false;
+    platform::SetMessageBoxScript([&](const CString& text, UINT) {
+        ui.messageBoxes.push_back(text);
+        atQuestion = *counts;
+        stillTrying = a.client().m_socket.IsConnecting();
+        return IDNO;
+    });
+    a.client().ConnectToServer();
+    // Every try waited for the silent address with the window's events running: its clock
+    // ticked and it painted before the question came.
+    ASSERT_EQ(ui.messageBoxes, (std::vector<CString>{"No connection with server! Please try again"}));
+    EXPECT_GT(atQuestion.ticks, 0);
+    EXPECT_GT(atQuestion.paints, 0);
+    EXPECT_TRUE(stillTrying); // no answer came from the address at all
+}

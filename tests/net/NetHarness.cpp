@@ -125,6 +125,25 @@ RawListener::RawListener() {
     m_port = ntohs(addr.sin_port);
 }
 
+SilentListener::SilentListener() {
+    m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(m_listen, 0); // room for one connection that is never accepted
+    socklen_t len = sizeof addr;
+    ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
+    m_port = ntohs(addr.sin_port);
+    m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ::connect(m_filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+}
+
+SilentListener::~SilentListener() {
+    if (m_filler >= 0) ::close(m_filler);
+    if (m_listen >= 0) ::close(m_listen);
+}
+
 RawListener::~RawListener() {
     if (m_fd >= 0) ::close(m_fd);
     if (m_listen >= 0) ::close(m_listen);

@@ -60,6 +60,20 @@ class RawListener {
     std::string m_buffer;
 };
 
+// A loopback listener whose queue of connections is full: a new connection attempt gets no
+// answer and stays under way, as with an address where no one answers.
+class SilentListener {
+  public:
+    SilentListener();
+    ~SilentListener();
+    std::uint16_t port() const { return m_port; }
+
+  private:
+    int m_listen = -1;
+    int m_filler = -1;
+    std::uint16_t m_port = 0;
+};
+
 void RegisterAccount(std::uint16_t port, const std::string& name, const std::string& password);
 
 // The client's window stand-in for tests without a view.
