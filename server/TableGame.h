@@ -15,6 +15,8 @@ struct WireMessage;
 // host's room, whether the host chooses the seats, what a game starts with, who may send which
 // in-game letter and what it becomes for the others, who hears of a departure. The table keeps
 // the seats, the joining and the leaving, and reaches its game only through this.
+// A new online game is its row in protocol::kOnlineGames, a class derived from this one, and
+// its line in make().
 class TableGame {
   public:
     virtual ~TableGame() = default;
