@@ -1,12 +1,10 @@
 #pragma once
 
-#include "GameType.h"
-#include "WireMessage.h"
-
 #include <string>
 #include <string_view>
 
-// Byte-class checks for the fields clients send. All text is opaque single-byte cp1251.
+// Byte-class checks for the fields clients send outside a game. All text is opaque single-byte
+// cp1251. The in-game fields are checked by the online games' table in the protocol.
 class FieldRules {
   public:
     // 0x20-0x7E or 0x80-0xFF except 0x98, length min..max.
@@ -18,17 +16,10 @@ class FieldRules {
     static bool digits(std::string_view s, std::size_t min, std::size_t max);
     // -?[0-9]{1,max}
     static bool signedNumber(std::string_view s, std::size_t maxDigits);
-    // One character between lo and hi.
-    static bool oneOf(std::string_view s, char lo, char hi);
-    // Two characters: suit 1-4, rank 1-maxRank.
-    static bool cardCode(std::string_view s, char maxRank);
     // The registration e-mail rule the client applies before sending.
     static bool email(std::string_view s);
     // A seat name a host relays; anything unusable becomes "Computer2".
     static std::string seatName(std::string_view s);
-    // Field checks of an in-game message under the given game's rules (seat names excepted:
-    // they are substituted, never refused).
-    static bool gameFields(GameType game, const WireMessage& m);
     // True for names the waiting room uses for computer seats.
     static bool reservedName(std::string_view s);
     static std::string lower(std::string_view s);

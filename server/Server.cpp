@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kTitles[] = {"Belote 4 Players", "Schnapsen (66)", "Backgammon"};
 constexpr Millis kThrottleInterval{10'000};
 
 // An account name as it may be logged: without control characters.
@@ -370,6 +369,10 @@ void Server::handle(Session& s, const WireMessage& m) {
     drop(s, m, "not accepted here");
 }
 
+void Server::drop(TableMember& member, const WireMessage& m, const char* why) {
+    drop(static_cast<Session&>(member), m, why);
+}
+
 void Server::drop(Session& s, const WireMessage& m, const char* why) {
     log_.debug("dropped " + m.head + " from " + (s.loggedIn() ? s.account : "#" + std::to_string(s.id())) +
                ": " + why);
@@ -480,8 +483,9 @@ void Server::endTable(Table& t) {
     tables_.erase(seq);
 }
 
-void Server::detach(Session& s) {
-    if (s.table) s.lastGame = s.table->type();
+void Server::detach(TableMember& member) {
+    auto& s = static_cast<Session&>(member);
+    if (s.table) s.lastGame = s.table->kind();
     s.table = nullptr;
     s.role = Role::None;
     s.seat = 0;
@@ -702,9 +706,8 @@ void Server::refuseCreate(Session& s) {
 }
 
 void Server::onCreate(Session& s, const WireMessage& m) {
-    const std::string& title = m.fields[0];
-    const auto known = std::find(std::begin(kTitles), std::end(kTitles), title);
-    if (known == std::end(kTitles)) {
+    const protocol::OnlineGame* game = protocol::FindOnlineGame(m.fields[0]);
+    if (!game) {
         log_.debug("create refused: unknown title");
         return refuseCreate(s);
     }
@@ -713,9 +716,8 @@ void Server::onCreate(Session& s, const WireMessage& m) {
         log_.info("create refused for " + s.account);
         return refuseCreate(s);
     }
-    const auto type = static_cast<GameType>(known - std::begin(kTitles));
     const std::uint64_t seq = nextTable_++;
-    auto table = std::make_unique<Table>(*this, type, s, seq);
+    auto table = std::make_unique<Table>(*this, *game, s, seq);
     Table* t = table.get();
     tables_.emplace(seq, std::move(table));
     tablesByHost_[s.account] = t;
@@ -724,7 +726,7 @@ void Server::onCreate(Session& s, const WireMessage& m) {
     s.table = t;
     s.role = Role::Host;
     s.seat = 1;
-    log_.info("table " + std::string(gameTitle(type)) + " created by " + s.account);
+    log_.info("table " + std::string(game->title) + " created by " + s.account);
     sendLobby(t->entry('C'));
 }
 

@@ -7,6 +7,7 @@
 #include "RateWindow.h"
 #include "ServerConfig.h"
 #include "Session.h"
+#include "TableHost.h"
 #include "WireMessage.h"
 
 #include <asio.hpp>
@@ -23,7 +24,7 @@ class Table;
 
 // The game server: accepts connections, checks accounts through the auth workers, keeps the lobby
 // and the tables. Everything here runs on the one network thread.
-class Server {
+class Server final : public TableHost {
   public:
     Server(ServerConfig config, Logger& log);
     ~Server();
@@ -37,9 +38,9 @@ class Server {
     void stop();
     std::uint16_t port() const { return port_; }
 
-    const ServerConfig& config() const { return config_; }
-    Logger& log() { return log_; }
-    std::mt19937_64& rng() { return rng_; }
+    const ServerConfig& config() const override { return config_; }
+    Logger& log() override { return log_; }
+    std::mt19937_64& rng() override { return rng_; }
 
     // Called by sessions.
     // Output queued by a session is written at the end of the current turn: when the input being
@@ -64,9 +65,10 @@ class Server {
     void outputOverflow(Session& s);
     void removeSession(std::uint64_t id);
 
-    // Called by tables.
-    void sendLobby(const std::string& msg);
-    void detach(Session& s);
+    // Called by tables (every member of a table here is a session).
+    void sendLobby(const std::string& msg) override;
+    void detach(TableMember& m) override;
+    void drop(TableMember& m, const WireMessage& msg, const char* why) override;
     void drop(Session& s, const WireMessage& m, const char* why);
 
   private:

@@ -27,8 +27,8 @@ void Session::start() {
     doRead();
 }
 
-GameType Session::gameContext() const {
-    return table ? table->type() : lastGame;
+protocol::OnlineGameKind Session::gameContext() const {
+    return table ? table->kind() : lastGame;
 }
 
 void Session::send(std::string_view msg) {

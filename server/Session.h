@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Clock.h"
-#include "GameType.h"
 #include "OutputQueue.h"
+#include "Protocol.h"
 #include "RateWindow.h"
+#include "TableMember.h"
 #include "TokenBucket.h"
 #include "WireMessage.h"
 
@@ -16,21 +17,17 @@
 #include <string_view>
 
 class Server;
-class Table;
-
-enum class SessionState { New, LoggedIn, Lobby, AtTable, Detached, Closing };
-enum class Role { None, Host, Pending, Seated, Requester, Accepted };
 
 // One client connection: its socket, input and output buffers, and where it stands (logged in,
 // in the lobby, at a table). All of it lives on the network thread.
-class Session : public std::enable_shared_from_this<Session> {
+class Session final : public TableMember, public std::enable_shared_from_this<Session> {
   public:
     Session(Server& server, asio::ip::tcp::socket socket, std::uint64_t id, std::string ip);
 
     void start();
     // Queues one whole message. Nothing is queued once the close has begun. The server writes what a
     // connection has queued once per turn of the event loop (see Server::flushPending).
-    void send(std::string_view msg);
+    void send(std::string_view msg) override;
     // Writes queued output until it is all written or the socket is full; called by the server.
     void flush();
     // Graceful close: flush, FIN, read until EOF, close. The departure must already be processed.
@@ -45,24 +42,18 @@ class Session : public std::enable_shared_from_this<Session> {
     bool closing() const { return closing_; }
     std::uint64_t id() const { return id_; }
     const std::string& ip() const { return ip_; }
-    GameType gameContext() const;
+    protocol::OnlineGameKind gameContext() const;
     bool loggedIn() const { return !account.empty(); }
 
     // Protocol state, kept by the server and the tables.
-    SessionState state = SessionState::New;
     bool authPending = false;
     std::uint64_t authJob = 0;
-    std::string account; // set from the accepted login
-    Table* table = nullptr;
-    Role role = Role::None;
-    int seat = 0;
-    GameType lastGame = GameType::Belote4;
+    protocol::OnlineGameKind lastGame = protocol::OnlineGameKind::Belote4;
     Clock::time_point acceptedAt{};
     Clock::time_point lastMessageAt{};
     Clock::time_point answeredAt{};
     bool answered = false; // a B or M answer was sent while New
     int loginRefusals = 0;
-    int dealt = 0;                // cards sent to this seated client since its last first-player message
     bool silentDeparture = false; // a replaced session: the new login announces the count
     bool departed = false;
     bool counted = false; // in the per-address connection count

@@ -2,46 +2,13 @@
 
 #include "Protocol.h"
 
-int WireParser::fieldCount(std::string_view head, GameType context) {
+int WireParser::fieldCount(std::string_view head, protocol::OnlineGameKind context) {
     if (head.size() == 1) return protocol::ClientFieldCount(head[0]);
     if (head.size() != 2 || head[0] != '$') return -1;
-    const char l = head[1];
-    if (context == GameType::Schnapsen) {
-        switch (l) {
-        case 'a':
-        case 'b':
-        case 'c':
-        case 'd':
-        case 'k':
-        case 'l':
-        case 's':
-        case 'v':
-        case 'x':
-            return 1;
-        case 'n':
-            return 2;
-        case 'u':
-            return 3;
-        default:
-            return -1;
-        }
-    }
-    switch (l) {
-    case 'n':
-    case 'q':
-    case 's':
-    case 'w':
-        return 2;
-    case 'u':
-        return 3;
-    case 't':
-        return 4;
-    default:
-        return (l >= 'a' && l <= 'x') ? 1 : -1;
-    }
+    return protocol::ClientGameFieldCount(context, head[1]);
 }
 
-WireParser::Status WireParser::parse(std::string_view in, GameType context, WireMessage& out,
+WireParser::Status WireParser::parse(std::string_view in, protocol::OnlineGameKind context, WireMessage& out,
                                      std::size_t& consumed) {
     if (in.empty()) return Status::NeedMore;
     if (controlByte(static_cast<unsigned char>(in[0]))) return Status::FramingError;

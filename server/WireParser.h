@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameType.h"
+#include "Protocol.h"
 #include "WireMessage.h"
 
 #include <cstddef>
@@ -16,10 +16,11 @@ class WireParser {
     enum class Status { Message, NeedMore, FramingError };
 
     // Number of fields of a head under the given game's rules, or -1 for an unknown head.
-    static int fieldCount(std::string_view head, GameType context);
+    static int fieldCount(std::string_view head, protocol::OnlineGameKind context);
 
     // Parses one message from the front of `in`; `consumed` is its length when a message is returned.
-    static Status parse(std::string_view in, GameType context, WireMessage& out, std::size_t& consumed);
+    static Status parse(std::string_view in, protocol::OnlineGameKind context, WireMessage& out,
+                        std::size_t& consumed);
 
     static bool controlByte(unsigned char c) { return c < 0x20 || c == 0x7F; }
 };

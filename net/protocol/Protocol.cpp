@@ -13,65 +13,106 @@ int ClientFieldCount(char letter) {
     return -1;
 }
 
+const OnlineGame& Online(OnlineGameKind game) {
+    return kOnlineGames[static_cast<std::size_t>(game)];
+}
+
+namespace {
+constexpr bool RowsInKindOrder() {
+    for (std::size_t i = 0; i < kOnlineGames.size(); ++i)
+        if (static_cast<std::size_t>(kOnlineGames[i].kind) != i) return false;
+    return true;
+}
+static_assert(RowsInKindOrder(), "kOnlineGames is indexed by OnlineGameKind");
+} // namespace
+
+const OnlineGame* FindOnlineGame(std::string_view title) {
+    for (const OnlineGame& g : kOnlineGames)
+        if (g.title == title) return &g;
+    return nullptr;
+}
+
+const GameLetter* FindGameLetter(const GameLetters& letters, char letter) {
+    if (letter < 'a' || letter > 'z') return nullptr;
+    const GameLetter& l = letters[static_cast<std::size_t>(letter - 'a')];
+    return l.fields < 0 ? nullptr : &l;
+}
+
 int ServerGameFieldCount(OnlineGameKind game, char letter) {
-    switch (game) {
-    case OnlineGameKind::Belote4:
-        switch (letter) {
-        case 'a':
-        case 'b':
-        case 'c':
-        case 'd':
-        case 'f':
-        case 'g':
-        case 'm':
-        case 'q':
-            return 1;
-        case 'n':
-        case 'p':
-        case 'r':
-        case 's':
-            return 2;
-        case 'h':
-        case 'i':
-        case 'j':
-        case 't':
-            return 0;
-        default:
-            return -1;
-        }
-    case OnlineGameKind::Schnapsen:
-        switch (letter) {
-        case 'b':
-        case 'c':
-        case 'f':
-        case 'g':
-        case 'q':
-            return 1;
-        case 'p':
-        case 'r':
-            return 2;
-        case 'a':
-        case 'd':
-        case 'h':
-        case 't':
-            return 0;
-        default:
-            return -1;
-        }
-    case OnlineGameKind::Backgammon:
-        switch (letter) {
-        case 'a':
-        case 'b':
-        case 'd':
-        case 'e':
-        case 'g':
-        case 'm':
-            return 1;
-        default:
-            return -1;
-        }
+    const GameLetter* l = FindGameLetter(Online(game).fromServer, letter);
+    return l ? l->fields : -1;
+}
+
+int ClientGameFieldCount(OnlineGameKind game, char letter) {
+    const GameLetter* l = FindGameLetter(Online(game).fromClient, letter);
+    return l ? l->fields : -1;
+}
+
+bool ClientGameFields(const OnlineGame& game, char letter, std::span<const std::string> fields) {
+    const GameLetter* l = FindGameLetter(game.fromClient, letter);
+    if (!l || fields.size() != static_cast<std::size_t>(l->fields)) return false;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!FieldPasses(l->rules[i], fields[i])) return false;
+    return true;
+}
+
+namespace {
+bool PrintableByte(unsigned char c) {
+    return (c >= 0x20 && c <= 0x7E) || (c >= 0x80 && c != 0x98);
+}
+
+bool NameByte(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+} // namespace
+
+bool PrintableText(std::string_view s, std::size_t min, std::size_t max) {
+    if (s.size() < min || s.size() > max) return false;
+    for (unsigned char c : s)
+        if (!PrintableByte(c)) return false;
+    return true;
+}
+
+bool AccountName(std::string_view s) {
+    if (s.empty() || s.size() > static_cast<std::size_t>(kNameMax)) return false;
+    for (unsigned char c : s)
+        if (!NameByte(c)) return false;
+    return true;
+}
+
+bool Digits(std::string_view s, std::size_t min, std::size_t max) {
+    if (s.size() < min || s.size() > max) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool FieldPasses(const FieldRule& r, std::string_view f) {
+    using K = FieldRule::Kind;
+    switch (r.kind) {
+    case K::Any:
+        return true;
+    case K::Empty:
+        return f.empty();
+    case K::Range:
+        return f.size() == 1 && f[0] >= r.lo && f[0] <= r.hi;
+    case K::Card:
+        return f.size() == 2 && f[0] >= '1' && f[0] <= '4' && f[1] >= r.lo && f[1] <= r.hi;
+    case K::Text:
+        return PrintableText(f, r.min, r.max);
+    case K::Number:
+        if (!f.empty() && f.front() == '-') f.remove_prefix(1);
+        return Digits(f, 1, r.max);
+    case K::Name:
+        return AccountName(f);
+    case K::Dice:
+        return TablaField(kTablaDice, f);
+    case K::Move:
+        return TablaField(kTablaMove, f);
+    case K::Never:
+        return false;
     }
-    return -1;
+    return false;
 }
 
 namespace {

@@ -5,6 +5,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace protocol {
@@ -80,11 +84,194 @@ inline constexpr std::array<ClientHead, 15> kClientHeads = {{
 // Fields of a client letter, or -1 for a letter no client sends.
 int ClientFieldCount(char letter);
 
-// The in-game messages ("$" + letter + "|" + fields) the server sends to a program playing
-// one of the online games: how many "|"-ended fields follow the letter's bar; -1 for a letter
-// the server never sends in that game. Lets the client wait for a whole message.
+// The online games. Each has one row in kOnlineGames below, in this order.
 enum class OnlineGameKind { Belote4, Schnapsen, Backgammon };
+
+// How one field of an in-game message is checked.
+struct FieldRule {
+    enum class Kind : std::uint8_t {
+        Any,    // taken as it comes (a seat name the server substitutes when unusable)
+        Empty,  // nothing
+        Range,  // one character lo..hi
+        Card,   // two characters: suit 1-4, rank 1-hi
+        Text,   // min..max printable windows-1251 bytes
+        Number, // -?[0-9]{1,max}
+        Name,   // an account name
+        Dice,   // Backgammon's two dice
+        Move,   // Backgammon's move of one checker
+        Never,  // no field is accepted: the letter is framed, then refused
+    };
+    Kind kind = Kind::Any;
+    char lo = 0, hi = 0;
+    std::uint8_t min = 0, max = 0;
+};
+constexpr FieldRule kAnyField{};
+constexpr FieldRule kEmptyField{FieldRule::Kind::Empty};
+constexpr FieldRule kNameField{FieldRule::Kind::Name};
+constexpr FieldRule kDiceField{FieldRule::Kind::Dice};
+constexpr FieldRule kMoveField{FieldRule::Kind::Move};
+constexpr FieldRule kNeverField{FieldRule::Kind::Never};
+constexpr FieldRule OneOf(char lo, char hi) {
+    return {FieldRule::Kind::Range, lo, hi};
+}
+constexpr FieldRule CardField(char maxRank) {
+    return {FieldRule::Kind::Card, '1', maxRank};
+}
+constexpr FieldRule TextField(std::uint8_t min, std::uint8_t max) {
+    return {FieldRule::Kind::Text, 0, 0, min, max};
+}
+constexpr FieldRule NumberField(std::uint8_t maxDigits) {
+    return {FieldRule::Kind::Number, 0, 0, 1, maxDigits};
+}
+
+// One in-game letter ("$" + letter + "|" + fields): how many "|"-ended fields follow the
+// letter's bar, and the rule of each. `fields` is -1 for a letter not used in that game.
+struct GameLetter {
+    char letter = 0;
+    int fields = -1;
+    std::array<FieldRule, 4> rules{};
+};
+// A game's letters, indexed by letter - 'a'.
+using GameLetters = std::array<GameLetter, 26>;
+
+// Builds a game's letters from a list.
+constexpr GameLetters Letters(std::initializer_list<GameLetter> list, const GameLetters& base = {}) {
+    GameLetters out = base;
+    for (const GameLetter& l : list)
+        out[static_cast<std::size_t>(l.letter - 'a')] = l;
+    return out;
+}
+// The same framing as `base`, every field refused.
+constexpr GameLetters Refused(const GameLetters& base) {
+    GameLetters out = base;
+    for (GameLetter& l : out)
+        l.rules = {kNeverField, kNeverField, kNeverField, kNeverField};
+    return out;
+}
+
+// One online game: what the lobby codes create and join, the title the server announces in the
+// game list, its seats, whether the server seats the first joiner and starts at once (no
+// waiting room, no Start), the in-game letters a program at the table sends with their field
+// rules, and the in-game letters the server sends to it with their field counts.
+struct OnlineGame {
+    OnlineGameKind kind;
+    std::string_view create;
+    std::string_view join;
+    std::string_view title;
+    int seats;
+    bool startsAtJoin;
+    GameLetters fromClient;
+    GameLetters fromServer;
+};
+
+// What the four Belote programs send: the host deals, names the seats, relays its own and the
+// computer seats' bids and cards, and answers requests to join; a client bids and plays.
+inline constexpr GameLetters kBelote4Client = Letters({
+    {'a', 1, {kAnyField}},
+    {'b', 1, {OneOf('1', '4')}},
+    {'c', 1, {CardField('8')}},
+    {'d', 1, {kAnyField}},
+    {'e', 1, {OneOf('1', '4')}},
+    {'f', 1, {CardField('8')}},
+    {'g', 1, {kAnyField}},
+    {'h', 1, {OneOf('1', '4')}},
+    {'i', 1, {CardField('8')}},
+    {'j', 1, {OneOf('0', '8')}},
+    {'k', 1, {OneOf('1', '8')}},
+    {'l', 1, {OneOf('1', '8')}},
+    {'m', 1, {OneOf('0', '8')}},
+    {'n', 2, {OneOf('0', '1'), TextField(1, 20)}},
+    {'o', 1, {OneOf('0', '7')}},
+    {'p', 1, {OneOf('0', '7')}},
+    {'q', 2, {OneOf('1', '4'), OneOf('0', '1')}},
+    {'r', 1, {OneOf('0', '1')}},
+    {'s', 2, {OneOf('2', '4'), OneOf('0', '1')}},
+    {'t', 4, {OneOf('2', '4'), kAnyField, kAnyField, kAnyField}},
+    {'u', 3, {OneOf('2', '4'), NumberField(4), NumberField(4)}},
+    {'v', 1, {OneOf('2', '4')}},
+    {'w', 2, {OneOf('2', '4'), kNameField}},
+    {'x', 1, {TextField(0, 10)}},
+});
+
+inline constexpr std::array<OnlineGame, 3> kOnlineGames = {{
+    {OnlineGameKind::Belote4, "B4", "CB4", "Belote 4 Players", 4, false, kBelote4Client,
+     Letters({
+         {'a', 1},
+         {'b', 1},
+         {'c', 1},
+         {'d', 1},
+         {'f', 1},
+         {'g', 1},
+         {'m', 1},
+         {'q', 1},
+         {'n', 2},
+         {'p', 2},
+         {'r', 2},
+         {'s', 2},
+         {'h', 0},
+         {'i', 0},
+         {'j', 0},
+         {'t', 0},
+     })},
+    {OnlineGameKind::Schnapsen, "S", "CS", "Schnapsen (66)", 2, false,
+     Letters({
+         {'a', 1, {kEmptyField}},
+         {'b', 1, {OneOf('1', '2')}},
+         {'c', 1, {CardField('6')}},
+         {'d', 1, {kEmptyField}},
+         {'k', 1, {OneOf('1', '6')}},
+         {'l', 1, {OneOf('1', '6')}},
+         {'n', 2, {OneOf('0', '1'), TextField(1, 20)}},
+         {'s', 1, {OneOf('0', '1')}},
+         {'u', 3, {kEmptyField, NumberField(4), NumberField(4)}},
+         {'v', 1, {OneOf('2', '2')}},
+         {'x', 1, {TextField(0, 10)}},
+     }),
+     Letters({
+         {'b', 1},
+         {'c', 1},
+         {'f', 1},
+         {'g', 1},
+         {'q', 1},
+         {'p', 2},
+         {'r', 2},
+         {'a', 0},
+         {'d', 0},
+         {'h', 0},
+         {'t', 0},
+     })},
+    // Backgammon frames the letters it does not use as Belote does, so that a stray one is
+    // dropped rather than taken for broken framing.
+    {OnlineGameKind::Backgammon, "Ba1", "CBa1", "Backgammon", 2, true,
+     Letters({{'d', 1, {kDiceField}}, {'m', 1, {kMoveField}}, {'e', 1, {kEmptyField}}},
+             Refused(kBelote4Client)),
+     Letters({{'a', 1}, {'b', 1}, {'d', 1}, {'e', 1}, {'g', 1}, {'m', 1}})},
+}};
+
+// The game's row.
+const OnlineGame& Online(OnlineGameKind game);
+// The row of the game the server announces with this title; null for none.
+const OnlineGame* FindOnlineGame(std::string_view title);
+// The in-game letter's entry; null for a letter the game does not use.
+const GameLetter* FindGameLetter(const GameLetters& letters, char letter);
+
+// How many "|"-ended fields follow the letter's bar in an in-game message the server sends to
+// a program playing the game; -1 for a letter the server never sends in that game. Lets the
+// client wait for a whole message.
 int ServerGameFieldCount(OnlineGameKind game, char letter);
+// The same for an in-game message a program at the table sends.
+int ClientGameFieldCount(OnlineGameKind game, char letter);
+// The fields of an in-game message a program at the table sends pass the game's rules.
+bool ClientGameFields(const OnlineGame& game, char letter, std::span<const std::string> fields);
+
+// One field passes a rule.
+bool FieldPasses(const FieldRule& rule, std::string_view field);
+// min..max bytes, each 0x20-0x7E or 0x80-0xFF except 0x98.
+bool PrintableText(std::string_view s, std::size_t min, std::size_t max);
+// [A-Za-z0-9_-]{1,10}: account names and passwords.
+bool AccountName(std::string_view s);
+// min..max decimal digits.
+bool Digits(std::string_view s, std::size_t min, std::size_t max);
 
 // Backgammon's own in-game messages. Either seat sends them and the server relays them to the
 // other seat as they are, one field each:

@@ -9,9 +9,11 @@
 
 namespace {
 
+using Kind = protocol::OnlineGameKind;
+
 struct FrameCase {
     std::string input;
-    GameType context;
+    protocol::OnlineGameKind context;
     WireParser::Status status;
     std::string head;
     std::vector<std::string> fields;
@@ -22,31 +24,31 @@ struct FrameCase {
 TEST(WireParser, SplitsMessagesByFixedFieldCounts) {
     using S = WireParser::Status;
     const std::vector<FrameCase> cases = {
-        {"Oplayer1|", GameType::Belote4, S::Message, "O", {"player1"}},
-        {"T|", GameType::Belote4, S::Message, "T", {""}},
-        {"$q1|0|", GameType::Belote4, S::Message, "$q", {"1", "0"}},
-        {"$s2|1|", GameType::Belote4, S::Message, "$s", {"2", "1"}},
-        {"$s1|", GameType::Schnapsen, S::Message, "$s", {"1"}},
-        {"$u|12|3|", GameType::Schnapsen, S::Message, "$u", {"", "12", "3"}},
-        {"Spw|a|a|Kx|", GameType::Belote4, S::Message, "S", {"pw", "a", "a"}},
-        {"$l", GameType::Belote4, S::NeedMore, "", {}},
-        {"$", GameType::Belote4, S::NeedMore, "", {}},
-        {"Aa|b|", GameType::Belote4, S::NeedMore, "", {}},
-        {"$s2|", GameType::Belote4, S::NeedMore, "", {}}, // two fields in Belote
-        {"X|", GameType::Belote4, S::FramingError, "", {}},
-        {"a|", GameType::Belote4, S::FramingError, "", {}},
-        {"1|", GameType::Belote4, S::FramingError, "", {}},
-        {"||", GameType::Belote4, S::FramingError, "", {}},
-        {"$z|", GameType::Belote4, S::FramingError, "", {}},
-        {"$j0|", GameType::Schnapsen, S::FramingError, "", {}}, // no bidding in Schnapsen
-        {"$j0|", GameType::Backgammon, S::Message, "$j", {"0"}},
-        {"Ka\x00b|", GameType::Belote4, S::FramingError, "", {}},
-        {"Ka\nb|", GameType::Belote4, S::FramingError, "", {}},
-        {"T\x7f|", GameType::Belote4, S::FramingError, "", {}},
-        {"\xC7|", GameType::Belote4, S::FramingError, "", {}},
-        {"K" + std::string(600, 'a'), GameType::Belote4, S::FramingError, "", {}},
-        {"K" + std::string(510, 'a') + "|", GameType::Belote4, S::Message, "K", {std::string(510, 'a')}},
-        {"K" + std::string(511, 'a') + "|", GameType::Belote4, S::FramingError, "", {}},
+        {"Oplayer1|", Kind::Belote4, S::Message, "O", {"player1"}},
+        {"T|", Kind::Belote4, S::Message, "T", {""}},
+        {"$q1|0|", Kind::Belote4, S::Message, "$q", {"1", "0"}},
+        {"$s2|1|", Kind::Belote4, S::Message, "$s", {"2", "1"}},
+        {"$s1|", Kind::Schnapsen, S::Message, "$s", {"1"}},
+        {"$u|12|3|", Kind::Schnapsen, S::Message, "$u", {"", "12", "3"}},
+        {"Spw|a|a|Kx|", Kind::Belote4, S::Message, "S", {"pw", "a", "a"}},
+        {"$l", Kind::Belote4, S::NeedMore, "", {}},
+        {"$", Kind::Belote4, S::NeedMore, "", {}},
+        {"Aa|b|", Kind::Belote4, S::NeedMore, "", {}},
+        {"$s2|", Kind::Belote4, S::NeedMore, "", {}}, // two fields in Belote
+        {"X|", Kind::Belote4, S::FramingError, "", {}},
+        {"a|", Kind::Belote4, S::FramingError, "", {}},
+        {"1|", Kind::Belote4, S::FramingError, "", {}},
+        {"||", Kind::Belote4, S::FramingError, "", {}},
+        {"$z|", Kind::Belote4, S::FramingError, "", {}},
+        {"$j0|", Kind::Schnapsen, S::FramingError, "", {}}, // no bidding in Schnapsen
+        {"$j0|", Kind::Backgammon, S::Message, "$j", {"0"}},
+        {"Ka\x00b|", Kind::Belote4, S::FramingError, "", {}},
+        {"Ka\nb|", Kind::Belote4, S::FramingError, "", {}},
+        {"T\x7f|", Kind::Belote4, S::FramingError, "", {}},
+        {"\xC7|", Kind::Belote4, S::FramingError, "", {}},
+        {"K" + std::string(600, 'a'), Kind::Belote4, S::FramingError, "", {}},
+        {"K" + std::string(510, 'a') + "|", Kind::Belote4, S::Message, "K", {std::string(510, 'a')}},
+        {"K" + std::string(511, 'a') + "|", Kind::Belote4, S::FramingError, "", {}},
     };
     for (const auto& c : cases) {
         WireMessage m;
