@@ -8,6 +8,7 @@
 #include "DlgNaddavane.h"
 #include "DlgORezultat.h"
 #include "Main.h"
+#include "SpeechBubble.h"
 
 #include <array>
 
@@ -131,7 +132,9 @@ class Belot : public Main {
     void DrawDealer(CDC* dc, POINT p) { DrawDealer(dc, p.x, p.y); }
     void DrawCountdown(CDC* dc);
     // The outline of a speech balloon at (x, y) for a text of the given length.
-    static std::array<POINT, 45> BubbleOutline(int x, int y, int textLength);
+    static std::array<POINT, 45> BubbleOutline(int x, int y, int textLength) {
+        return SpeechBubble::Outline(x, y, textLength);
+    }
     // The text a bubble code shows; empty for codes that draw no text.
     static CString BubbleText(int code);
 

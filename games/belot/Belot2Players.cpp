@@ -2,6 +2,7 @@
 // on the view's timers (fast tick, turns, end of a trick).
 #include "Belot2Players.h"
 
+#include "CardTable.h"
 #include "Random.h"
 #include "Settings.h"
 #include "Trace.h"
@@ -131,10 +132,7 @@ void Belot2Players::OnTimer1(CWnd* view) {
         RestartTimer(view, 4, 4, 15);
     }
     if (MoveFlag) {
-        const POINT from = KartiXY[std::size_t(MoveSlot)];
-        MoveCard();
-        InvalidateCard(view, from);
-        InvalidateCard(view, KartiXY[std::size_t(MoveSlot)]);
+        CardTable::FlightStep(*this, view);
     }
     if ((FirstDealing || SecondDealing) && !MoveFlag && Faza < kPhaseLastLanding) {
         if (const int slot = KartaZaRazdavane())
@@ -200,6 +198,5 @@ void Belot2Players::OnTimer4(CWnd* view) {
     // The deal is over.
     InitRezDlg();
     InitORezDlg();
-    const CRect deck(ClickXY[0].x - 2, ClickXY[0].y - 4, ClickXY[0].x + CardWidth, ClickXY[0].y + CardHeight);
-    view->InvalidateRect(&deck, FALSE);
+    CardTable::InvalidateDeck(*this, view, ClickXY[0]);
 }

@@ -68,4 +68,16 @@ class Belot2Players : public Belot {
     // The seat's "took no trick" flag (seat 1 is the first entry).
     BYTE& NoTrick(int seat) { return BezVziatka[std::size_t(seat - 1)]; }
     void EraseComputerBubble(CWnd* view);
+
+    // Contract values, indexed by ContractCode 1..6.
+    using Values = std::array<int, 7>;
+    // The computer's bid, step by step: the card values of its six slots, the announcement
+    // and lead bonuses, its answer to the player's contract, the contract it would bid, a
+    // double or redouble in its place, and the bid written into the game and the title.
+    Values HandValues() const;
+    void AddBiddingBonuses(Values& value);
+    void ReactToPlayersBid(Values& value) const;
+    int ChooseContract(const Values& value) const;
+    int DoubleOrRedouble(const Values& value, int bid) const;
+    void RecordBid(int bid);
 };

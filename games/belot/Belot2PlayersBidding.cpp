@@ -7,7 +7,6 @@
 #include <array>
 
 namespace {
-// Contract values, indexed by ContractCode 1..6.
 using Values = std::array<int, 7>;
 
 constexpr int kNine = 3, kTen = 4, kJack = 5, kQueen = 6, kKing = 7, kAce = 8;
@@ -96,6 +95,15 @@ void Belot2Players::ObiaviavaneComputer(CWnd* view) {
 }
 
 int Belot2Players::Anonsi() {
+    Values value = HandValues();
+    AddBiddingBonuses(value);
+    ReactToPlayersBid(value);
+    const int bid = DoubleOrRedouble(value, ChooseContract(value));
+    RecordBid(bid);
+    return bid;
+}
+
+Values Belot2Players::HandValues() const {
     Values value{};
     for (int slot = 9; slot <= 14; ++slot) {
         const int card = Karti[std::size_t(slot)];
@@ -120,7 +128,10 @@ int Belot2Players::Anonsi() {
             value[5] += face == kAce ? 90 : face == kTen ? 60 : face == kKing ? 20 : 0;
         value[6] += face == kJack ? 90 : face == kNine ? 60 : face == kAce ? 20 : 0;
     }
+    return value;
+}
 
+void Belot2Players::AddBiddingBonuses(Values& value) {
     const int r1 = GamePoints[1], r2 = GamePoints[2];
     if (!(r1 >= 145 && r1 - r2 >= 12)) {
         const Values bonus = BiddingBonus(DetectAnnouncements(false, 2));
@@ -133,7 +144,9 @@ int Belot2Players::Anonsi() {
         value[5] += 40;
         value[6] += 40;
     }
-    // Reaction to the player's contract.
+}
+
+void Belot2Players::ReactToPlayersBid(Values& value) const {
     for (int c = 1; c <= 4; ++c) {
         if (Obiavil[1][std::size_t(c)] != 1 || Naddavane != c) continue;
         value[6] -= 20;
@@ -148,7 +161,9 @@ int Belot2Players::Anonsi() {
         else if (value[5] > 150)
             value[6] -= 30;
     }
+}
 
+int Belot2Players::ChooseContract(const Values& value) const {
     int bid = 0;
     for (int c = 1; c <= 6; ++c) {
         bool best = value[std::size_t(c)] > kThreshold[std::size_t(c)] && Naddavane < c;
@@ -156,23 +171,29 @@ int Belot2Players::Anonsi() {
             best = value[std::size_t(c)] > value[std::size_t(lower)];
         if (best) bid = c;
     }
+    return bid;
+}
 
+int Belot2Players::DoubleOrRedouble(const Values& value, int bid) const {
     const int n = Naddavane;
-    if (n >= kClubs && n <= kAllTrumps) {
-        const bool suit = IsSuitContract(n);
-        if (Kontra == 0 && Rekontra == 0 && Obiavil[1][std::size_t(n)] == 1) {
-            const bool score = suit             ? r1 > 140 && r2 < 135
-                               : n == kNoTrumps ? r1 > 137 && r2 < 125
-                                                : r1 > 135 && r2 < 121;
-            if ((score && BrPas > 0) || value[std::size_t(n)] > kDoubleValue[std::size_t(n)]) bid = 7;
-        } else if (Kontra == 1) {
-            const bool score = suit             ? r1 > 118 && r2 < 118
-                               : n == kNoTrumps ? r1 > 98 && r2 < 98
-                                                : r1 > 94 && r2 < 94;
-            if ((score && BrPas > 0) || value[std::size_t(n)] > kRedoubleValue[std::size_t(n)]) bid = 8;
-        }
+    if (n < kClubs || n > kAllTrumps) return bid;
+    const int r1 = GamePoints[1], r2 = GamePoints[2];
+    const bool suit = IsSuitContract(n);
+    if (Kontra == 0 && Rekontra == 0 && Obiavil[1][std::size_t(n)] == 1) {
+        const bool score = suit             ? r1 > 140 && r2 < 135
+                           : n == kNoTrumps ? r1 > 137 && r2 < 125
+                                            : r1 > 135 && r2 < 121;
+        if ((score && BrPas > 0) || value[std::size_t(n)] > kDoubleValue[std::size_t(n)]) return 7;
+    } else if (Kontra == 1) {
+        const bool score = suit             ? r1 > 118 && r2 < 118
+                           : n == kNoTrumps ? r1 > 98 && r2 < 98
+                                            : r1 > 94 && r2 < 94;
+        if ((score && BrPas > 0) || value[std::size_t(n)] > kRedoubleValue[std::size_t(n)]) return 8;
     }
+    return bid;
+}
 
+void Belot2Players::RecordBid(int bid) {
     const CString by = " " + LanguageText("declared by") + " " + LanguageText(Name[2]);
     if (bid >= 1 && bid <= 6) {
         Kontra = 0;
@@ -195,5 +216,4 @@ int Belot2Players::Anonsi() {
     } else {
         ++BrPas;
     }
-    return bid;
 }

@@ -2,6 +2,7 @@
 // on the view's timers (fast tick, end of a trick).
 #include "Belot3Players.h"
 
+#include "CardTable.h"
 #include "Profile.h"
 #include "Random.h"
 #include "Trace.h"
@@ -146,16 +147,12 @@ void Belot3Players::OnTimer1(CWnd* view) {
         RestartTimer(view, 4, 4, 15);
     }
     if (MoveFlag) {
-        const POINT from = KartiXY[std::size_t(MoveSlot)];
-        MoveCard();
-        InvalidateCard(view, from);
-        InvalidateCard(view, KartiXY[std::size_t(MoveSlot)]);
+        CardTable::FlightStep(*this, view);
     }
     if ((FirstDealing || SecondDealing) && !MoveFlag && Faza < kPhaseLastLanding) {
         const int depth = DeckDepth;
         if (const int slot = KartaZaRazdavane()) {
-            if (depth != DeckDepth)
-                InvalidateRect(view, {kDeck.x - 2, kDeck.y - 4}, CardWidth + 2, CardHeight + 4);
+            if (depth != DeckDepth) CardTable::InvalidateDeck(*this, view, kDeck);
             StartCardMove(KartiXY[std::size_t(slot)], ClickXY[std::size_t(slot)], slot);
         }
     }
@@ -173,7 +170,7 @@ void Belot3Players::OnTimer1(CWnd* view) {
             DetectAnnouncements(true, seat);
         SortCards(1);
         // The deck is gone: every card is dealt.
-        InvalidateRect(view, {kDeck.x - 2, kDeck.y - 4}, CardWidth + 2, CardHeight + 4);
+        CardTable::InvalidateDeck(*this, view, kDeck);
         CClientDC dc(view);
         Draw(&dc);
         RestartTimer(view, 3, 2, 15); // the first turn waits one bidding interval
@@ -203,5 +200,5 @@ void Belot3Players::OnTimer4(CWnd* view) {
     // The deal is over.
     InitRezDlg();
     InitORezDlg();
-    InvalidateRect(view, {kDeck.x - 2, kDeck.y - 4}, CardWidth + 2, CardHeight + 4);
+    CardTable::InvalidateDeck(*this, view, kDeck);
 }

@@ -3,6 +3,8 @@
 // seats only pass or name a contract.
 #include "Belot3Players.h"
 
+#include "CardTable.h"
+
 #include <array>
 
 namespace {
@@ -57,7 +59,7 @@ void Belot3Players::OnTimer2(CWnd* view) {
         for (int first : {1, 9, 17})
             for (int slot = first; slot < first + 5; ++slot)
                 InvalidateCard(view, ClickXY[std::size_t(slot)]);
-        InvalidateRect(view, {ClickXY[0].x - 2, ClickXY[0].y - 4}, CardWidth + 2, CardHeight + 4);
+        CardTable::InvalidateDeck(*this, view, ClickXY[0]);
         return;
     }
     if (BrPas == 2 && Naddavane > 0) {

@@ -3,6 +3,7 @@
 // a trick).
 #include "Belot4Players.h"
 
+#include "CardTable.h"
 #include "Profile.h"
 #include "Random.h"
 #include "Settings.h"
@@ -184,18 +185,12 @@ void Belot4Players::OnTimer1(CWnd* view) {
         RestartTimer(view, 4, 4, 15);
     }
     if (MoveFlag) {
-        const POINT from = KartiXY[std::size_t(MoveSlot)];
-        MoveCard();
-        InvalidateCard(view, from);
-        InvalidateCard(view, KartiXY[std::size_t(MoveSlot)]);
+        CardTable::FlightStep(*this, view);
     }
     if ((FirstDealing || SecondDealing) && !MoveFlag && Faza < kPhaseLastLanding) {
         const int depth = DeckDepth;
         if (const int slot = KartaZaRazdavane()) {
-            if (depth != DeckDepth) {
-                const CRect deck(KartiXY[0].x - 2, KartiXY[0].y - 4, KartiXY[0].x + 71, KartiXY[0].y + 96);
-                view->InvalidateRect(&deck, TRUE);
-            }
+            if (depth != DeckDepth) CardTable::InvalidateDeck(*this, view, KartiXY[0], true);
             StartCardMove(KartiXY[std::size_t(slot)], ClickXY[std::size_t(slot)], slot);
         }
     }
@@ -292,8 +287,7 @@ void Belot4Players::OnTimer4(CWnd* view) {
         ClearMessages();
         SendOnline("R");
     }
-    const CRect deck(ClickXY[0].x - 2, ClickXY[0].y - 4, ClickXY[0].x + CardWidth, ClickXY[0].y + CardHeight);
-    view->InvalidateRect(&deck, FALSE);
+    CardTable::InvalidateDeck(*this, view, ClickXY[0]);
 }
 
 void Belot4Players::TogglePause(CWnd* view) {

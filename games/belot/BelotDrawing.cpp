@@ -2,26 +2,11 @@
 // balloons and the online countdown), straight into the given context.
 #include "Belot.h"
 
+#include "CardTable.h"
+
 #include <algorithm>
 
 namespace {
-// The speech balloon's outline, before its y is stretched by 1.3. A point of the right
-// side is measured from d, the end of the text (fromEnd).
-struct BubblePoint {
-    bool fromEnd;
-    int x, y;
-};
-constexpr BubblePoint kBubble[45] = {
-    {false, 0, 17}, {false, 1, 16}, {false, 2, 16}, {false, 2, 15}, {false, 3, 15}, {false, 3, 14},
-    {false, 4, 14}, {false, 4, 13}, {false, 5, 13}, {false, 5, 12}, {false, 6, 12}, {false, 6, 11},
-    {false, 7, 11}, {false, 7, 10}, {false, 8, 10}, {false, 8, 9},  {false, 9, 7},  {false, 10, 6},
-    {false, 11, 6}, {false, 11, 4}, {false, 12, 4}, {false, 12, 3}, {false, 13, 3}, {false, 13, 2},
-    {false, 14, 2}, {false, 14, 1}, {false, 17, 1}, {false, 17, 0}, {true, 0, 0},   {true, 0, 1},
-    {true, 2, 1},   {true, 3, 2},   {true, 3, 4},   {true, 4, 4},   {true, 4, 10},  {true, 3, 11},
-    {true, 3, 12},  {true, 2, 12},  {true, 2, 13},  {true, 1, 13},  {true, 1, 14},  {true, 0, 14},
-    {true, 0, 15},  {true, -2, 15}, {true, -2, 16},
-};
-
 constexpr POINT kDealerMark[15] = {{12, 0}, {10, 11}, {9, 13}, {7, 15}, {3, 15}, {1, 13}, {0, 11}, {0, 7},
                                    {1, 7},  {2, 8},   {3, 10}, {5, 12}, {6, 12}, {8, 10}, {10, 0}};
 
@@ -41,17 +26,6 @@ bool BothOfKind(int a, int b, int low, int high) {
     return a >= low && a <= high && b >= low && b <= high;
 }
 } // namespace
-
-std::array<POINT, 45> Belot::BubbleOutline(int x, int y, int textLength) {
-    // d = length * 7.8 + 17 and y * 1.3, truncated; in integers, so no rounding creeps in.
-    const int d = textLength * 78 / 10 + 17;
-    std::array<POINT, 45> outline{};
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const BubblePoint& p = kBubble[i];
-        outline[i] = {x + (p.fromEnd ? d : 0) + p.x, y + p.y * 13 / 10};
-    }
-    return outline;
-}
 
 CString Belot::BubbleText(int code) {
     if (code >= 0 && code <= 8) return GetBidName(code);
@@ -109,12 +83,8 @@ void Belot::Draw(CDC* dc) {
     }
 
     if (FirstDealing || Faza == kPhaseFirstLanding || Faza == kPhaseBidding || SecondDealing ||
-        BrIgrachi == 2) {
-        const POINT deck = KartiXY[0];
-        PaintCard(dc, KartiBmp[0], deck);
-        if (DeckDepth > 1) PaintCard(dc, KartiBmp[0], {deck.x - 1, deck.y - 2});
-        if (DeckDepth > 2) PaintCard(dc, KartiBmp[0], {deck.x - 2, deck.y - 4});
-    }
+        BrIgrachi == 2)
+        CardTable::PaintDeck(*this, dc, KartiXY[0], DeckDepth);
 
     if (StrelkaKam > 0) DrawStrelka(dc, StrelkaKam);
 

@@ -3,8 +3,9 @@
 // the view for the cursor, Open Cards and Scoring.
 #include "Blato.h"
 
-#include "Belot.h"
 #include "CardArtLoader.h"
+#include "CardTable.h"
+#include "SpeechBubble.h"
 
 #include <algorithm>
 #include <vector>
@@ -99,12 +100,7 @@ void Blato::Draw(CDC* dc) {
         PaintCard(dc, m_exchanging == 1 ? KartiBmp[std::size_t(j)] : KartiBmp[0], KartiXY[std::size_t(j)],
                   j == m_selectedWidow);
     }
-    if (Razdavane == 1) {
-        const POINT at = KartiXY[0];
-        PaintCard(dc, KartiBmp[0], at);
-        if (DeckDepth > 1) PaintCard(dc, KartiBmp[0], {at.x - 1, at.y - 2});
-        if (DeckDepth > 2) PaintCard(dc, KartiBmp[0], {at.x - 2, at.y - 4});
-    }
+    if (Razdavane == 1) CardTable::PaintDeck(*this, dc, KartiXY[0], DeckDepth);
     if (StrelkaKam > 0) DrawStrelka(dc, StrelkaKam);
     for (int seat = 1; seat <= 3; ++seat)
         if (MasaKarta[std::size_t(seat)] > 0)
@@ -138,7 +134,7 @@ void Blato::InvalidateCounters(CWnd* view) {
 void Blato::DrawBalloon(CDC* dc, POINT at, const CString& text) {
     dc->SelectObject(&BrushWhite);
     dc->SetBkColor(RGB(255, 255, 255));
-    const auto outline = Belot::BubbleOutline(at.x, at.y, text.GetLength());
+    const auto outline = SpeechBubble::Outline(at.x, at.y, text.GetLength());
     dc->Polygon(outline.data(), int(outline.size()));
     dc->TextOut(at.x + 15, at.y + 2, text);
 }

@@ -3,6 +3,7 @@
 // the trick's winner.
 #include "Blato.h"
 
+#include "CardTable.h"
 #include "Settings.h"
 #include "Trace.h"
 
@@ -54,18 +55,13 @@ void Blato::OnTimer1(CWnd* view) {
         RestartTimer(view, 4);
     }
     if (MoveFlag) {
-        const POINT from = KartiXY[std::size_t(MoveSlot)];
-        MoveCard();
-        InvalidateCard(view, from);
-        InvalidateCard(view, KartiXY[std::size_t(MoveSlot)]);
+        CardTable::FlightStep(*this, view);
     }
     if (Razdavane == 1 && !MoveFlag && Faza < kPhaseTargets) {
         const int depth = DeckDepth;
         const int slot = KartaZaRazdavane();
         if (depth != DeckDepth) {
-            const POINT deck = KartiXY[0];
-            const CRect area(deck.x - 2, deck.y - 4, deck.x + CardWidth, deck.y + CardHeight);
-            view->InvalidateRect(&area, TRUE);
+            CardTable::InvalidateDeck(*this, view, KartiXY[0], true);
         }
         if (slot > 0) StartCardMove(KartiXY[std::size_t(slot)], ClickXY[std::size_t(slot)], slot);
     }
@@ -192,9 +188,7 @@ void Blato::OnTimer4(CWnd* view) {
     // The deal is over.
     InitRezDlg();
     InitORezDlg(view);
-    const POINT deck = ClickXY[0];
-    const CRect area(deck.x - 2, deck.y - 4, deck.x + CardWidth, deck.y + CardHeight);
-    view->InvalidateRect(&area, FALSE);
+    CardTable::InvalidateDeck(*this, view, ClickXY[0]);
     const CRect widow(ClickXY[kWidowFirst].x, ClickXY[kWidowFirst].y, ClickXY[kWidowLast].x + CardWidth,
                       ClickXY[kWidowLast].y + CardHeight);
     view->InvalidateRect(&widow, FALSE);

@@ -2,6 +2,7 @@
 // the local player's cards going to the table.
 #include "Bridge.h"
 
+#include "CardTable.h"
 #include "FullDeck.h"
 #include "HostName.h"
 #include "MessageBox.h"
@@ -205,20 +206,17 @@ void Bridge::OnTimer1(CWnd* view) {
         RestartTimer(view, 4, 4, 15);
     }
     if (MoveFlag) {
-        const POINT before = KartiXY[std::size_t(MoveSlot)];
-        MoveCard();
-        InvalidateCard(view, before);
-        InvalidateCard(view, KartiXY[std::size_t(MoveSlot)]);
+        CardTable::FlightStep(*this, view);
     }
     if (Razdavane && !MoveFlag) {
         const int depth = DeckDepth;
         const int slot = KartaZaRazdavane();
-        if (DeckDepth != depth) InvalidateDeck(view);
+        if (DeckDepth != depth) CardTable::InvalidateDeck(*this, view, ClickXY[0]);
         if (slot > 0) StartCardMove(KartiXY[std::size_t(slot)], ClickXY[std::size_t(slot)], slot);
     }
     if (!Razdavane && !MoveFlag && Faza == kDealt) {
         Faza = kBidding;
-        InvalidateDeck(view);
+        CardTable::InvalidateDeck(*this, view, ClickXY[0]);
         SortCards(0);
         {
             CClientDC dc(view);
@@ -339,10 +337,4 @@ void Bridge::ToggleOpenCards(CWnd* view) {
 
 void Bridge::ShowScoring() {
     AfxMessageBox(LanguageText("This game keeps no score."));
-}
-
-void Bridge::InvalidateDeck(CWnd* view) const {
-    const POINT deck = ClickXY[0];
-    const CRect area(deck.x - 2, deck.y - 4, deck.x + CardWidth, deck.y + CardHeight);
-    view->InvalidateRect(&area, FALSE);
 }

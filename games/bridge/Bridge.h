@@ -76,7 +76,6 @@ class Bridge : public Main {
     Helper m_numText;
 
   private:
-    void InvalidateDeck(CWnd* view) const;
     // Removes the balloon of the seat before `seat` (none for seat 1, which has no balloon).
     void EraseBubbleBefore(CWnd* view, int seat) const;
 };

@@ -2,7 +2,7 @@
 // bidding dialog; the computer seats pass, each pass shown in a balloon and spoken.
 #include "Bridge.h"
 
-#include "Belot.h"
+#include "SpeechBubble.h"
 
 namespace {
 constexpr int kPassSound = 2;
@@ -99,7 +99,7 @@ void Bridge::DrawBubble(CDC* dc, int seat, int strain, int level) {
     const CString text =
         level > 0 ? m_numText.IntToText(level) + " " + GetBidName(strain) : GetBidName(strain);
     const POINT at = BalonXY[std::size_t(seat)];
-    const auto outline = Belot::BubbleOutline(at.x, at.y, text.GetLength());
+    const auto outline = SpeechBubble::Outline(at.x, at.y, text.GetLength());
     dc->Polygon(outline.data(), int(outline.size()));
     dc->TextOut(at.x + 15, at.y + 2, text);
     dc->SelectObject(oldBrush);

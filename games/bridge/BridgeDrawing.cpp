@@ -1,6 +1,7 @@
 // Bridge: painting of the table.
 #include "Bridge.h"
 
+#include "CardTable.h"
 #include "FullDeck.h"
 
 void Bridge::Draw(CDC* dc) {
@@ -13,7 +14,7 @@ void Bridge::Draw(CDC* dc) {
         const CBitmap* picture = slot <= kHandSize || OpenCards == 1 ? KartiBmp[s] : KartiBmp[0];
         PaintCard(dc, picture, KartiXY[s]);
     }
-    if (Razdavane) FullDeck::PaintDeck(*this, dc, KartiXY[0], DeckDepth);
+    if (Razdavane) CardTable::PaintDeck(*this, dc, KartiXY[0], DeckDepth);
     if (StrelkaKam > 0) DrawStrelka(dc, StrelkaKam);
     for (int seat = 1; seat <= 4; ++seat) {
         const auto table = std::size_t(TableSlot(seat));

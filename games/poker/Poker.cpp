@@ -1,5 +1,6 @@
 #include "Poker.h"
 
+#include "CardTable.h"
 #include "FullDeck.h"
 #include "HostName.h"
 #include "MessageBox.h"
@@ -131,12 +132,7 @@ int Poker::KartaZaRazdavane() {
 
 void Poker::OnTimer1(CWnd* view) {
     if (MoveFlag) {
-        const POINT before = KartiXY[std::size_t(MoveSlot)];
-        MoveCard();
-        for (const POINT at : {before, KartiXY[std::size_t(MoveSlot)]}) {
-            const CRect card(at.x, at.y, at.x + CardWidth, at.y + CardHeight);
-            view->InvalidateRect(&card, FALSE);
-        }
+        CardTable::FlightStep(*this, view);
     }
     if (!MoveFlag && Razdavane) {
         const int slot = KartaZaRazdavane();
@@ -154,7 +150,7 @@ void Poker::Draw(CDC* dc) {
         const CBitmap* picture = slot <= 2 || OpenCards == 1 ? KartiBmp[s] : KartiBmp[0];
         PaintCard(dc, picture, KartiXY[s]);
     }
-    FullDeck::PaintDeck(*this, dc, KartiXY[0], 3);
+    CardTable::PaintDeck(*this, dc, KartiXY[0], 3);
 }
 
 void Poker::DrawNames(CDC* dc) {

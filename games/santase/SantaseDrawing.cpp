@@ -3,8 +3,8 @@
 // answers the view for the cursor, Open Cards and Scoring.
 #include "Santase.h"
 
-#include "Belot.h"
 #include "CardArtLoader.h"
+#include "SpeechBubble.h"
 
 #include <algorithm>
 #include <vector>
@@ -55,7 +55,7 @@ void Santase::Draw(CDC* dc) {
         CBrush balloon;
         balloon.CreateSolidBrush(RGB(255, 255, 231));
         dc->SelectObject(&balloon);
-        const auto outline = Belot::BubbleOutline(m_statusX, m_statusY, m_statusText.GetLength());
+        const auto outline = SpeechBubble::Outline(m_statusX, m_statusY, m_statusText.GetLength());
         dc->Polygon(outline.data(), int(outline.size()));
         dc->TextOut(m_statusX + 15, m_statusY + 2, m_statusText);
         dc->SelectObject(&BrushWhite);
@@ -91,7 +91,7 @@ void Santase::PaintMarriage(CDC* dc, bool withSound, int player) {
     dc->SetBkColor(RGB(255, 255, 255));
     const CString text = LanguageText(m_marriageKind == 2 ? "40" : "20");
     const POINT at = m_marriageXY[std::size_t(m_marriageBy)];
-    const auto outline = Belot::BubbleOutline(at.x, at.y, text.GetLength());
+    const auto outline = SpeechBubble::Outline(at.x, at.y, text.GetLength());
     dc->Polygon(outline.data(), int(outline.size()));
     dc->TextOut(at.x + 15, at.y + 2, text);
     dc->SetBkColor(RGB(R[2], G[2], B[2]));

@@ -3,6 +3,7 @@
 // from the talon) and the one play path.
 #include "Santase.h"
 
+#include "CardTable.h"
 #include "Settings.h"
 #include "Trace.h"
 
@@ -63,10 +64,7 @@ void Santase::OnTimer1(CWnd* view) {
         RestartTimer(view, 4);
     }
     if (MoveFlag) {
-        const POINT from = KartiXY[std::size_t(MoveSlot)];
-        MoveCard();
-        InvalidateCard(view, from);
-        InvalidateCard(view, KartiXY[std::size_t(MoveSlot)]);
+        CardTable::FlightStep(*this, view);
     }
     if (Razdavane && !MoveFlag && Faza < kPhaseOpen) {
         const int slot = KartaZaRazdavane();
@@ -134,8 +132,9 @@ void Santase::DrawStep(CWnd* view) {
             StartCardMove(KartiXY[last], ClickXY[last], int(last));
             Karti[kTrumpSlot] = 0;
             Faza = kPhaseClosed;
-            const POINT deck = ClickXY[0];
-            const CRect area(deck.x - 2, deck.y - 4, ClickXY[kTrumpSlot].x + CardWidth, deck.y + CardHeight);
+            // The deck and the trump card beside it.
+            CRect area = CardTable::DeckArea(*this, ClickXY[0]);
+            area.right = ClickXY[kTrumpSlot].x + CardWidth;
             view->InvalidateRect(&area, TRUE);
         }
     } else if (m_talonDraw == 10 || m_talonDraw == 20) {

@@ -1,7 +1,7 @@
-// The score sheet of a Belote match. It holds the match's score history: one row per deal,
-// one column per player (per side with four players); -10 marks an empty cell. The owner
-// stores the cells, counters, player count and names, then shows it; the totals are the
-// column sums, recomputed at every opening.
+// The score sheet of a match (Belote, Sergeant Major). It holds the match's score history:
+// one row per deal, one column per player (per side with four players); -10 marks an empty
+// cell. The owner stores the cells, counters, player count and names, then shows it; the
+// totals are the column sums, recomputed at every opening.
 #pragma once
 
 #include "Platform.h"

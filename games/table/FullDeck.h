@@ -1,6 +1,6 @@
 // The 52-card deck of Bridge and Poker: codes suit * 100 + rank (ranks 2..14, ace 14), which
 // are also the face ids of the card-art sets; the shuffle into slots 1..52, the faces and
-// the back, and a card painted with its rounded corners kept.
+// the back.
 #pragma once
 
 #include "Main.h"
@@ -22,9 +22,6 @@ class FullDeck {
     static void LoadArt(Main& game);
     // Each of slots 1..52 that holds a card shows that card's face.
     static void LoadCards(Main& game);
-    // Copies the picture to `at` and puts back the 12 table pixels of its corners.
-    // The deck stack: `depth` backs, each further one 1 pixel left and 2 up.
-    static void PaintDeck(Main& game, CDC* dc, POINT at, int depth);
     // The slot's card still lies on the deck (its position equals the deck's in both coordinates).
     static bool OnDeck(const Main& game, int slot);
 };

@@ -30,12 +30,6 @@ void FullDeck::LoadCards(Main& game) {
     }
 }
 
-void FullDeck::PaintDeck(Main& game, CDC* dc, POINT at, int depth) {
-    game.PaintCard(dc, game.KartiBmp[0], at);
-    if (depth > 1) game.PaintCard(dc, game.KartiBmp[0], {at.x - 1, at.y - 2});
-    if (depth > 2) game.PaintCard(dc, game.KartiBmp[0], {at.x - 2, at.y - 4});
-}
-
 bool FullDeck::OnDeck(const Main& game, int slot) {
     const POINT at = game.KartiXY[std::size_t(slot)], deck = game.ClickXY[0];
     return at.x == deck.x && at.y == deck.y;
