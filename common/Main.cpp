@@ -113,6 +113,12 @@ CString Main::LanguageText(const CString& text) {
     return result;
 }
 
+CString Main::NewGameQuestion() {
+    CString text = LanguageText("New Game");
+    if (text.IsEmpty() || text[text.GetLength() - 1] != '?') text += "?";
+    return text;
+}
+
 bool Main::HaveStereoSounds() {
     const CString folder = "Sound\\" + GetLanguage() + "\\";
     return Readable(folder + "1.wav") && Readable(folder + "left\\1.wav") &&

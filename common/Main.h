@@ -134,6 +134,9 @@ class Main {
     static void SetLanguage(const CString& name);
     static CString GetDefaultLanguage();
     static CString LanguageText(const CString& text);
+    // The Yes/No question after a match: the "New Game" key is also the menu's caption,
+    // so the question mark is added here rather than in the language table.
+    static CString NewGameQuestion();
 
     // --- Sound sets of the current language
     static bool HaveStereoSounds();

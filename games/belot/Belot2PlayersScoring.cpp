@@ -182,7 +182,7 @@ void Belot2Players::InitORezDlg() {
     else
         ++sheet.m_lost;
     AfxMessageBox(LanguageText("The game profit") + " " + LanguageText(Name[won ? 1 : 2]));
-    if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) InitNewGame();
+    if (AfxMessageBox(NewGameQuestion(), MB_YESNO) == IDYES) InitNewGame();
 }
 
 void Belot2Players::InitNewGame() {

@@ -191,7 +191,7 @@ void Belot3Players::InitORezDlg() {
     if (winner == 1) ++sheet.m_won;
     if (winner == 2 || winner == 3) ++sheet.m_lost;
     if (winner) AfxMessageBox(LanguageText("The game profit") + " " + Name[std::size_t(winner)]);
-    if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) InitNewGame();
+    if (AfxMessageBox(NewGameQuestion(), MB_YESNO) == IDYES) InitNewGame();
 }
 
 void Belot3Players::InitNewGame() {

@@ -230,7 +230,7 @@ void Belot4Players::MatchDecision() {
     if (Online) SendOnline((won ? "$n1|" : "$n0|") + IntToString(t1) + " : " + IntToString(t2));
     AfxMessageBox(LanguageText("The game profit") + " " + Name[std::size_t(first)] + " " +
                   LanguageText("and") + " " + Name[std::size_t(first + 2)]);
-    if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) {
+    if (AfxMessageBox(NewGameQuestion(), MB_YESNO) == IDYES) {
         InitNewGame();
     } else if (Online) {
         // Leaving: "D" and the connection closes; the table stays as it is.

@@ -81,7 +81,7 @@ void Blato::InitORezDlg(CWnd* view) {
     else
         ++sheet.m_lost;
     AfxMessageBox(message, MB_OK);
-    if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) {
+    if (AfxMessageBox(NewGameQuestion(), MB_YESNO) == IDYES) {
         InitNewGame();
         InvalidateCounters(view);
     }

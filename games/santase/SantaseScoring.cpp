@@ -66,7 +66,7 @@ void Santase::DealEnd(CWnd* view) {
                        IntToString(GamePoints[2]));
         DealPoints.fill(0);
         AfxMessageBox(LanguageText("The game profit2") + " " + LanguageText(Name[won ? 1 : 2]), MB_OK);
-        if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) {
+        if (AfxMessageBox(NewGameQuestion(), MB_YESNO) == IDYES) {
             // Online the host's next-deal step starts the new match.
             if (Local) {
                 InitNewGame();

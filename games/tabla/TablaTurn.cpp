@@ -138,5 +138,5 @@ void Tabla::GameOver() {
     AfxMessageBox(LanguageText("The game profit2") + " " + LanguageText(Name[won ? 1 : 2]), MB_OK);
     // Online the server starts a game only when an opponent joins: no new game on this board.
     if (Online == 1) return;
-    if (AfxMessageBox(LanguageText("New Game"), MB_YESNO) == IDYES) InitGame();
+    if (AfxMessageBox(NewGameQuestion(), MB_YESNO) == IDYES) InitGame();
 }

@@ -197,7 +197,7 @@ TEST_F(MatchEnd, TheWinnerIsRecordedAndANewMatchOffered) {
     game.Name[1] = "An;na";
     ui.messageBoxAnswer = IDNO;
     Finish(155, 155, 15, 3);
-    EXPECT_EQ(ui.messageBoxes, (std::vector<CString>{"The match is won by An;na", "New Game"}));
+    EXPECT_EQ(ui.messageBoxes, (std::vector<CString>{"The match is won by An;na", "New Game?"}));
     EXPECT_EQ(game.m_dlgORezultat.m_won, 1);
     EXPECT_FALSE(NextDealStarted()) << "No leaves the game idle";
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 170);

@@ -139,7 +139,7 @@ class Sweep : public Belot2Test, protected belot_sweep::MatchTotals<2> {
         };
         platform::SetMessageBoxScript([this](const CString& text, UINT type) {
             if (!(type & MB_YESNO)) return IDOK;
-            EXPECT_EQ(text, CString("New Game"));
+            EXPECT_EQ(text, CString("New Game?"));
             matchOver = true;
             ++matches;
             const bool won = matchTotal[0] > matchTotal[1];

@@ -142,7 +142,7 @@ TEST_F(Scoring, TheMatchEndsAbove150WithoutCapotOrATieAtTheTop) {
     const Case cases[] = {
         {150, 100, 100, "", "", "", 0, 0},
         {151, 140, 90, "", "The match is won by Alpha", "w;", 1, 0},
-        {151, 151, 90, "", "New Game", "w;", 0, 0},
+        {151, 151, 90, "", "New Game?", "w;", 0, 0},
         {160, 155, 155, "", "The score is even. One more deal!", "", 0, 0},
         {160, 152, 160, "", "The score is even. One more deal!", "", 0, 0},
         {170, 100, 100, "2", "You can't end the game with capot.", "", 0, 0},
@@ -172,7 +172,7 @@ TEST_F(Scoring, TheMatchEndsAbove150WithoutCapotOrATieAtTheTop) {
         }
         const CString history = platform::GetProfileString("Options", "Belot3", "");
         if (*c.marker) {
-            EXPECT_EQ(ui.messageBoxes.back(), CString("New Game"));
+            EXPECT_EQ(ui.messageBoxes.back(), CString("New Game?"));
             const auto summary = score_history::Read(history);
             ASSERT_EQ(summary.lines.size(), 1u) << where;
             EXPECT_GE(summary.lines[0].Find("Alpha against Computer2 against Computer3 scoring : " +

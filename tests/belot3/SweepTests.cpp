@@ -152,7 +152,7 @@ class Sweep : public Belot3Test, protected belot_sweep::MatchTotals<3> {
         };
         platform::SetMessageBoxScript([this](const CString& text, UINT type) {
             if (!(type & MB_YESNO)) return IDOK;
-            EXPECT_EQ(text, CString("New Game"));
+            EXPECT_EQ(text, CString("New Game?"));
             matchOver = true;
             ++matches;
             const auto [t1, t2, t3] = matchTotal;

@@ -143,7 +143,7 @@ class Sweep : public Belot4Test, protected belot_sweep::MatchTotals<2> {
         };
         platform::SetMessageBoxScript([this](const CString& text, UINT type) {
             if (!(type & MB_YESNO)) return IDOK;
-            EXPECT_EQ(text, CString("New Game"));
+            EXPECT_EQ(text, CString("New Game?"));
             matchOver = true;
             ++matches;
             const bool won = matchTotal[0] > matchTotal[1];

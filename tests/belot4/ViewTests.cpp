@@ -91,7 +91,7 @@ TEST_F(InView, AWholeMatchPlayedByTheDigitKeys) {
     const auto history = score_history::Read(platform::GetProfileString("Options", "Belot4", ""));
     EXPECT_EQ(history.lines.size(), 1u);
     EXPECT_EQ(history.wins + history.losses, 1);
-    EXPECT_EQ(ui.messageBoxes.back(), CString("New Game"));
+    EXPECT_EQ(ui.messageBoxes.back(), CString("New Game?"));
 }
 
 TEST_F(InView, TheLastBidStaysPaintedWhileThePlayerBids) {

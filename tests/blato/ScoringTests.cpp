@@ -109,7 +109,7 @@ TEST_F(Scoring, TheGameEndsAfterTheFifteenthDeal) {
         EXPECT_EQ(lostBefore, lost0);
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[0], CString(c.message));
-        EXPECT_EQ(boxes[1], CString("New Game"));
+        EXPECT_EQ(boxes[1], CString("New Game?"));
         EXPECT_EQ(game.m_dealNo, 15) << "No: the game stays as it ended";
     }
     // A total of -2 is written with its minus sign.

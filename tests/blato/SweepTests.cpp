@@ -233,7 +233,7 @@ class Sweep : public BlatoTest {
                 winnerMessages.push_back(text);
                 return IDOK;
             }
-            EXPECT_EQ(text, CString("New Game"));
+            EXPECT_EQ(text, CString("New Game?"));
             EXPECT_EQ(dealsInGame, 15);
             EXPECT_EQ(winnerMessages.size(), std::size_t(games + 1)) << "one winner message a game";
             ++games;

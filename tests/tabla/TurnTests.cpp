@@ -174,7 +174,7 @@ TEST_F(TablaTest, TheLocalWinIsRecordedOnceAndEndsTheGame) {
     EXPECT_EQ(history.ToUtf8().front(), '<');
     ASSERT_EQ(ui.messageBoxes.size(), 2u);
     EXPECT_EQ(ui.messageBoxes[0], CString("The match is won by Player1"));
-    EXPECT_EQ(ui.messageBoxes[1], CString("New Game"));
+    EXPECT_EQ(ui.messageBoxes[1], CString("New Game?"));
     // Nobody gets another turn.
     for (int i = 0; i < 5; ++i)
         game.OnTimer3(&view);
