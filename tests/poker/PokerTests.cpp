@@ -1,5 +1,6 @@
 // Poker: the deal orders and the layouts for every seat count, the deal by the fast tick,
 // the mode dialog and the start through the game selection.
+#include "GameDriver.h"
 #include "GameTable.h"
 #include "IgraPoker.h"
 #include "Poker.h"
@@ -21,11 +22,7 @@ namespace {
 class PokerTest : public ::testing::Test {
   protected:
     template <class Condition> bool TickUntil(Condition done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            game.OnTimer1(&view);
-        }
-        return done();
+        return clock.Until(done, limit);
     }
     bool OnDeck(int slot) const {
         return game.KartiXY[std::size_t(slot)].x == game.ClickXY[0].x &&
@@ -35,6 +32,7 @@ class PokerTest : public ::testing::Test {
     kit::ScriptedUi ui;
     CWnd view;
     Poker game;
+    kit::GameDriver clock{kit::GameTimers(game, &view), kit::FastOnly()};
 };
 
 TEST(PokerDeal, OrdersForEverySeatCountAndDealer) {
