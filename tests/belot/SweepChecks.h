@@ -44,7 +44,9 @@ template <std::size_t Sides> struct MatchTotals {
         const int totals[3] = {sheet.m_total1, sheet.m_total2, sheet.m_total3};
         for (std::size_t c = 0; c < Sides; ++c)
             EXPECT_EQ(totals[c], sums[c]) << "side " << c + 1;
-        if (rows < DlgORezultat::kRows) EXPECT_EQ(sums, matchTotal);
+        if (rows < DlgORezultat::kRows) {
+            EXPECT_EQ(sums, matchTotal);
+        }
     }
 
     std::array<int, Sides> lastResult{}, matchTotal{};

@@ -3,7 +3,7 @@
 // Every trick and deal is checked against rules written apart from the game.
 #include "Belot2Fixture.h"
 #include "BelotReference.h"
-#include "SweepChecks.h"
+#include "BeloteSweep.h"
 
 #include "DlgORezultat.h"
 #include "Profile.h"
@@ -19,19 +19,12 @@ namespace {
 using namespace belot2_test;
 using namespace belot_reference;
 
-class Sweep : public Belot2Test, protected belot_sweep::MatchTotals<2> {
+class Sweep : public belot_sweep::BeloteSweep<Belot2Test, 2> {
   protected:
-    std::vector<int> HandFaces(int seat) const {
-        std::vector<int> faces;
-        for (int slot = 8 * seat - 7; slot <= 8 * seat; ++slot)
-            if (int code = game.Karti[std::size_t(slot)])
-                faces.push_back(Belot::FaceCodeOf(code, game.Naddavane));
-        return faces;
-    }
     int Contract() const { return game.Naddavane; }
 
     // Before a card is played: the seat's hand, to check the card that leaves it.
-    void CheckPlayed(int seat, const std::vector<int>& before) {
+    void CheckPlayed(int seat, const std::vector<int>& before) override {
         const int card = Belot::FaceCodeOf(game.MasaKarta[std::size_t(seat)], Contract());
         ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << "seat " << seat;
         const int led = seat == game.KoiPuskaParvi ? 0 : Belot::FaceCodeOf(game.ParviPuska, Contract());
@@ -40,43 +33,21 @@ class Sweep : public Belot2Test, protected belot_sweep::MatchTotals<2> {
         played.push_back(card);
     }
 
-    void PlayMatch() {
-        game.InitSp();
-        game.Zvuk = 0;
-        matchOver = false;
-        for (long guard = 0; guard < 400000 && !matchOver; ++guard) {
-            const bool evaluated = game.StrelkaKam > 0;
-            if (game.Faza == 5 && !dealt) CheckDeal();
-            // The local seat: its rules choose, a click plays.
-            if (game.Faza == 5 && game.KoiENaRed == 1 && !game.MoveFlag && !game.MasaKarta[1] && !evaluated &&
-                game.BrVziatki < 8) {
-                const std::vector<int> before = HandFaces(1);
-                const int slot = game.ChooseCard(1);
-                game.OnLButtonDown(&view, game.ClickXY[std::size_t(slot)].x + 1,
-                                   game.ClickXY[std::size_t(slot)].y + 1);
-                ASSERT_NE(game.MasaKarta[1], 0) << "the chosen card was refused";
-                CheckPlayed(1, before);
-            }
-            std::vector<int> before2;
-            const bool computerTurn = game.Faza == 5 && game.KoiENaRed == 2 && !game.MasaKarta[2];
-            if (computerTurn) before2 = HandFaces(2);
-            game.OnTimer1(&view);
-            if (!evaluated && game.StrelkaKam > 0) CheckTrick();
-            if (++ticks % 8) continue;
-            game.OnTimer2(&view);
-            const int table2 = game.MasaKarta[2];
-            game.OnTimer3(&view);
-            if (!table2 && game.MasaKarta[2]) {
-                ASSERT_FALSE(before2.empty());
-                CheckPlayed(2, before2);
-            }
-            game.OnTimer4(&view);
+    // The computer's card: its hand before the step, its table place before the turn tick.
+    void BeforeStep() override {
+        const bool computerTurn = game.Faza == 5 && game.KoiENaRed == 2 && !game.MasaKarta[2];
+        turnHand = computerTurn ? HandFaces(2) : std::vector<int>{};
+    }
+    void BeforeTurn() override { table2 = game.MasaKarta[2]; }
+    void AfterTurn() override {
+        if (!table2 && game.MasaKarta[2]) {
+            ASSERT_FALSE(turnHand.empty());
+            CheckPlayed(2, turnHand);
         }
-        ASSERT_TRUE(matchOver) << "the match did not end";
     }
 
     // Every card dealt once: the 16 hand cards and the 8 undealt ones are the 24 cards.
-    void CheckDeal() {
+    void CheckDeal() override {
         dealt = true;
         played.clear();
         trickPoints = 0;
@@ -95,7 +66,7 @@ class Sweep : public Belot2Test, protected belot_sweep::MatchTotals<2> {
             dealTotal += Points(Belot::FaceCodeOf(game.Karti[std::size_t(slot)], Contract()), Contract());
     }
 
-    void CheckTrick() {
+    void CheckTrick() override {
         const int a = Belot::FaceCodeOf(game.MasaKarta[1], Contract());
         const int b = Belot::FaceCodeOf(game.MasaKarta[2], Contract());
         const int leader = game.KoiPuskaParvi;
@@ -155,24 +126,10 @@ class Sweep : public Belot2Test, protected belot_sweep::MatchTotals<2> {
         });
     }
 
-    std::mt19937 bids{7};
-    bool dealt = false, matchOver = false;
-    int trickPoints = 0, dealTotal = 0, deals = 0, matches = 0, wins = 0;
-    std::vector<int> played;
+    int dealTotal = 0, table2 = 0;
 };
 
 TEST_F(Sweep, ComputerOnlyMatchesKeepEveryRule) {
-    for (unsigned seed = 0; deals < 2000; ++seed) {
-        platform::SeedRandom(kit::kSeed + seed);
-        PlayMatch();
-        if (HasFatalFailure() || HasFailure()) break;
-        // An ended match stays idle: no tick starts a deal.
-        const int before = deals;
-        for (int i = 0; i < 64; ++i)
-            Tick();
-        EXPECT_EQ(deals, before);
-        EXPECT_EQ(game.BrVziatki, 8);
-    }
-    EXPECT_GE(deals, 2000);
+    PlayMatches(2000, 400000);
 }
 } // namespace

@@ -3,7 +3,7 @@
 // Every card, trick, deal and match is checked against rules written apart from the game.
 #include "Belot3Fixture.h"
 #include "BelotReference.h"
-#include "SweepChecks.h"
+#include "BeloteSweep.h"
 
 #include "DlgORezultat.h"
 #include "Profile.h"
@@ -19,19 +19,12 @@ namespace {
 using namespace belot3_test;
 using namespace belot_reference;
 
-class Sweep : public Belot3Test, protected belot_sweep::MatchTotals<3> {
+class Sweep : public belot_sweep::BeloteSweep<Belot3Test, 3> {
   protected:
     int Contract() const { return game.Naddavane; }
-    std::vector<int> HandFaces(int seat) const {
-        std::vector<int> faces;
-        for (int slot = 8 * seat - 7; slot <= 8 * seat; ++slot)
-            if (int code = game.Karti[std::size_t(slot)])
-                faces.push_back(Belot::FaceCodeOf(code, Contract()));
-        return faces;
-    }
 
     // After a seat's card reached the table: it came from its hand and the rules allow it.
-    void CheckPlayed(int seat, const std::vector<int>& before) {
+    void CheckPlayed(int seat, const std::vector<int>& before) override {
         const int card = Belot::FaceCodeOf(game.MasaKarta[std::size_t(seat)], Contract());
         ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << "seat " << seat;
         EXPECT_TRUE(Legal(before, trick, card, Contract(), 3))
@@ -41,40 +34,16 @@ class Sweep : public Belot3Test, protected belot_sweep::MatchTotals<3> {
         played.push_back(card);
     }
 
-    void PlayMatch(bool automaticRelease) {
-        game.InitSp();
-        game.Zvuk = 0;
-        game.AutomaticRelease = automaticRelease; // forced cards also play themselves
-        matchOver = false;
-        for (long guard = 0; guard < 600000 && !matchOver; ++guard) {
-            const bool evaluated = game.StrelkaKam > 0;
-            if (game.Faza == 5 && !dealt) CheckDeal();
-            // The local seat: the computer's rules choose, a click plays.
-            if (game.Faza == 5 && game.KoiENaRed == 1 && !game.MoveFlag && !game.MasaKarta[1] && !evaluated &&
-                game.BrVziatki < 8) {
-                const std::vector<int> before = HandFaces(1);
-                const POINT at = game.ClickXY[std::size_t(game.ChooseCard(1))];
-                game.OnLButtonDown(&view, at.x + 1, at.y + 1);
-                ASSERT_NE(game.MasaKarta[1], 0) << "the chosen card was refused";
-                CheckPlayed(1, before);
-            }
-            game.OnTimer1(&view);
-            if (!evaluated && game.StrelkaKam > 0) CheckTrick();
-            if (++ticks % 8) continue;
-            game.OnTimer2(&view);
-            // A computer seat's card, or the local seat's forced card.
-            const int seat = std::clamp(game.KoiENaRed, 1, 3);
-            const bool open = game.Faza == 5 && !game.MasaKarta[std::size_t(seat)];
-            const std::vector<int> before = open ? HandFaces(seat) : std::vector<int>{};
-            game.OnTimer3(&view);
-            if (open && game.MasaKarta[std::size_t(seat)]) CheckPlayed(seat, before);
-            game.OnTimer4(&view);
-        }
-        ASSERT_TRUE(matchOver) << "the match did not end";
+    // Every other match the forced cards also play themselves.
+    void StartMatch(unsigned seed) override {
+        BeloteSweep::StartMatch(seed);
+        game.AutomaticRelease = seed % 2;
     }
+    // A computer seat's card, or the local seat's forced card.
+    int TurnSeat() const override { return std::clamp(game.KoiENaRed, 1, 3); }
 
     // Every card dealt once: the three hands hold the 24 cards.
-    void CheckDeal() {
+    void CheckDeal() override {
         dealt = true;
         played.clear();
         trick.clear();
@@ -92,7 +61,7 @@ class Sweep : public Belot3Test, protected belot_sweep::MatchTotals<3> {
         EXPECT_EQ(dealTotal, Contract() == 5 ? 260 : Contract() == 6 ? 258 : 162);
     }
 
-    void CheckTrick() {
+    void CheckTrick() override {
         ASSERT_EQ(trick.size(), 3u);
         const int best = trick[std::size_t(WinningPlace(trick, Contract()))];
         int winner = 0;
@@ -170,24 +139,10 @@ class Sweep : public Belot3Test, protected belot_sweep::MatchTotals<3> {
         });
     }
 
-    std::mt19937 bids{7};
-    bool dealt = false, matchOver = false;
-    int trickPoints = 0, dealTotal = 0, deals = 0, matches = 0, wins = 0, hanging = 0;
-    std::vector<int> played, trick;
+    int dealTotal = 0, hanging = 0;
 };
 
 TEST_F(Sweep, ComputerOnlyMatchesKeepEveryRule) {
-    for (unsigned seed = 0; deals < 2000; ++seed) {
-        platform::SeedRandom(kit::kSeed + seed);
-        PlayMatch(seed % 2);
-        if (HasFatalFailure() || HasFailure()) break;
-        // An ended match stays idle: no tick starts a deal.
-        const int before = deals;
-        for (int i = 0; i < 64; ++i)
-            Tick();
-        EXPECT_EQ(deals, before);
-        EXPECT_EQ(game.BrVziatki, 8);
-    }
-    EXPECT_GE(deals, 2000);
+    PlayMatches(2000, 600000);
 }
 } // namespace

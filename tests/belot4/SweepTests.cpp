@@ -3,7 +3,7 @@
 // Every card, trick and deal is checked against rules written apart from the game.
 #include "Belot4Fixture.h"
 #include "BelotReference.h"
-#include "SweepChecks.h"
+#include "BeloteSweep.h"
 
 #include "DlgORezultat.h"
 #include "Profile.h"
@@ -20,19 +20,12 @@ namespace {
 using namespace belot4_test;
 using namespace belot_reference;
 
-class Sweep : public Belot4Test, protected belot_sweep::MatchTotals<2> {
+class Sweep : public belot_sweep::BeloteSweep<Belot4Test, 2> {
   protected:
-    std::vector<int> HandFaces(int seat) const {
-        std::vector<int> faces;
-        for (int slot = 8 * seat - 7; slot <= 8 * seat; ++slot)
-            if (int code = game.Karti[std::size_t(slot)])
-                faces.push_back(Belot::FaceCodeOf(code, game.Naddavane));
-        return faces;
-    }
     int Face(int code) const { return Belot::FaceCodeOf(code, game.Naddavane); }
 
     // A card has just left the seat's hand for the table: it was held and legal.
-    void CheckPlayed(int seat, const std::vector<int>& before) {
+    void CheckPlayed(int seat, const std::vector<int>& before) override {
         const int card = Face(game.MasaKarta[std::size_t(seat)]);
         ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << "seat " << seat;
         EXPECT_TRUE(Legal(before, trick, card, game.Naddavane, 4))
@@ -43,40 +36,11 @@ class Sweep : public Belot4Test, protected belot_sweep::MatchTotals<2> {
         played.push_back(card);
     }
 
-    void PlayMatch() {
-        game.InitSp();
-        game.Zvuk = 0;
-        matchOver = false;
-        for (long guard = 0; guard < 4000000 && !matchOver; ++guard) {
-            const bool evaluated = game.StrelkaKam > 0;
-            if (game.Faza == 5 && !dealt) CheckDeal();
-            // The local seat: its rules choose, a click plays.
-            if (game.Faza == 5 && game.KoiENaRed == 1 && !game.MoveFlag && !game.MasaKarta[1] && !evaluated &&
-                game.BrVziatki < 8) {
-                const std::vector<int> before = HandFaces(1);
-                const int slot = game.ChooseCard(1);
-                game.OnLButtonDown(&view, game.ClickXY[std::size_t(slot)].x + 1,
-                                   game.ClickXY[std::size_t(slot)].y + 1);
-                ASSERT_NE(game.MasaKarta[1], 0) << "the chosen card was refused";
-                CheckPlayed(1, before);
-            }
-            game.OnTimer1(&view);
-            if (!evaluated && game.StrelkaKam > 0) CheckTrick();
-            if (++ticks % 8) continue;
-            game.OnTimer2(&view);
-            const int seat = game.KoiENaRed;
-            const bool computerTurn =
-                game.Faza == 5 && seat >= 2 && seat <= 4 && !game.MasaKarta[std::size_t(seat)];
-            const std::vector<int> before = computerTurn ? HandFaces(seat) : std::vector<int>{};
-            game.OnTimer3(&view);
-            if (computerTurn && game.MasaKarta[std::size_t(seat)]) CheckPlayed(seat, before);
-            game.OnTimer4(&view);
-        }
-        ASSERT_TRUE(matchOver) << "the match did not end";
-    }
+    // A computer seat's card.
+    int TurnSeat() const override { return game.KoiENaRed >= 2 && game.KoiENaRed <= 4 ? game.KoiENaRed : 0; }
 
     // Every card dealt once: the 32 hand cards are the deck.
-    void CheckDeal() {
+    void CheckDeal() override {
         dealt = true;
         played.clear();
         trick.clear();
@@ -93,7 +57,7 @@ class Sweep : public Belot4Test, protected belot_sweep::MatchTotals<2> {
         ++contracts[std::size_t(game.Naddavane)];
     }
 
-    void CheckTrick() {
+    void CheckTrick() override {
         ASSERT_EQ(trick.size(), 4u);
         const int contract = game.Naddavane;
         const int winner = (game.KoiPuskaParvi - 1 + WinningPlace(trick, contract)) % 4 + 1;
@@ -159,29 +123,13 @@ class Sweep : public Belot4Test, protected belot_sweep::MatchTotals<2> {
         });
     }
 
-    std::mt19937 bids{7};
-    bool dealt = false, matchOver = false;
-    int trickPoints = 0, deals = 0, matches = 0, wins = 0;
     long legalChecked = 0;
-    std::vector<int> played, trick;
     std::array<int, 7> contracts{};
 };
 
 TEST_F(Sweep, ComputerOnlyMatchesKeepEveryRule) {
-    int refused = 0;
-    for (unsigned seed = 0; deals < 2000; ++seed) {
-        platform::SeedRandom(kit::kSeed + seed);
-        PlayMatch();
-        refused = game.RefusedChoices;
-        if (HasFatalFailure() || HasFailure()) break;
-        // An ended match stays idle: no tick starts a deal.
-        const int before = deals;
-        for (int i = 0; i < 64; ++i)
-            Tick();
-        EXPECT_EQ(deals, before);
-        EXPECT_EQ(game.BrVziatki, 8);
-    }
-    EXPECT_GE(deals, 2000);
+    PlayMatches(2000, 4000000);
+    const int refused = game.RefusedChoices;
     for (int c = 1; c <= 6; ++c)
         EXPECT_GT(contracts[std::size_t(c)], 0) << "contract " << c << " was played";
     std::printf("[ sweep    ] %d deals, %d matches, %ld cards checked, %d computer choices replaced\n", deals,

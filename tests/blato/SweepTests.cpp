@@ -171,44 +171,51 @@ class Sweep : public BlatoTest {
         gameOver = false;
         dealsInGame = 0;
         gameTotal.fill(0);
+        bool shown = false;
+        int turn = 0;
+        bool computer = false;
+        std::vector<Face> before;
+        clock.after = [&](UINT id) {
+            if (id == kit::kTimerFast && !shown && game.StrelkaKam > 0) CheckTrick();
+            if (id == kit::kTimerBidding) {
+                if (game.Faza == Blato::kPhasePlay && !inDeal) CheckDeal();
+                // Timer 3 plays for the computer seat on turn exactly when this holds.
+                turn = game.KoiENaRed;
+                computer = game.Faza == Blato::kPhasePlay && (turn == 2 || turn == 3) && !game.MoveFlag &&
+                           !game.MasaKarta[std::size_t(turn)] && game.StrelkaKam == 0 && game.BrVziatki < 16;
+                before.clear();
+                if (computer) {
+                    before = Hand(turn);
+                    CountRule(turn);
+                }
+            }
+            if (id == kit::kTimerTurn && computer) {
+                ASSERT_NE(game.MasaKarta[std::size_t(turn)], 0) << "seat " << turn << " did not play";
+                CheckPlayed(turn, before);
+            }
+        };
         for (long guard = 0; guard < 2000000 && !gameOver; ++guard) {
             if (game.Faza == Blato::kPhaseExchange) Exchange();
             if (game.Faza == Blato::kPhasePlay && !inDeal) CheckDeal();
-            if (HasFatalFailure()) return;
-            const bool shown = game.StrelkaKam > 0;
+            if (HasFatalFailure()) break;
+            shown = game.StrelkaKam > 0;
             if (game.Faza == Blato::kPhasePlay && game.KoiENaRed == 1 && !game.MoveFlag &&
                 !game.MasaKarta[1] && !shown && game.BrVziatki < 16) {
-                const std::vector<Face> before = Hand(1);
+                const std::vector<Face> hand = Hand(1);
                 const int slot = game.ChooseCard(1);
                 CountRule(1);
                 // A click on the visible part of the card (the last card anywhere on it).
                 const CRect& r = game.m_handRects[std::size_t(slot)];
                 game.OnLButtonDown(&view, r.right - 2, r.bottom - 2);
                 ASSERT_NE(game.MasaKarta[1], 0) << "the chosen card was refused";
-                CheckPlayed(1, before);
+                CheckPlayed(1, hand);
             }
-            game.OnTimer1(&view);
-            if (!shown && game.StrelkaKam > 0) CheckTrick();
-            if (++ticks % 4) continue;
-            game.OnTimer2(&view);
-            if (game.Faza == Blato::kPhasePlay && !inDeal) CheckDeal();
-            // Timer 3 plays for the computer seat on turn exactly when this holds.
-            const int turn = game.KoiENaRed;
-            const bool computer = game.Faza == Blato::kPhasePlay && (turn == 2 || turn == 3) &&
-                                  !game.MoveFlag && !game.MasaKarta[std::size_t(turn)] &&
-                                  game.StrelkaKam == 0 && game.BrVziatki < 16;
-            std::vector<Face> before;
-            if (computer) {
-                before = Hand(turn);
-                CountRule(turn);
-            }
-            game.OnTimer3(&view);
-            if (computer) {
-                ASSERT_NE(game.MasaKarta[std::size_t(turn)], 0) << "seat " << turn << " did not play";
-                CheckPlayed(turn, before);
-            }
-            game.OnTimer4(&view);
+            // The turn and trick-end timers run twice as often as at the default speed.
+            clock.Step(kit::FastThenSlow(kit::kSlowPeriod / 2));
+            if (HasFatalFailure()) break;
         }
+        clock.after = nullptr;
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(gameOver) << "the game did not end";
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Bridge.h"
+#include "GameDriver.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +61,7 @@ class BridgeTest : public ::testing::Test {
     }
     // Fast ticks until the condition holds (false when it never did).
     template <class Condition> bool TickUntil(Condition done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            game.OnTimer1(&view);
-        }
-        return done();
+        return clock.Until(done, limit);
     }
     // A deal by the given dealer, dealt and sorted, the auction about to begin.
     void DealBy(int dealer) {
@@ -89,6 +86,7 @@ class BridgeTest : public ::testing::Test {
     kit::ScriptedUi ui;
     CWnd view;
     Bridge game;
+    kit::GameDriver clock{kit::GameTimers(game, &view), kit::FastOnly()};
     std::deque<Call> calls;
     int dialogs = 0;
     std::vector<std::pair<int, int>> highestSeen; // (strain, level) given to each opening

@@ -2,6 +2,7 @@
 // scripted dialogs, started against the computer and driven by calling its timer handlers.
 #pragma once
 
+#include "GameDriver.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -14,26 +15,16 @@ template <class Game> class GameTest : public ::testing::Test {
         game.Zvuk = 0;
     }
     // One fast tick; every `every` fast ticks also the bidding, turn and trick-end ticks.
-    void Tick(int every = 8) {
-        game.OnTimer1(&view);
-        if (++ticks % every) return;
-        game.OnTimer2(&view);
-        game.OnTimer3(&view);
-        game.OnTimer4(&view);
-    }
+    void Tick(int every = kSlowPeriod) { clock.Step(FastThenSlow(every)); }
     // Fast ticks until the condition holds (false when it never did).
     template <class Condition> bool TickUntil(Condition done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
+        return clock.Until(done, limit);
     }
 
     TempProfile profile; // before the game: its constructor may read the profile
     ScriptedUi ui;
     CWnd view;
     Game game;
-    long ticks = 0;
+    GameDriver clock{GameTimers(game, &view), FastThenSlow()};
 };
 } // namespace kit

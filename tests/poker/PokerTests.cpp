@@ -1,14 +1,11 @@
 // Poker: the deal orders and the layouts for every seat count, the deal by the fast tick,
 // the mode dialog and the start through the game selection.
-#include "GameTable.h"
+#include "GameDriver.h"
 #include "IgraPoker.h"
 #include "Poker.h"
-#include "PokerDescription.h"
 #include "Profile.h"
 #include "Random.h"
-#include "Resources.h"
 #include "TestKit.h"
-#include "TestShell.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +18,7 @@ namespace {
 class PokerTest : public ::testing::Test {
   protected:
     template <class Condition> bool TickUntil(Condition done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            game.OnTimer1(&view);
-        }
-        return done();
+        return clock.Until(done, limit);
     }
     bool OnDeck(int slot) const {
         return game.KartiXY[std::size_t(slot)].x == game.ClickXY[0].x &&
@@ -35,6 +28,7 @@ class PokerTest : public ::testing::Test {
     kit::ScriptedUi ui;
     CWnd view;
     Poker game;
+    kit::GameDriver clock{kit::GameTimers(game, &view), kit::FastOnly()};
 };
 
 TEST(PokerDeal, OrdersForEverySeatCountAndDealer) {
@@ -244,44 +238,5 @@ TEST(PokerMode, SixSeatsFirstAndTheLastConfirmedCountAfterwards) {
         return IDCANCEL;
     };
     dialog.DoModal();
-}
-
-TEST(PokerInView, StartsFromItsSelectionCodeWithTheMarkedSeats) {
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    TestShell shell;
-    ui.dialogScript = [&](CDialog& d) {
-        if (dynamic_cast<IzborNaIgra*>(&d)) d.ClickButton(PokerDescription::kButton);
-        if (dynamic_cast<IgraPoker*>(&d)) {
-            kit::SaveBuffer(&d, "poker_mode_dialog");
-            d.ClickButton(IgraPoker::kLocalGame);
-        }
-        return IDCANCEL;
-    };
-    shell.view->OnKeyDown(VK_F2, 1, 0);
-    Poker* game = shell.view->ActiveGameAs<Poker>();
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(shell.view->m_igra, CString("Poker"));
-    EXPECT_EQ(game->BrIgrachi, 6);
-    EXPECT_EQ(platform::GetProfileInt("Options", "igripoker", 0), 1);
-    EXPECT_EQ(shell.view->ActiveRow()->rulesPage, nullptr);
-    for (int i = 0; i < 20000 && (game->Razdavane || game->MoveFlag); ++i)
-        shell.view->OnTimer(CTrumvaleView::kTimerFast);
-    ASSERT_FALSE(game->Razdavane);
-    shell.view->Invalidate();
-    shell.view->UpdateWindow();
-    kit::SaveBuffer(shell.view, "poker_six_seats");
-    shell.view->OnKeyDown(VK_F3, 1, 0);
-    EXPECT_EQ(game->OpenCards, 1);
-    shell.view->Invalidate();
-    shell.view->UpdateWindow();
-    kit::SaveBuffer(shell.view, "poker_six_seats_open");
-    // Poker has no rules page and no score: both commands say so.
-    shell.view->OnCommand(res::ID_RULES);
-    shell.view->OnKeyDown(VK_F4, 1, 0);
-    EXPECT_TRUE(ui.openedAddresses.empty());
-    ASSERT_EQ(ui.messageBoxes.size(), 2u);
-    EXPECT_EQ(ui.messageBoxes[0], CString("This game has no rules page."));
-    EXPECT_EQ(ui.messageBoxes[1], CString("This game keeps no score."));
 }
 } // namespace

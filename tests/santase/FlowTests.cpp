@@ -2,7 +2,6 @@
 // click on the trump card, the deal ending on a marriage, and the end of a match.
 #include "SantaseFixture.h"
 
-#include "GameTable.h"
 #include "IgraSantaseDlg.h"
 #include "IzborNaIgra.h"
 #include "Profile.h"
@@ -173,17 +172,6 @@ TEST_F(SantaseTest, TheMatchEndsAtElevenWithTheHistoryRecord) {
     ASSERT_EQ(ui.messageBoxes.size(), 2u);
     EXPECT_NE(ui.messageBoxes[0].Find("Computer2"), -1);
     EXPECT_EQ(game.m_dealOver, 1) << "No leaves the finished table";
-}
-
-TEST(SantaseTable, TheRowsNameTheGameAndItsModeDialog) {
-    const GameRow* row = game_table::Find("Santase");
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->selection, 2) << "the code of the Schnapsen button";
-    EXPECT_EQ(row->mode, IgraSantaseDlg::kLocal);
-    EXPECT_TRUE(row->automaticRelease);
-    const GameDescription* selection = game_table::FindSelection(2);
-    ASSERT_NE(selection, nullptr);
-    EXPECT_STREQ(selection->counter, "igrisantase");
 }
 } // namespace
 

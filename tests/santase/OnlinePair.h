@@ -4,6 +4,7 @@
 // delay of a few ticks per message, so that the two sides' timers fall differently.
 #pragma once
 
+#include "GameDriver.h"
 #include "Santase.h"
 #include "TestKit.h"
 
@@ -75,6 +76,8 @@ class OnlinePair {
     struct Side {
         Santase game;
         CWnd view;
+        // Steps with the pair's ticks; the slow timers fall at the side's offset.
+        kit::GameDriver clock{kit::GameTimers(game, &view), kit::TurnThenFast()};
         TestLink link;
         std::size_t relayed = 0;                 // sent messages already passed on
         std::deque<std::pair<long, Wire>> inbox; // delivery tick and message
@@ -114,10 +117,7 @@ class OnlinePair {
                 s->inbox.pop_front();
                 s->link.Deliver(s->game, &s->view, w.letter, w.fields);
             }
-            const long t = ticks + s->offset;
-            if (t % 8 == 0) s->game.OnTimer3(&s->view);
-            if (t % 8 == 4) s->game.OnTimer4(&s->view);
-            s->game.OnTimer1(&s->view);
+            s->clock.Step(kit::TurnThenFast(kit::kSlowPeriod, s->offset));
             if (player) player(*s);
         }
     }

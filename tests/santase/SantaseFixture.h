@@ -2,6 +2,7 @@
 // to set up a position and to drive its timers by calling the handlers.
 #pragma once
 
+#include "GameDriver.h"
 #include "Santase.h"
 #include "TestKit.h"
 
@@ -76,18 +77,9 @@ class SantaseTest : public ::testing::Test {
     // One fast tick; every `every` fast ticks also the turn tick and, half a period later,
     // the trick-end tick. The slow ticks come first, so a trick counted by the fast tick
     // stays on the table until a later tick.
-    void Tick(int every = 8) {
-        ++ticks;
-        if (ticks % every == 0) game.OnTimer3(&view);
-        if (ticks % every == every / 2) game.OnTimer4(&view);
-        game.OnTimer1(&view);
-    }
+    void Tick(int every = kit::kSlowPeriod) { clock.Step(kit::TurnThenFast(every)); }
     template <class Condition> bool TickUntil(Condition done, int limit = 20000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
+        return clock.Until(done, limit);
     }
     // Ticks until no card flies and no draw or exchange is under way.
     void Settle() {
@@ -102,6 +94,6 @@ class SantaseTest : public ::testing::Test {
     kit::ScriptedUi ui;
     CWnd view;
     Santase game;
-    long ticks = 0;
+    kit::GameDriver clock{kit::GameTimers(game, &view), kit::TurnThenFast()};
 };
 } // namespace santase_test

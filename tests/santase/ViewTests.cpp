@@ -2,6 +2,7 @@
 // timers, keys and commands, with pictures of the table (talon, trump card, marriage label,
 // closed talon) and of the dialogs.
 #include "DlgConnect.h"
+#include "GameTable.h"
 #include "IgraSantaseDlg.h"
 #include "Profile.h"
 #include "SantaseDescription.h"
@@ -189,5 +190,18 @@ TEST_F(InView, OpenCardsScoringAndOnline) {
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(selections, 2);
     EXPECT_EQ(shell.view->ActiveGame(), nullptr);
+}
+} // namespace
+
+namespace {
+TEST(SantaseTable, TheRowsNameTheGameAndItsModeDialog) {
+    const GameRow* row = game_table::Find("Santase");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->selection, 2) << "the code of the Schnapsen button";
+    EXPECT_EQ(row->mode, IgraSantaseDlg::kLocal);
+    EXPECT_TRUE(row->automaticRelease);
+    const GameDescription* selection = game_table::FindSelection(2);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_STREQ(selection->counter, "igrisantase");
 }
 } // namespace
