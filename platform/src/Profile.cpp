@@ -1,5 +1,6 @@
 #include "Profile.h"
 
+#include "Internal.h"
 #include "MessageBox.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -110,6 +112,15 @@ Kind KindAt(const QString& path) {
     return S_ISREG(st.st_mode) ? Kind::Regular : S_ISLNK(st.st_mode) ? Kind::Link : Kind::Other;
 }
 
+platform::detail::ProfileClock& Clock() {
+    static platform::detail::ProfileClock clock;
+    return clock;
+}
+
+std::chrono::steady_clock::time_point Now() {
+    return Clock() ? Clock()() : std::chrono::steady_clock::now();
+}
+
 // What was read or written last: a change of size, modification time (to the nanosecond),
 // file or device tells that another program changed the file since.
 struct DiskStamp {
@@ -175,7 +186,9 @@ struct ProfileFile {
     // The user is told once, at the first write that is lost; the values stay in memory.
     bool told = false;
     QString notice;
-    DiskStamp stamp; // of what `lines` were read from or last saved to
+    DiskStamp stamp;                                // of what `lines` were read from or last saved to
+    std::chrono::steady_clock::time_point lookedAt; // when `stamp` was last compared
+    static constexpr std::chrono::milliseconds kLookEvery{1};
 
     struct Entry {
         qsizetype line = -1;
@@ -192,7 +205,10 @@ struct ProfileFile {
     std::vector<Unsaved> unsaved;
 
     // Up to date with the disk: read at the first access, and again when the file changed.
-    void Load() {
+    // Reads look at the disk at most once a millisecond, so that the many reads of a timer
+    // tick cost a lookup each; a write always looks first.
+    void Load(bool lookNow = false) {
+        const auto now = Now();
         if (!loaded) {
             loaded = true;
             path = Q(platform::ProfilePath());
@@ -201,9 +217,12 @@ struct ProfileFile {
             told = false;
             notice.clear();
             unsaved.clear();
-        } else if (DiskStamp::Of(encodedPath) == stamp) {
-            return;
+        } else {
+            if (!lookNow && now - lookedAt < kLookEvery) return;
+            lookedAt = now;
+            if (DiskStamp::Of(encodedPath) == stamp) return;
         }
+        lookedAt = now;
         Read();
         for (const Unsaved& u : unsaved)
             Apply(u.section, u.key, u.value);
@@ -324,6 +343,7 @@ struct ProfileFile {
     }
 
     bool Set(const QByteArray& sectionBytes, const QByteArray& keyBytes, const QString& value) {
+        Load(true);
         // A value read and written back unchanged keeps its bytes, whatever their encoding.
         if (auto old = Get(sectionBytes, keyBytes); old && *old == value) return true;
         Apply(sectionBytes, keyBytes, value);
@@ -384,6 +404,7 @@ struct ProfileFile {
             return false;
         }
         stamp = DiskStamp::Of(encodedPath);
+        lookedAt = Now();
         return true;
     }
 };
@@ -404,6 +425,12 @@ CString ProfilePath() {
         base = QDir::homePath() + "/.config";
     return C(base + "/trumvale/KR.ini");
 }
+
+namespace detail {
+void SetProfileClock(ProfileClock clock) {
+    Clock() = std::move(clock);
+}
+} // namespace detail
 
 void ReloadProfile() {
     Profile().loaded = false;

@@ -13,6 +13,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -282,6 +283,9 @@ TEST(Profile, AChangeOnDiskIsSeenAtTheNextRead) {
              ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
          }},
     };
+    // The disk is looked at again at most once a millisecond: a clock of the test's own.
+    auto now = std::chrono::steady_clock::now();
+    platform::detail::SetProfileClock([&now] { return now; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         kit::TempProfile profile;
@@ -291,6 +295,7 @@ TEST(Profile, AChangeOnDiskIsSeenAtTheNextRead) {
         EXPECT_EQ(platform::GetProfileInt("Options", "Speed[1]", 0), 55);
         const std::string path = platform::ProfilePath().ToUtf8();
         c.change(path);
+        now += std::chrono::milliseconds(1);
         EXPECT_EQ(platform::GetProfileInt("Options", "Speed[1]", 0), 77) << "no reload asked for";
         EXPECT_FALSE(platform::HasProfileValue("Options", "zvuk[0]"));
         // A write changes its own line of what is on disk now.
@@ -298,6 +303,7 @@ TEST(Profile, AChangeOnDiskIsSeenAtTheNextRead) {
         EXPECT_NE(profile.Text().find("Speed[1]=77\n"), std::string::npos);
         EXPECT_NE(profile.Text().find("grab=2\n"), std::string::npos);
     }
+    platform::detail::SetProfileClock(nullptr);
 }
 
 // --- The test kit
