@@ -1,17 +1,30 @@
 #include "CTrumvaleView.h"
 
+#include "CAsyncSocket.h"
 #include "CardArtLoader.h"
 #include "GameTable.h"
 #include "Profile.h"
 #include "Resources.h"
 #include "Settings.h"
 
+#include <set>
+
+namespace {
+// The views whose fast timer a starting connection wakes (tests run several in one process).
+std::set<CTrumvaleView*>& Views() {
+    static std::set<CTrumvaleView*> views;
+    return views;
+}
+} // namespace
+
 CTrumvaleView::CTrumvaleView() : m_izbor(game_table::Games()) {
     m_main.InitMain();
 }
 
 // No handler of a game runs any more when the window goes: its object goes with the view.
-CTrumvaleView::~CTrumvaleView() = default;
+CTrumvaleView::~CTrumvaleView() {
+    Views().erase(this);
+}
 
 int CTrumvaleView::OnCreate(CREATESTRUCT* cs) {
     if (CView::OnCreate(cs) == -1) return -1;
@@ -24,10 +37,17 @@ int CTrumvaleView::OnCreate(CREATESTRUCT* cs) {
     SetTimer(kTimerMarquee, 330);
     SetTimer(kTimerCountdown, 1000);
     m_client.CreateChatWindow(this);
+    Views().insert(this);
+    CAsyncSocket::SetConnectingHandler([] {
+        for (CTrumvaleView* view : Views())
+            view->WakeFastTimer();
+    });
     return 0;
 }
 
 void CTrumvaleView::OnDestroy() {
+    Views().erase(this);
+    if (Views().empty()) CAsyncSocket::SetConnectingHandler(nullptr);
     CView::OnDestroy();
     LeaveOnlineGame();
 }
@@ -62,6 +82,7 @@ void CTrumvaleView::OnTimer(UINT id) {
     switch (id) {
     case kTimerFast:
         Timer1();
+        SleepFastTimerIfIdle();
         break;
     case kTimerBidding:
         Timer2();
@@ -92,6 +113,18 @@ void CTrumvaleView::Timer1() {
     // Received server messages first.
     if (m_client.HasReceived()) m_client.ProcessMessages();
     if (m_game) m_game->OnTimer1(this);
+}
+
+void CTrumvaleView::SleepFastTimerIfIdle() {
+    if (!m_ready || m_game || m_client.HasReceived() || CAsyncSocket::AnyOpen()) return;
+    KillTimer(kTimerFast);
+    m_fastAsleep = true;
+}
+
+void CTrumvaleView::WakeFastTimer() {
+    if (!m_fastAsleep) return;
+    m_fastAsleep = false;
+    SetTimer(kTimerFast, 1);
 }
 
 void CTrumvaleView::Timer2() {

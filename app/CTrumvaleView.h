@@ -99,6 +99,8 @@ class CTrumvaleView : public CView, public OnlineHost {
     CString m_igra;
     IzborNaIgra m_izbor;
     bool m_ready = false;
+    // Wakes the fast timer when it sleeps (no game ran and no connection was open).
+    void WakeFastTimer();
     // The server connection and the online dialogs.
     OnlineClient m_client{*this};
 
@@ -143,6 +145,10 @@ class CTrumvaleView : public CView, public OnlineHost {
     std::map<int, std::unique_ptr<ModeDialog>> m_modeDialogs;
     // Adds one to a start counter of the profile.
     static void CountStart(const char* key);
+    // Lets the fast timer sleep once it has nothing to do: no game, no connection, nothing
+    // received, the menu translated.
+    void SleepFastTimerIfIdle();
+    bool m_fastAsleep = false;
     bool m_selecting = false;   // OnSelectGame is running
     bool m_selectAgain = false; // the online client asked for the selection meanwhile
 };

@@ -6,6 +6,7 @@
 #include "CString.h"
 #include "PlatformTypes.h"
 
+#include <functional>
 #include <memory>
 
 constexpr int SOCKET_ERROR = -1;
@@ -40,6 +41,13 @@ class CAsyncSocket {
     // A connection attempt is under way and has no outcome yet.
     bool IsConnecting() const;
     int GetLastError() const { return m_lastError; }
+
+    // True while any socket of the process is connecting or connected, or holds received
+    // bytes: something may still arrive.
+    static bool AnyOpen();
+    // Called whenever a socket starts connecting (null: nothing), so that a sleeping timer
+    // that serves connections can wake.
+    static void SetConnectingHandler(std::function<void()> handler);
 
     virtual void OnConnect(int errorCode) { (void)errorCode; }
     virtual void OnReceive(int errorCode) { (void)errorCode; }

@@ -2,6 +2,10 @@
 // by TRUMVALE_PROFILE. Every write reaches the disk at once; an unreadable file gives the
 // defaults and a warning, and is never overwritten.
 //
+// The file is read once and kept in memory, so that a read is a lookup; it is read again when
+// it changed on disk (another size, modification time, or a file put in its place), and a
+// write applies to what is on disk then.
+//
 // A write renames a new file over the old one, and only ever over a regular file: when the
 // path is a device, a folder or a link (to anything, a regular file included) nothing is
 // written and one warning says so. A link to a regular file is still read. A write that is

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <set>
 
 namespace {
 int ErrorCode(QAbstractSocket::SocketError error) {
@@ -20,6 +21,16 @@ int ErrorCode(QAbstractSocket::SocketError error) {
     default:
         return WSAENETDOWN;
     }
+}
+// Every socket of the process, for AnyOpen.
+std::set<const CAsyncSocket*>& AllSockets() {
+    static std::set<const CAsyncSocket*> sockets;
+    return sockets;
+}
+
+std::function<void()>& ConnectingHandler() {
+    static std::function<void()> handler;
+    return handler;
 }
 } // namespace
 
@@ -82,10 +93,24 @@ struct CAsyncSocket::Impl {
 
 CAsyncSocket::CAsyncSocket() : m_impl(std::make_unique<Impl>()) {
     m_impl->owner = this;
+    AllSockets().insert(this);
 }
 
 CAsyncSocket::~CAsyncSocket() {
+    AllSockets().erase(this);
     Close();
+}
+
+bool CAsyncSocket::AnyOpen() {
+    for (const CAsyncSocket* s : AllSockets()) {
+        const QTcpSocket* q = s->m_impl->socket;
+        if (q && (q->state() != QAbstractSocket::UnconnectedState || q->bytesAvailable() > 0)) return true;
+    }
+    return false;
+}
+
+void CAsyncSocket::SetConnectingHandler(std::function<void()> handler) {
+    ConnectingHandler() = std::move(handler);
 }
 
 BOOL CAsyncSocket::Create() {
@@ -107,6 +132,7 @@ BOOL CAsyncSocket::Connect(const CString& host, UINT port) {
     }
     m_impl->socket->connectToHost(QString::fromStdU16String(host.Text()), quint16(port));
     m_lastError = WSAEWOULDBLOCK;
+    if (const auto& connecting = ConnectingHandler()) connecting();
     return FALSE; // the outcome arrives as OnConnect
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,4 +97,8 @@ void SetCursorWidget(QWidget* widget);
 QPoint CentredTopLeft(const QRect& area, const QSize& size);
 // Sets up the audio library, at the start of the program.
 void StartSound();
+// The clock by which the settings file is looked at again (tests: a clock of their own;
+// null: the steady clock).
+using ProfileClock = std::function<std::chrono::steady_clock::time_point()>;
+void SetProfileClock(ProfileClock clock);
 } // namespace platform::detail

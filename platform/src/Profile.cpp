@@ -1,11 +1,13 @@
 #include "Profile.h"
 
+#include "Internal.h"
 #include "MessageBox.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QSaveFile>
 #include <QString>
@@ -15,8 +17,11 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 QString Q(const CString& s) {
@@ -24,6 +29,13 @@ QString Q(const CString& s) {
 }
 CString C(const QString& s) {
     return CString(s.toStdString());
+}
+QByteArray Bytes(const CString& s) {
+    return QByteArray::fromStdString(s.ToUtf8());
+}
+// A value as read: well-formed UTF-16, so its code units are the text.
+CString FromQString(const QString& s) {
+    return CString(std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size())));
 }
 
 // windows-1251, the single-byte code page of the program's older files and of the server:
@@ -100,10 +112,71 @@ Kind KindAt(const QString& path) {
     return S_ISREG(st.st_mode) ? Kind::Regular : S_ISLNK(st.st_mode) ? Kind::Link : Kind::Other;
 }
 
+platform::detail::ProfileClock& Clock() {
+    static platform::detail::ProfileClock clock;
+    return clock;
+}
+
+std::chrono::steady_clock::time_point Now() {
+    return Clock() ? Clock()() : std::chrono::steady_clock::now();
+}
+
+// What was read or written last: a change of size, modification time (to the nanosecond),
+// file or device tells that another program changed the file since.
+struct DiskStamp {
+    int error = 0; // errno of lstat, 0 when something is there
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    // A link is followed too: what it points to may change while the link stays.
+    ino_t targetInode = 0;
+    off_t targetSize = 0;
+    timespec targetModified{};
+
+    static DiskStamp Of(const QByteArray& path) {
+        DiskStamp stamp;
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0) {
+            stamp.error = errno;
+            return stamp;
+        }
+        stamp.device = st.st_dev;
+        stamp.inode = st.st_ino;
+        stamp.size = st.st_size;
+        stamp.modified = st.st_mtim;
+        if (S_ISLNK(st.st_mode) && ::stat(path.constData(), &st) == 0) {
+            stamp.targetInode = st.st_ino;
+            stamp.targetSize = st.st_size;
+            stamp.targetModified = st.st_mtim;
+        }
+        return stamp;
+    }
+
+    bool operator==(const DiskStamp& o) const {
+        return error == o.error && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               targetInode == o.targetInode && targetSize == o.targetSize &&
+               targetModified.tv_sec == o.targetModified.tv_sec &&
+               targetModified.tv_nsec == o.targetModified.tv_nsec;
+    }
+};
+
+// Keys and sections compare without regard to ASCII case.
+QByteArray Folded(QByteArrayView bytes) {
+    return bytes.toByteArray().toLower();
+}
+
+QByteArray KeyOf(QByteArrayView section, QByteArrayView key) {
+    return Folded(section) + '\n' + Folded(key);
+}
+
 // The file is kept as its bytes, line by line: a write changes the one line of its key (or
-// adds it), and every other byte stays as it was, whatever it holds.
+// adds it), and every other byte stays as it was, whatever it holds. It is read once and kept
+// with an index of its keys, and read again only when the file on disk has changed.
 struct ProfileFile {
     QString path;
+    QByteArray encodedPath;
     QList<QByteArray> lines; // each without its '\n'
     bool endsWithNewline = true;
     bool loaded = false;
@@ -113,26 +186,64 @@ struct ProfileFile {
     // The user is told once, at the first write that is lost; the values stay in memory.
     bool told = false;
     QString notice;
+    DiskStamp stamp;                                // of what `lines` were read from or last saved to
+    std::chrono::steady_clock::time_point lookedAt; // when `stamp` was last compared
+    static constexpr std::chrono::milliseconds kLookEvery{1};
 
-    void Load() {
-        if (loaded) return;
-        loaded = true;
-        path = Q(platform::ProfilePath());
+    struct Entry {
+        qsizetype line = -1;
+        std::optional<QString> value; // decoded at the first read
+    };
+    QHash<QByteArray, Entry> keys;           // section and key, folded -> their first line
+    QHash<QByteArray, qsizetype> sectionEnd; // folded section -> where a new key of it goes
+
+    // Writes that did not reach the disk, kept for the run even when the file is read again.
+    struct Unsaved {
+        QByteArray section, key;
+        QString value;
+    };
+    std::vector<Unsaved> unsaved;
+
+    // Up to date with the disk: read at the first access, and again when the file changed.
+    // Reads look at the disk at most once a millisecond, so that the many reads of a timer
+    // tick cost a lookup each; a write always looks first.
+    void Load(bool lookNow = false) {
+        const auto now = Now();
+        if (!loaded) {
+            loaded = true;
+            path = Q(platform::ProfilePath());
+            encodedPath = QFile::encodeName(path);
+            warned = false;
+            told = false;
+            notice.clear();
+            unsaved.clear();
+        } else {
+            if (!lookNow && now - lookedAt < kLookEvery) return;
+            lookedAt = now;
+            if (DiskStamp::Of(encodedPath) == stamp) return;
+        }
+        lookedAt = now;
+        Read();
+        for (const Unsaved& u : unsaved)
+            Apply(u.section, u.key, u.value);
+    }
+
+    void Read() {
+        stamp = DiskStamp::Of(encodedPath);
         lines.clear();
         endsWithNewline = true;
         writable = true;
         unwritableReason.clear();
-        warned = false;
-        told = false;
-        notice.clear();
+        Index();
         // Only a regular file is read (a link to one included); a device, a pipe or a folder
         // reads as empty and is never opened, so that nothing can block or be consumed.
         const QFileInfo info(path);
         if (!info.exists()) return;
         QFile file(path);
         if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            qWarning("Cannot read the settings file %s; using the defaults, and nothing is saved.",
-                     qPrintable(path));
+            if (!warned)
+                qWarning("Cannot read the settings file %s; using the defaults, and nothing is saved.",
+                         qPrintable(path));
             writable = false;
             unwritableReason = KindAt(path) == Kind::Link ? "it is a link"
                                : info.isDir()             ? "it is a folder"
@@ -146,64 +257,80 @@ struct ProfileFile {
         lines = content.split('\n');
         endsWithNewline = content.endsWith('\n');
         if (endsWithNewline) lines.removeLast();
+        Index();
     }
 
-    static std::optional<QByteArray> SectionOf(const QByteArray& line) {
-        const QByteArray t = Content(line).trimmed();
-        if (t.startsWith('[') && t.endsWith(']')) return t.mid(1, t.size() - 2).trimmed();
+    // A line without the carriage return of a CRLF file and without a UTF-8 byte-order mark.
+    static QByteArrayView ContentOf(const QByteArray& line) {
+        QByteArrayView v(line);
+        if (v.endsWith('\r')) v.chop(1);
+        if (v.startsWith("\xEF\xBB\xBF")) v = v.sliced(3);
+        return v;
+    }
+
+    static std::optional<QByteArrayView> SectionOf(QByteArrayView content) {
+        const QByteArrayView t = content.trimmed();
+        if (t.startsWith('[') && t.endsWith(']')) return t.sliced(1, t.size() - 2).trimmed();
         return std::nullopt;
     }
 
-    // Index of the key's line, or -1; `insertAt` receives where a new key of the section goes
-    // (-1 when the section does not exist).
-    qsizetype Find(const QByteArray& section, const QByteArray& key, qsizetype* insertAt = nullptr) const {
+    // The first line of each key in its section (a section may appear more than once), and
+    // where a new key of each section goes: after its last line that is not blank.
+    void Index() {
+        keys.clear();
+        sectionEnd.clear();
+        QByteArray section;
         bool inSection = false;
-        qsizetype lastOfSection = -1;
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (auto s = SectionOf(lines[i])) {
-                inSection = s->compare(section, Qt::CaseInsensitive) == 0;
-                if (inSection) lastOfSection = i;
+            const QByteArrayView line = ContentOf(lines[i]);
+            if (auto s = SectionOf(line)) {
+                section = Folded(*s);
+                inSection = true;
+                sectionEnd[section] = i + 1;
                 continue;
             }
             if (!inSection) continue;
-            const QByteArray line = Content(lines[i]);
-            if (!line.trimmed().isEmpty()) lastOfSection = i;
+            if (!line.trimmed().isEmpty()) sectionEnd[section] = i + 1;
             const qsizetype eq = line.indexOf('=');
-            if (eq > 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return i;
+            if (eq <= 0) continue;
+            const QByteArray key = section + '\n' + Folded(line.first(eq).trimmed());
+            if (!keys.contains(key)) keys.insert(key, Entry{i, std::nullopt});
         }
-        if (insertAt) *insertAt = lastOfSection < 0 ? -1 : lastOfSection + 1;
-        return -1;
     }
 
-    // The stored bytes of a value, unescaped.
-    std::optional<QByteArray> Raw(const QByteArray& section, const QByteArray& key) {
+    Entry* Find(const QByteArray& section, const QByteArray& key) {
         Load();
-        const qsizetype i = Find(section, key);
-        if (i < 0) return std::nullopt;
-        QByteArray line = lines[i];
+        const auto it = keys.find(KeyOf(section, key));
+        return it == keys.end() ? nullptr : &it.value();
+    }
+
+    // The value of a line, its stored bytes unescaped and decoded.
+    QString ValueAt(qsizetype i) const {
+        QByteArrayView line(lines[i]);
         if (line.endsWith('\r')) line.chop(1);
-        return Unescape(line.mid(line.indexOf('=') + 1));
+        return Decode(Unescape(line.sliced(line.indexOf('=') + 1).toByteArray()));
     }
 
-    std::optional<QString> Get(const QString& section, const QString& key) {
-        auto raw = Raw(section.toUtf8(), key.toUtf8());
-        if (!raw) return std::nullopt;
-        return Decode(*raw);
+    std::optional<QString> Get(const QByteArray& section, const QByteArray& key) {
+        Entry* e = Find(section, key);
+        if (!e) return std::nullopt;
+        if (!e->value) e->value = ValueAt(e->line);
+        return e->value;
     }
 
-    bool Set(const QString& section, const QString& key, const QString& value) {
-        const QByteArray sectionBytes = section.toUtf8(), keyBytes = key.toUtf8();
-        // A value read and written back unchanged keeps its bytes, whatever their encoding.
-        if (auto raw = Raw(sectionBytes, keyBytes); raw && Decode(*raw) == value) return true;
+    // Changes the key's line in memory, or adds it.
+    void Apply(const QByteArray& sectionBytes, const QByteArray& keyBytes, const QString& value) {
         const QByteArray escaped = Escape(value.toUtf8());
-        qsizetype insertAt = -1;
-        const qsizetype i = Find(sectionBytes, keyBytes, &insertAt);
-        if (i >= 0) {
+        if (auto it = keys.find(KeyOf(sectionBytes, keyBytes)); it != keys.end()) {
             // The key keeps its spelling and the line its CRLF ending, if it had one.
-            QByteArray& line = lines[i];
+            QByteArray& line = lines[it->line];
             const bool crlf = line.endsWith('\r');
             line = line.left(line.indexOf('=') + 1) + escaped + (crlf ? "\r" : "");
-        } else if (insertAt >= 0) {
+            it->value = value;
+            return;
+        }
+        if (auto end = sectionEnd.constFind(Folded(sectionBytes)); end != sectionEnd.constEnd()) {
+            const qsizetype insertAt = *end;
             const bool crlf = lines[insertAt - 1].endsWith('\r');
             lines.insert(insertAt, keyBytes + "=" + escaped + (crlf ? "\r" : ""));
             if (insertAt == lines.size() - 1) endsWithNewline = true;
@@ -212,7 +339,20 @@ struct ProfileFile {
             lines << "[" + sectionBytes + "]" << keyBytes + "=" + escaped;
             endsWithNewline = true;
         }
-        return Save();
+        Index();
+    }
+
+    bool Set(const QByteArray& sectionBytes, const QByteArray& keyBytes, const QString& value) {
+        Load(true);
+        // A value read and written back unchanged keeps its bytes, whatever their encoding.
+        if (auto old = Get(sectionBytes, keyBytes); old && *old == value) return true;
+        Apply(sectionBytes, keyBytes, value);
+        if (Save()) {
+            unsaved.clear(); // on the disk now, with this write
+            return true;
+        }
+        unsaved.push_back({sectionBytes, keyBytes, value});
+        return false;
     }
 
     // Warns once per file, not once per write, and has the user told once.
@@ -263,6 +403,8 @@ struct ProfileFile {
             NotSaved(file.errorString());
             return false;
         }
+        stamp = DiskStamp::Of(encodedPath);
+        lookedAt = Now();
         return true;
     }
 };
@@ -284,12 +426,18 @@ CString ProfilePath() {
     return C(base + "/trumvale/KR.ini");
 }
 
+namespace detail {
+void SetProfileClock(ProfileClock clock) {
+    Clock() = std::move(clock);
+}
+} // namespace detail
+
 void ReloadProfile() {
     Profile().loaded = false;
 }
 
 int GetProfileInt(const CString& section, const CString& key, int defaultValue) {
-    auto v = Profile().Get(Q(section), Q(key));
+    auto v = Profile().Get(Bytes(section), Bytes(key));
     if (!v) return defaultValue;
     bool ok = false;
     int n = v->trimmed().toInt(&ok);
@@ -299,23 +447,23 @@ int GetProfileInt(const CString& section, const CString& key, int defaultValue) 
 }
 
 CString GetProfileString(const CString& section, const CString& key, const CString& defaultValue) {
-    auto v = Profile().Get(Q(section), Q(key));
-    return v ? C(*v) : defaultValue;
+    auto v = Profile().Get(Bytes(section), Bytes(key));
+    return v ? FromQString(*v) : defaultValue;
 }
 
 bool WriteProfileInt(const CString& section, const CString& key, int value) {
-    const bool saved = Profile().Set(Q(section), Q(key), QString::number(value));
+    const bool saved = Profile().Set(Bytes(section), Bytes(key), QString::number(value));
     Profile().TellIfNotSaved();
     return saved;
 }
 
 bool WriteProfileString(const CString& section, const CString& key, const CString& value) {
-    const bool saved = Profile().Set(Q(section), Q(key), Q(value));
+    const bool saved = Profile().Set(Bytes(section), Bytes(key), Q(value));
     Profile().TellIfNotSaved();
     return saved;
 }
 
 bool HasProfileValue(const CString& section, const CString& key) {
-    return Profile().Get(Q(section), Q(key)).has_value();
+    return Profile().Get(Bytes(section), Bytes(key)).has_value();
 }
 } // namespace platform

@@ -1,3 +1,5 @@
+#include "Belot2Players.h"
+#include "CAsyncSocket.h"
 #include "CMainFrame.h"
 #include "CTrumvaleApp.h"
 #include "CTrumvaleDoc.h"
@@ -10,6 +12,8 @@
 #include "WindowSize.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 using Shell = TestShell;
@@ -96,6 +100,34 @@ TEST(View, SixTimersAtTheirPeriods) {
     Shell shell;
     EXPECT_EQ(shell.view->TimerPeriod(2), 1000);
     EXPECT_EQ(shell.view->TimerPeriod(3), 2000);
+}
+
+TEST(View, FastTimerSleepsWhileIdleAndWakesForAGameOrAConnection) {
+    kit::TempProfile profile;
+    Shell shell;
+    CTrumvaleView& view = *shell.view;
+    const auto tick = [&view] { view.OnTimer(CTrumvaleView::kTimerFast); };
+    tick();
+    EXPECT_FALSE(view.HasTimer(CTrumvaleView::kTimerFast)) << "no game and no connection";
+    EXPECT_EQ(view.TimerPeriod(CTrumvaleView::kTimerMarquee), 330);
+
+    view.SetActiveGame("Belot2", std::make_unique<Belot2Players>());
+    EXPECT_EQ(view.TimerPeriod(CTrumvaleView::kTimerFast), 16) << "woken by the game";
+    tick();
+    EXPECT_EQ(view.TimerPeriod(CTrumvaleView::kTimerFast), 16) << "awake while the game runs";
+    view.EndActiveGame();
+    tick();
+    EXPECT_FALSE(view.HasTimer(CTrumvaleView::kTimerFast));
+
+    CAsyncSocket socket;
+    socket.Create();
+    socket.Connect("127.0.0.1", 9);
+    EXPECT_EQ(view.TimerPeriod(CTrumvaleView::kTimerFast), 16) << "woken by the connection";
+    tick();
+    EXPECT_EQ(view.TimerPeriod(CTrumvaleView::kTimerFast), 16) << "awake while it is open";
+    socket.Close();
+    tick();
+    EXPECT_FALSE(view.HasTimer(CTrumvaleView::kTimerFast));
 }
 
 TEST(View, MarqueeScrollsWhileNoGameRuns) {

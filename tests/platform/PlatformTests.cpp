@@ -8,10 +8,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -257,6 +259,51 @@ TEST(Profile, AWriteChangesOnlyItsKeysBytes) {
     profile.Write(mixed);
     EXPECT_EQ(platform::GetProfileString("Options", "Name[1]"), CString(u"Иван")) << "read as windows-1251";
     EXPECT_EQ(platform::GetProfileString("Other", "key"), CString(u"Аб"));
+}
+
+TEST(Profile, AChangeOnDiskIsSeenAtTheNextRead) {
+    // Each way another program may change the file: written in place, longer; replaced by
+    // another file of the same size; written in place with the same size, later.
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> change;
+    };
+    const Case cases[] = {
+        {"written in place",
+         [](const std::string& path) { std::ofstream(path) << "[Options]\nSpeed[1]=77\nstereo=0\n"; }},
+        {"replaced by another file",
+         [](const std::string& path) {
+             std::ofstream(path + ".new") << "[Options]\nSpeed[1]=77\nzvuX[0]=0\n";
+             fs::rename(path + ".new", path);
+         }},
+        {"same size, a later time",
+         [](const std::string& path) {
+             std::ofstream(path) << "[Options]\nSpeed[1]=77\nzvuX[0]=0\n";
+             const timespec later[2] = {{0, UTIME_OMIT}, {2000000000, 1}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+         }},
+    };
+    // The disk is looked at again at most once a millisecond: a clock of the test's own.
+    auto now = std::chrono::steady_clock::now();
+    platform::detail::SetProfileClock([&now] { return now; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::TempProfile profile;
+        ASSERT_TRUE(platform::WriteProfileInt("Options", "Speed[1]", 55));
+        ASSERT_TRUE(platform::WriteProfileInt("Options", "zvuk[0]", 0));
+        EXPECT_EQ(profile.Text(), "[Options]\nSpeed[1]=55\nzvuk[0]=0\n");
+        EXPECT_EQ(platform::GetProfileInt("Options", "Speed[1]", 0), 55);
+        const std::string path = platform::ProfilePath().ToUtf8();
+        c.change(path);
+        now += std::chrono::milliseconds(1);
+        EXPECT_EQ(platform::GetProfileInt("Options", "Speed[1]", 0), 77) << "no reload asked for";
+        EXPECT_FALSE(platform::HasProfileValue("Options", "zvuk[0]"));
+        // A write changes its own line of what is on disk now.
+        ASSERT_TRUE(platform::WriteProfileInt("Options", "grab", 2));
+        EXPECT_NE(profile.Text().find("Speed[1]=77\n"), std::string::npos);
+        EXPECT_NE(profile.Text().find("grab=2\n"), std::string::npos);
+    }
+    platform::detail::SetProfileClock(nullptr);
 }
 
 // --- The test kit
