@@ -134,7 +134,8 @@ void OnlineClient::ProcessMessages() {
             const CString sub = ReadField(1);
             if (Main* game = m_host.RunningGame())
                 game->ReceiveMessage(m_host.HostWindow(), *this, sub);
-            else if (sub == "g" && WaitingRoomOpen() && m_host.GameName() == "Santase")
+            else if (sub == "g" && WaitingRoomOpen() &&
+                     OnlineKind(m_host.GameName()) == protocol::OnlineGameKind::Schnapsen)
                 // Schnapsen starts its game only when the creator leaves the waiting room:
                 // until then its player-left letter serves the room.
                 LeftWaitingRoom(ReadField(10));

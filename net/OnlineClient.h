@@ -89,7 +89,7 @@ class OnlineClient : public WireLink {
     int SendAll(const CString& text);
     // After "A" and after a refused join: the lobby and what the player chose there.
     void LobbyFlow();
-    void CreateGame(const CString& name, const CString& title, int players, bool startsAtJoin);
+    void CreateGame(const CString& name, const protocol::OnlineGame& game);
     // A game that the server starts as soon as its opponent joins: it is made before the
     // waiting room opens, so that the opponent's name and the starter reach it there.
     void CreateGameBeforeRoom(const CString& name);

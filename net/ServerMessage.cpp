@@ -1,5 +1,6 @@
 // The dispatcher of the server's letters: the road from an accepted login through the lobby
 // and the waiting room into an online game, and everything the server tells on the way.
+#include "GameTable.h"
 #include "Main.h"
 #include "MessageBox.h"
 #include "OnlineClient.h"
@@ -13,29 +14,11 @@ CString Tr(const char* text) {
 }
 
 constexpr int kChatSound = 1112;
-
-// What a lobby code creates or joins: the active-game name and the server's title.
-struct OnlineGame {
-    const char* create;
-    const char* join;
-    const char* name;
-    const char* title;
-    int players;
-    protocol::OnlineGameKind kind;
-    // The server seats the first joiner and starts the game at once, with no Start.
-    bool startsAtJoin = false;
-};
-constexpr OnlineGame kOnlineGames[] = {
-    {"B4", "CB4", "Belot4", "Belote 4 Players", 4, protocol::OnlineGameKind::Belote4},
-    {"S", "CS", "Santase", "Schnapsen (66)", 2, protocol::OnlineGameKind::Schnapsen},
-    {"Ba1", "CBa1", "Tabla", "Backgammon", 2, protocol::OnlineGameKind::Backgammon, true},
-};
 } // namespace
 
 std::optional<protocol::OnlineGameKind> OnlineClient::OnlineKind(const CString& game) {
-    for (const OnlineGame& g : kOnlineGames)
-        if (game == g.name) return g.kind;
-    return std::nullopt;
+    const GameRow* row = game_table::Find(game);
+    return row ? row->online : std::nullopt;
 }
 
 void OnlineClient::ReadGameRow(CString (&fields)[5]) {
@@ -175,22 +158,26 @@ void OnlineClient::LobbyFlow() {
     }
     m_dlg432.SetMain(&m_host.ShellMain());
     m_dlg432.m_caption = "Kardelo: " + Tr("Online Game");
-    for (const OnlineGame& g : kOnlineGames) {
-        if (m_online.m_action == g.create) return CreateGame(g.name, g.title, g.players, g.startsAtJoin);
-        if (m_online.m_action == g.join) return JoinGame(g.name);
+    for (const protocol::OnlineGame& g : protocol::kOnlineGames) {
+        const GameRow* row = game_table::FindOnline(g.kind);
+        if (!row) continue; // a game this program does not have
+        if (m_online.m_action == CString::FromUtf8(g.create)) return CreateGame(row->name, g);
+        if (m_online.m_action == CString::FromUtf8(g.join)) return JoinGame(row->name);
     }
     // The other codes (three- and two-player Belote, Sergeant Major, the other Tabla games)
     // start nothing.
     TRACE("\n lobby code %s: no game", m_online.m_action.ToUtf8().c_str());
 }
 
-void OnlineClient::CreateGame(const CString& name, const CString& title, int players, bool startsAtJoin) {
+void OnlineClient::CreateGame(const CString& name, const protocol::OnlineGame& game) {
     EndGame();
     m_host.GameName() = name;
+    const CString title = CString::FromUtf8(game.title);
     SendToServer("B" + title, 1 + title.GetLength());
+    const int players = game.seats;
     m_dlg432.m_playerCount = players;
     m_dlg432.m_userName = m_connect.m_user;
-    if (startsAtJoin) return CreateGameBeforeRoom(name);
+    if (game.startsAtJoin) return CreateGameBeforeRoom(name);
     const int result = m_dlg432.DoModal();
     if (FinishIfLost()) return;
     if (result != IDOK) {
