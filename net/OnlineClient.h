@@ -105,6 +105,9 @@ class OnlineClient : public WireLink {
     // After a lobby or waiting room closed because the connection went: tell the player once.
     bool FinishIfLost();
     void ReadGameRow(CString (&fields)[5]);
+    // The fields of the in-game message at the front of the buffer pass the running game's
+    // rules for that letter; when they do not, they are taken off the buffer.
+    bool GameFieldsAccepted(const CString& letter);
     // After the game's handler reported its opponent gone: the box, "D", the socket closes,
     // no game, the game selection.
     void FinishOpponentLost();
