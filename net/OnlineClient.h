@@ -51,6 +51,12 @@ class OnlineClient : public WireLink {
 
     // --- Server letters
     void ServerMessage(const CString& letter);
+    // The lobby's list of games, its count of players and its chat.
+    void LobbyLetter(char letter);
+    // The server's answer to a registration.
+    void RegistrationResult(const CString& result);
+    // A chat line of the running game's table.
+    void GameChat(const CString& line);
 
     // --- Going online and leaving
     void ConnectToServer();

@@ -40,21 +40,12 @@ void OnlineClient::ServerMessage(const CString& letter) {
         m_host.SelectGame();
         return;
     case 'C':
-    case 'D': {
-        CString f[5];
-        ReadGameRow(f);
-        if (!m_online.m_open) return;
-        if (l == 'C')
-            m_online.AddGame(f[0], f[1], f[2], f[3], f[4]);
-        else
-            m_online.UpdateGame(f[0], f[1], f[2], f[3], f[4]);
+    case 'D':
+    case 'E':
+    case 'N':
+    case 'R':
+        LobbyLetter(l);
         return;
-    }
-    case 'E': {
-        const CString creator = field(0);
-        if (m_online.m_open) m_online.DeleteGame(creator);
-        return;
-    }
     case 'F': {
         const CString name = field(0);
         if (m_host.ShellMain().IsIgnored(name))
@@ -70,32 +61,9 @@ void OnlineClient::ServerMessage(const CString& letter) {
         EndGame();
         AfxMessageBox(Tr("This Game Begin Without You. Please Select Other Game"));
         return;
-    case 'M': {
-        const CString result = field(0);
-        if (result == "0") {
-            AfxMessageBox(Tr("The registration is successful"));
-            platform::WriteProfileString("Options", "online_registration", "1");
-            platform::WriteProfileString("Options", "server", m_registration.m_server);
-            platform::WriteProfileString("Options", "username", m_registration.m_username);
-            // The new account's password waits in the connect dialog; it is never written out.
-            m_connect.m_user = m_registration.m_username;
-            m_connect.m_password = m_registration.m_password;
-            ConnectToServer();
-        } else if (result == "1" || result == "2") {
-            AfxMessageBox(
-                Tr(result == "1" ? "This User name is not free" : "The registration is not successful"));
-            // The connect dialog comes back with the server the registration went to.
-            m_connect.m_server = m_registration.m_server;
-            m_connect.m_keepTyped = true;
-            ConnectToServer();
-        }
+    case 'M':
+        RegistrationResult(field(0));
         return;
-    }
-    case 'N': {
-        const CString count = field(0);
-        if (m_online.m_open) m_online.SetPlayersOnline(count);
-        return;
-    }
     case 'O':
         AfxMessageBox(Tr("You can't connect with this game") + "!");
         EndGame();
@@ -105,25 +73,9 @@ void OnlineClient::ServerMessage(const CString& letter) {
     case 'P':
         ConnectionLost(true);
         return;
-    case 'R': {
-        const CString line = field(0);
-        if (m_host.GameName().IsEmpty() && m_online.m_open) {
-            TRACE("\n lobby chat");
-            m_online.AddMessage(line);
-        }
+    case 'S':
+        GameChat(field(0));
         return;
-    }
-    case 'S': {
-        const CString line = field(0);
-        if (m_host.GameName().IsEmpty()) {
-            AfxMessageBox("Error6" + line);
-            return;
-        }
-        m_chat.ShowWindow(SW_SHOWNORMAL);
-        m_chat.AddMessage(line);
-        if (m_host.ShellMain().Zvuk == 1) m_host.ShellMain().Sound.Play(kChatSound, "center", 0, 0);
-        return;
-    }
     case 'T': {
         const CString text = field(0);
         AfxMessageBox(Main::LanguageText(text));
@@ -146,6 +98,56 @@ void OnlineClient::ServerMessage(const CString& letter) {
     default:
         return; // "W" and unknown letters: only the letter is taken
     }
+}
+
+void OnlineClient::LobbyLetter(char l) {
+    if (l == 'C' || l == 'D') {
+        CString f[5];
+        ReadGameRow(f);
+        if (!m_online.m_open) return;
+        if (l == 'C')
+            m_online.AddGame(f[0], f[1], f[2], f[3], f[4]);
+        else
+            m_online.UpdateGame(f[0], f[1], f[2], f[3], f[4]);
+        return;
+    }
+    const CString text = ReadField(protocol::FindServerHead(l)->maxLen[0]);
+    if (l == 'E' && m_online.m_open) m_online.DeleteGame(text);
+    if (l == 'N' && m_online.m_open) m_online.SetPlayersOnline(text);
+    if (l == 'R' && m_host.GameName().IsEmpty() && m_online.m_open) {
+        TRACE("\n lobby chat");
+        m_online.AddMessage(text);
+    }
+}
+
+void OnlineClient::RegistrationResult(const CString& result) {
+    if (result == "0") {
+        AfxMessageBox(Tr("The registration is successful"));
+        platform::WriteProfileString("Options", "online_registration", "1");
+        platform::WriteProfileString("Options", "server", m_registration.m_server);
+        platform::WriteProfileString("Options", "username", m_registration.m_username);
+        // The new account's password waits in the connect dialog; it is never written out.
+        m_connect.m_user = m_registration.m_username;
+        m_connect.m_password = m_registration.m_password;
+        ConnectToServer();
+    } else if (result == "1" || result == "2") {
+        AfxMessageBox(
+            Tr(result == "1" ? "This User name is not free" : "The registration is not successful"));
+        // The connect dialog comes back with the server the registration went to.
+        m_connect.m_server = m_registration.m_server;
+        m_connect.m_keepTyped = true;
+        ConnectToServer();
+    }
+}
+
+void OnlineClient::GameChat(const CString& line) {
+    if (m_host.GameName().IsEmpty()) {
+        AfxMessageBox("Error6" + line);
+        return;
+    }
+    m_chat.ShowWindow(SW_SHOWNORMAL);
+    m_chat.AddMessage(line);
+    if (m_host.ShellMain().Zvuk == 1) m_host.ShellMain().Sound.Play(kChatSound, "center", 0, 0);
 }
 
 void OnlineClient::LobbyFlow() {
