@@ -38,6 +38,10 @@ const GameRow* Find(int selection, int mode) {
     return FindRow([&](const GameRow& r) { return r.selection == selection && r.mode == mode; });
 }
 
+const GameRow* FindOnline(protocol::OnlineGameKind kind) {
+    return FindRow([&](const GameRow& r) { return r.online == kind; });
+}
+
 const GameDescription* FindSelection(int selection) {
     const auto game = std::find_if(std::begin(kGames), std::end(kGames),
                                    [&](const GameDescription* g) { return g->selection == selection; });

@@ -15,6 +15,8 @@ std::span<const GameDescription* const> Games();
 const GameRow* Find(const CString& name);
 // The row a selection and mode start; null when that game is not there.
 const GameRow* Find(int selection, int mode);
+// The row of the game that plays an online game; null when none does.
+const GameRow* FindOnline(protocol::OnlineGameKind kind);
 // The game of a selection code; null for none.
 const GameDescription* FindSelection(int selection);
 } // namespace game_table

@@ -3,8 +3,11 @@
 // Details dialog and the game's own scoring read them instead of spelling its name.
 #pragma once
 
+#include "Protocol.h"
+
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 class Main;
@@ -35,6 +38,8 @@ struct GameRow {
     // The new-game flow writes the names once the game has started.
     bool namesAtStart = true;
     const DetailsLayout* details = nullptr; // null when it has no Details dialog
+    // The online game it plays: the lobby creates and joins it through that game's row.
+    std::optional<protocol::OnlineGameKind> online{};
 };
 
 // The button of a game in the game selection.

@@ -47,12 +47,19 @@ DialogTemplate LobbyTemplate() {
         }};
 }
 
+// The lobby code that creates an online game (its row; rows are in kind order).
+constexpr std::string_view Create(protocol::OnlineGameKind kind) {
+    return protocol::kOnlineGames[std::size_t(kind)].create;
+}
+
 // The create choices in the order of the radio group, and the lobby code of each.
-constexpr const char* kCreateCodes[] = {"B4", "B3", "B2", "S", "Ba1"};
+constexpr std::string_view kCreateCodes[] = {Create(protocol::OnlineGameKind::Belote4), "B3", "B2",
+                                             Create(protocol::OnlineGameKind::Schnapsen),
+                                             Create(protocol::OnlineGameKind::Backgammon)};
 
 struct JoinCode {
     CString title;
-    const char* code;
+    std::string_view code;
 };
 } // namespace
 
@@ -273,7 +280,7 @@ void DlgOnline::OnClickList(int index) {
 void DlgOnline::OnCreateGame() {
     UpdateData(TRUE);
     if (m_createChoice >= 0 && m_createChoice < int(std::size(kCreateCodes))) {
-        m_action = kCreateCodes[m_createChoice];
+        m_action = CString::FromUtf8(kCreateCodes[m_createChoice]);
         m_open = 0;
         EndDialog(IDOK);
         return;
@@ -288,22 +295,21 @@ void DlgOnline::OnJoin() {
         UpdateData(FALSE);
         return;
     }
-    const JoinCode codes[] = {
-        {BeloteTitle(4), "CB4"},
-        {BeloteTitle(3), "CB3"},
-        {BeloteTitle(2), "CB2"},
-        {Tr("Schnapsen (66)"), "CS"},
-        {Tr("Sergeant Major (3-5-8)"), "CB"},
-        {Tr("Backgammon"), "CBa1"},
-        {Tr("Tabla - Gilbara"), "CBa2"},
-        {Tr("Tabla - Tapa"), "CBa3"},
+    // The online games join by their rows; the other lobby games by codes that start nothing.
+    const JoinCode others[] = {
+        {BeloteTitle(3), "CB3"},         {BeloteTitle(2), "CB2"},      {Tr("Sergeant Major (3-5-8)"), "CB"},
+        {Tr("Tabla - Gilbara"), "CBa2"}, {Tr("Tabla - Tapa"), "CBa3"},
     };
     bool matched = false;
-    for (const JoinCode& j : codes)
-        if (m_selection[1] == j.title) {
-            m_action = j.code;
-            matched = true;
-        }
+    auto match = [&](const CString& title, std::string_view code) {
+        if (m_selection[1] != title) return;
+        m_action = CString::FromUtf8(code);
+        matched = true;
+    };
+    for (const protocol::OnlineGame& g : protocol::kOnlineGames)
+        match(Main::LanguageText(CString::FromUtf8(g.title)), g.join);
+    for (const JoinCode& j : others)
+        match(j.title, j.code);
     if (!matched) {
         // A game this program does not know: nothing to join, the lobby stays.
         AfxMessageBox(Tr("You can't connect with this game") + "!");

@@ -1,5 +1,6 @@
 #include "OnlineClient.h"
 
+#include "Cp1251.h"
 #include "EventWait.h"
 #include "Main.h"
 #include "MessageBox.h"
@@ -89,6 +90,24 @@ bool OnlineClient::MessageComplete(std::u16string_view b, const CString& game) {
     return true;
 }
 
+bool OnlineClient::GameFieldsAccepted(const CString& letter) {
+    const auto kind = OnlineKind(m_host.GameName());
+    if (!kind || letter.GetLength() != 1 || letter[0] >= 0x80) return true;
+    const protocol::OnlineGame& game = protocol::Online(*kind);
+    const protocol::GameLetter* entry = protocol::FindGameLetter(game.fromServer, char(letter[0]));
+    if (!entry || entry->fields <= 0) return true;
+    // The whole message is in the buffer: its fields are read off a copy first.
+    const CString kept = m_socket.m_received;
+    std::vector<std::string> fields;
+    for (int i = 0; i < entry->fields; ++i)
+        fields.push_back(platform::ToCp1251(ReadField(kept.GetLength())));
+    if (protocol::ServerGameFields(game, char(letter[0]), fields)) {
+        m_socket.m_received = kept;
+        return true;
+    }
+    return false;
+}
+
 int OnlineClient::SendAll(const CString& text) {
     CString rest = text;
     int total = 0;
@@ -132,9 +151,13 @@ void OnlineClient::ProcessMessages() {
         const CString letter = ReadField(1);
         if (letter == "$") {
             const CString sub = ReadField(1);
-            if (Main* game = m_host.RunningGame())
+            if (!GameFieldsAccepted(sub)) {
+                // Its fields are taken off and the game never sees it.
+                TRACE("\n $%s: fields against the game's rules dropped", sub.ToUtf8().c_str());
+            } else if (Main* game = m_host.RunningGame())
                 game->ReceiveMessage(m_host.HostWindow(), *this, sub);
-            else if (sub == "g" && WaitingRoomOpen() && m_host.GameName() == "Santase")
+            else if (sub == "g" && WaitingRoomOpen() &&
+                     OnlineKind(m_host.GameName()) == protocol::OnlineGameKind::Schnapsen)
                 // Schnapsen starts its game only when the creator leaves the waiting room:
                 // until then its player-left letter serves the room.
                 LeftWaitingRoom(ReadField(10));

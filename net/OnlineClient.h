@@ -51,6 +51,12 @@ class OnlineClient : public WireLink {
 
     // --- Server letters
     void ServerMessage(const CString& letter);
+    // The lobby's list of games, its count of players and its chat.
+    void LobbyLetter(char letter);
+    // The server's answer to a registration.
+    void RegistrationResult(const CString& result);
+    // A chat line of the running game's table.
+    void GameChat(const CString& line);
 
     // --- Going online and leaving
     void ConnectToServer();
@@ -89,7 +95,7 @@ class OnlineClient : public WireLink {
     int SendAll(const CString& text);
     // After "A" and after a refused join: the lobby and what the player chose there.
     void LobbyFlow();
-    void CreateGame(const CString& name, const CString& title, int players, bool startsAtJoin);
+    void CreateGame(const CString& name, const protocol::OnlineGame& game);
     // A game that the server starts as soon as its opponent joins: it is made before the
     // waiting room opens, so that the opponent's name and the starter reach it there.
     void CreateGameBeforeRoom(const CString& name);
@@ -105,6 +111,9 @@ class OnlineClient : public WireLink {
     // After a lobby or waiting room closed because the connection went: tell the player once.
     bool FinishIfLost();
     void ReadGameRow(CString (&fields)[5]);
+    // The fields of the in-game message at the front of the buffer pass the running game's
+    // rules for that letter; when they do not, they are taken off the buffer.
+    bool GameFieldsAccepted(const CString& letter);
     // After the game's handler reported its opponent gone: the box, "D", the socket closes,
     // no game, the game selection.
     void FinishOpponentLost();

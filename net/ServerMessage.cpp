@@ -1,5 +1,6 @@
 // The dispatcher of the server's letters: the road from an accepted login through the lobby
 // and the waiting room into an online game, and everything the server tells on the way.
+#include "GameTable.h"
 #include "Main.h"
 #include "MessageBox.h"
 #include "OnlineClient.h"
@@ -13,29 +14,11 @@ CString Tr(const char* text) {
 }
 
 constexpr int kChatSound = 1112;
-
-// What a lobby code creates or joins: the active-game name and the server's title.
-struct OnlineGame {
-    const char* create;
-    const char* join;
-    const char* name;
-    const char* title;
-    int players;
-    protocol::OnlineGameKind kind;
-    // The server seats the first joiner and starts the game at once, with no Start.
-    bool startsAtJoin = false;
-};
-constexpr OnlineGame kOnlineGames[] = {
-    {"B4", "CB4", "Belot4", "Belote 4 Players", 4, protocol::OnlineGameKind::Belote4},
-    {"S", "CS", "Santase", "Schnapsen (66)", 2, protocol::OnlineGameKind::Schnapsen},
-    {"Ba1", "CBa1", "Tabla", "Backgammon", 2, protocol::OnlineGameKind::Backgammon, true},
-};
 } // namespace
 
 std::optional<protocol::OnlineGameKind> OnlineClient::OnlineKind(const CString& game) {
-    for (const OnlineGame& g : kOnlineGames)
-        if (game == g.name) return g.kind;
-    return std::nullopt;
+    const GameRow* row = game_table::Find(game);
+    return row ? row->online : std::nullopt;
 }
 
 void OnlineClient::ReadGameRow(CString (&fields)[5]) {
@@ -57,21 +40,12 @@ void OnlineClient::ServerMessage(const CString& letter) {
         m_host.SelectGame();
         return;
     case 'C':
-    case 'D': {
-        CString f[5];
-        ReadGameRow(f);
-        if (!m_online.m_open) return;
-        if (l == 'C')
-            m_online.AddGame(f[0], f[1], f[2], f[3], f[4]);
-        else
-            m_online.UpdateGame(f[0], f[1], f[2], f[3], f[4]);
+    case 'D':
+    case 'E':
+    case 'N':
+    case 'R':
+        LobbyLetter(l);
         return;
-    }
-    case 'E': {
-        const CString creator = field(0);
-        if (m_online.m_open) m_online.DeleteGame(creator);
-        return;
-    }
     case 'F': {
         const CString name = field(0);
         if (m_host.ShellMain().IsIgnored(name))
@@ -87,32 +61,9 @@ void OnlineClient::ServerMessage(const CString& letter) {
         EndGame();
         AfxMessageBox(Tr("This Game Begin Without You. Please Select Other Game"));
         return;
-    case 'M': {
-        const CString result = field(0);
-        if (result == "0") {
-            AfxMessageBox(Tr("The registration is successful"));
-            platform::WriteProfileString("Options", "online_registration", "1");
-            platform::WriteProfileString("Options", "server", m_registration.m_server);
-            platform::WriteProfileString("Options", "username", m_registration.m_username);
-            // The new account's password waits in the connect dialog; it is never written out.
-            m_connect.m_user = m_registration.m_username;
-            m_connect.m_password = m_registration.m_password;
-            ConnectToServer();
-        } else if (result == "1" || result == "2") {
-            AfxMessageBox(
-                Tr(result == "1" ? "This User name is not free" : "The registration is not successful"));
-            // The connect dialog comes back with the server the registration went to.
-            m_connect.m_server = m_registration.m_server;
-            m_connect.m_keepTyped = true;
-            ConnectToServer();
-        }
+    case 'M':
+        RegistrationResult(field(0));
         return;
-    }
-    case 'N': {
-        const CString count = field(0);
-        if (m_online.m_open) m_online.SetPlayersOnline(count);
-        return;
-    }
     case 'O':
         AfxMessageBox(Tr("You can't connect with this game") + "!");
         EndGame();
@@ -122,25 +73,9 @@ void OnlineClient::ServerMessage(const CString& letter) {
     case 'P':
         ConnectionLost(true);
         return;
-    case 'R': {
-        const CString line = field(0);
-        if (m_host.GameName().IsEmpty() && m_online.m_open) {
-            TRACE("\n lobby chat");
-            m_online.AddMessage(line);
-        }
+    case 'S':
+        GameChat(field(0));
         return;
-    }
-    case 'S': {
-        const CString line = field(0);
-        if (m_host.GameName().IsEmpty()) {
-            AfxMessageBox("Error6" + line);
-            return;
-        }
-        m_chat.ShowWindow(SW_SHOWNORMAL);
-        m_chat.AddMessage(line);
-        if (m_host.ShellMain().Zvuk == 1) m_host.ShellMain().Sound.Play(kChatSound, "center", 0, 0);
-        return;
-    }
     case 'T': {
         const CString text = field(0);
         AfxMessageBox(Main::LanguageText(text));
@@ -165,6 +100,56 @@ void OnlineClient::ServerMessage(const CString& letter) {
     }
 }
 
+void OnlineClient::LobbyLetter(char l) {
+    if (l == 'C' || l == 'D') {
+        CString f[5];
+        ReadGameRow(f);
+        if (!m_online.m_open) return;
+        if (l == 'C')
+            m_online.AddGame(f[0], f[1], f[2], f[3], f[4]);
+        else
+            m_online.UpdateGame(f[0], f[1], f[2], f[3], f[4]);
+        return;
+    }
+    const CString text = ReadField(protocol::FindServerHead(l)->maxLen[0]);
+    if (l == 'E' && m_online.m_open) m_online.DeleteGame(text);
+    if (l == 'N' && m_online.m_open) m_online.SetPlayersOnline(text);
+    if (l == 'R' && m_host.GameName().IsEmpty() && m_online.m_open) {
+        TRACE("\n lobby chat");
+        m_online.AddMessage(text);
+    }
+}
+
+void OnlineClient::RegistrationResult(const CString& result) {
+    if (result == "0") {
+        AfxMessageBox(Tr("The registration is successful"));
+        platform::WriteProfileString("Options", "online_registration", "1");
+        platform::WriteProfileString("Options", "server", m_registration.m_server);
+        platform::WriteProfileString("Options", "username", m_registration.m_username);
+        // The new account's password waits in the connect dialog; it is never written out.
+        m_connect.m_user = m_registration.m_username;
+        m_connect.m_password = m_registration.m_password;
+        ConnectToServer();
+    } else if (result == "1" || result == "2") {
+        AfxMessageBox(
+            Tr(result == "1" ? "This User name is not free" : "The registration is not successful"));
+        // The connect dialog comes back with the server the registration went to.
+        m_connect.m_server = m_registration.m_server;
+        m_connect.m_keepTyped = true;
+        ConnectToServer();
+    }
+}
+
+void OnlineClient::GameChat(const CString& line) {
+    if (m_host.GameName().IsEmpty()) {
+        AfxMessageBox("Error6" + line);
+        return;
+    }
+    m_chat.ShowWindow(SW_SHOWNORMAL);
+    m_chat.AddMessage(line);
+    if (m_host.ShellMain().Zvuk == 1) m_host.ShellMain().Sound.Play(kChatSound, "center", 0, 0);
+}
+
 void OnlineClient::LobbyFlow() {
     SendToServer("T", 1);
     const int result = m_online.DoModal();
@@ -175,22 +160,26 @@ void OnlineClient::LobbyFlow() {
     }
     m_dlg432.SetMain(&m_host.ShellMain());
     m_dlg432.m_caption = "Kardelo: " + Tr("Online Game");
-    for (const OnlineGame& g : kOnlineGames) {
-        if (m_online.m_action == g.create) return CreateGame(g.name, g.title, g.players, g.startsAtJoin);
-        if (m_online.m_action == g.join) return JoinGame(g.name);
+    for (const protocol::OnlineGame& g : protocol::kOnlineGames) {
+        const GameRow* row = game_table::FindOnline(g.kind);
+        if (!row) continue; // a game this program does not have
+        if (m_online.m_action == CString::FromUtf8(g.create)) return CreateGame(row->name, g);
+        if (m_online.m_action == CString::FromUtf8(g.join)) return JoinGame(row->name);
     }
     // The other codes (three- and two-player Belote, Sergeant Major, the other Tabla games)
     // start nothing.
     TRACE("\n lobby code %s: no game", m_online.m_action.ToUtf8().c_str());
 }
 
-void OnlineClient::CreateGame(const CString& name, const CString& title, int players, bool startsAtJoin) {
+void OnlineClient::CreateGame(const CString& name, const protocol::OnlineGame& game) {
     EndGame();
     m_host.GameName() = name;
+    const CString title = CString::FromUtf8(game.title);
     SendToServer("B" + title, 1 + title.GetLength());
+    const int players = game.seats;
     m_dlg432.m_playerCount = players;
     m_dlg432.m_userName = m_connect.m_user;
-    if (startsAtJoin) return CreateGameBeforeRoom(name);
+    if (game.startsAtJoin) return CreateGameBeforeRoom(name);
     const int result = m_dlg432.DoModal();
     if (FinishIfLost()) return;
     if (result != IDOK) {

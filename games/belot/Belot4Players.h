@@ -137,6 +137,29 @@ class Belot4Players : public Belot {
     void OnlineHostNextDeal(CWnd* view);
     void SeatJoiners();
     void DropMessage(const char* what, const CString& text);
+    // Received letters: each handler reads its own fields and checks what depends on the game.
+    using Handler = void (Belot4Players::*)(CWnd* view, WireLink& link);
+    // The handler of a received letter; null for a letter this game does not take.
+    static Handler FindHandler(const CString& letter);
+    void MsgName(CWnd* view, WireLink& link);
+    void MsgFirstPlayer(CWnd* view, WireLink& link);
+    void MsgDealtCard(CWnd* view, WireLink& link);
+    void MsgBid(CWnd* view, WireLink& link);
+    void MsgCard(CWnd* view, WireLink& link);
+    void MsgPlayerLeft(CWnd* view, WireLink& link);
+    void MsgSeatKind(CWnd* view, WireLink& link);
+    void MsgHostFlag(CWnd* view, WireLink& link);
+    void MsgBelote(CWnd* view, WireLink& link);
+    void MsgAnnouncement(CWnd* view, WireLink& link);
+    void MsgReadiness(CWnd* view, WireLink& link);
+    void MsgJoinRequest(CWnd* view, WireLink& link);
+    void MsgJoinAnswer(CWnd* view, WireLink& link);
+    void MsgHistoryRow(CWnd* view, WireLink& link);
+    void MsgSeatName(CWnd* view, WireLink& link);
+    void MsgEnd(CWnd* view, WireLink& link);
+    void MsgReady2(CWnd* view, WireLink& link);
+    void MsgReady3(CWnd* view, WireLink& link);
+    void MsgReady4(CWnd* view, WireLink& link);
     void PlayerLeft(CWnd* view, const CString& name);
     void AskToJoin(const CString& name, const CString& seatText);
     // The team's "took no trick" flag (team 1: seats 1 and 3).

@@ -243,200 +243,225 @@ void Belot4Players::DropMessage(const char* what, const CString& text) {
     TRACE("\n ReceiveMessage: %s dropped (%s)", what, text.ToUtf8().c_str());
 }
 
+Belot4Players::Handler Belot4Players::FindHandler(const CString& letter) {
+    static constexpr std::pair<char, Handler> kHandlers[] = {
+        {'a', &Belot4Players::MsgName},         {'b', &Belot4Players::MsgFirstPlayer},
+        {'c', &Belot4Players::MsgDealtCard},    {'d', &Belot4Players::MsgBid},
+        {'f', &Belot4Players::MsgCard},         {'g', &Belot4Players::MsgPlayerLeft},
+        {'h', &Belot4Players::MsgReady2},       {'i', &Belot4Players::MsgReady3},
+        {'j', &Belot4Players::MsgReady4},       {'k', &Belot4Players::MsgSeatKind},
+        {'l', &Belot4Players::MsgHostFlag},     {'m', &Belot4Players::MsgBelote},
+        {'n', &Belot4Players::MsgAnnouncement}, {'o', &Belot4Players::MsgReadiness},
+        {'p', &Belot4Players::MsgJoinRequest},  {'q', &Belot4Players::MsgJoinAnswer},
+        {'r', &Belot4Players::MsgHistoryRow},   {'s', &Belot4Players::MsgSeatName},
+        {'t', &Belot4Players::MsgEnd},
+    };
+    if (letter.GetLength() != 1) return nullptr;
+    for (const auto& [l, handler] : kHandlers)
+        if (letter[0] == char16_t(l)) return handler;
+    return nullptr;
+}
+
 void Belot4Players::ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) {
-    const char l = letter.GetLength() == 1 && letter[0] < 0x80 ? char(letter[0]) : '?';
-    switch (l) {
-    case 'a': {
-        const CString name = CleanName(link.ReadField(10));
-        for (std::size_t seat = 2; seat <= 4; ++seat) {
-            if (!Name[seat].IsEmpty()) continue;
-            const bool computer = name.IsEmpty() || name == CString("Computer2") ||
-                                  name == CString("Computer3") || name == CString("Computer4");
-            Name[seat] = computer ? ComputerName(int(seat)) : name;
-            m_dlgORezultat.m_names[seat] = Name[seat];
-            return;
+    if (const Handler handler = FindHandler(letter)) return (this->*handler)(view, link);
+    DropMessage("an unknown letter", letter);
+    AfxMessageBox("Izpusnato e saobshtenie!b4 : " + letter);
+}
+
+void Belot4Players::MsgName(CWnd*, WireLink& link) {
+    const CString name = CleanName(link.ReadField(10));
+    for (std::size_t seat = 2; seat <= 4; ++seat) {
+        if (!Name[seat].IsEmpty()) continue;
+        const bool computer = name.IsEmpty() || name == CString("Computer2") ||
+                              name == CString("Computer3") || name == CString("Computer4");
+        Name[seat] = computer ? ComputerName(int(seat)) : name;
+        m_dlgORezultat.m_names[seat] = Name[seat];
+        return;
+    }
+    DropMessage("a name with no empty seat", name);
+}
+
+void Belot4Players::MsgFirstPlayer(CWnd*, WireLink& link) {
+    const CString text = link.ReadField(1);
+    const int seat = Digit(text, 1, 4);
+    if (IsServer) {
+        DropMessage("a first player at the host", text);
+        return;
+    }
+    if (Zvuk == 1) Sound.Play(1112, "center", 0, 0);
+    ClearMessages(); // nothing queued before a new deal belongs to it
+    InitGame4();
+    if (seat < 0) {
+        DropMessage("a first player", text);
+        AfxMessageBox("Error4:" + text);
+        return;
+    }
+    KoiENaRed = KoiObiaviava = KoiPuskaParvi = KoiRazdava = seat;
+}
+
+void Belot4Players::MsgDealtCard(CWnd* view, WireLink& link) {
+    const CString text = link.ReadField(2);
+    int slot = 1;
+    while (slot <= 32 && Karti[std::size_t(slot)] >= 1)
+        ++slot;
+    const bool face =
+        text.GetLength() == 2 && text[0] >= '1' && text[0] <= '4' && text[1] >= '1' && text[1] <= '8';
+    const int code = face ? (text[0] - '0') * 10 + (text[1] - '0') : 0;
+    // Cards come only for a deal that waits for them, each face once.
+    const bool waiting = Faza == kPhaseFirstDeal && !FirstDealing && !SecondDealing;
+    if (IsServer || !waiting || slot > 32 || !face ||
+        std::find(Karti.begin() + 1, Karti.begin() + slot, code) != Karti.begin() + slot) {
+        DropMessage("a card of the deal", text);
+        return;
+    }
+    Karti[std::size_t(slot)] = code;
+    if (slot == 32) {
+        {
+            CClientDC dc(view);
+            DrawNames(&dc);
         }
-        DropMessage("a name with no empty seat", name);
+        LoadCards();
+        FirstDealing = 1;
+    }
+}
+
+void Belot4Players::MsgBid(CWnd* view, WireLink& link) {
+    // The bubble of the seat that bid before the bidder goes.
+    const int before = KoiObiaviava == 1 ? 4 : KoiObiaviava == 3 ? 2 : KoiObiaviava == 4 ? 3 : 0;
+    if (before) {
+        const POINT at = BalonXY[std::size_t(before)];
+        const CRect bubble(at.x, at.y, at.x + 150, at.y + 50);
+        view->InvalidateRect(&bubble, FALSE);
+    }
+    const CString text = link.ReadField(1);
+    if (Digit(text, 0, 8) < 0) {
+        DropMessage("a bid", text);
+        AfxMessageBox("Error1:" + text);
         return;
     }
-    case 'b': {
-        const CString text = link.ReadField(1);
-        const int seat = Digit(text, 1, 4);
-        if (IsServer) {
-            DropMessage("a first player at the host", text);
-            return;
-        }
-        if (Zvuk == 1) Sound.Play(1112, "center", 0, 0);
-        ClearMessages(); // nothing queued before a new deal belongs to it
-        InitGame4();
-        if (seat < 0) {
-            DropMessage("a first player", text);
-            AfxMessageBox("Error4:" + text);
-            return;
-        }
-        KoiENaRed = KoiObiaviava = KoiPuskaParvi = KoiRazdava = seat;
+    WriteMessage(text);
+}
+
+void Belot4Players::MsgCard(CWnd*, WireLink& link) {
+    const CString text = link.ReadField(1);
+    if (Digit(text, 0, 8) < 0) {
+        DropMessage("a card", text);
+        AfxMessageBox("Error2:" + text);
         return;
     }
-    case 'c': {
-        const CString text = link.ReadField(2);
-        int slot = 1;
-        while (slot <= 32 && Karti[std::size_t(slot)] >= 1)
-            ++slot;
-        const bool face =
-            text.GetLength() == 2 && text[0] >= '1' && text[0] <= '4' && text[1] >= '1' && text[1] <= '8';
-        const int code = face ? (text[0] - '0') * 10 + (text[1] - '0') : 0;
-        // Cards come only for a deal that waits for them, each face once.
-        const bool waiting = Faza == kPhaseFirstDeal && !FirstDealing && !SecondDealing;
-        if (IsServer || !waiting || slot > 32 || !face ||
-            std::find(Karti.begin() + 1, Karti.begin() + slot, code) != Karti.begin() + slot) {
-            DropMessage("a card of the deal", text);
-            return;
-        }
-        Karti[std::size_t(slot)] = code;
-        if (slot == 32) {
-            {
-                CClientDC dc(view);
-                DrawNames(&dc);
-            }
-            LoadCards();
-            FirstDealing = 1;
-        }
-        return;
-    }
-    case 'd': {
-        // The bubble of the seat that bid before the bidder goes.
-        const int before = KoiObiaviava == 1 ? 4 : KoiObiaviava == 3 ? 2 : KoiObiaviava == 4 ? 3 : 0;
-        if (before) {
-            const POINT at = BalonXY[std::size_t(before)];
-            const CRect bubble(at.x, at.y, at.x + 150, at.y + 50);
-            view->InvalidateRect(&bubble, FALSE);
-        }
-        const CString text = link.ReadField(1);
-        if (Digit(text, 0, 8) < 0) {
-            DropMessage("a bid", text);
-            AfxMessageBox("Error1:" + text);
-            return;
-        }
-        WriteMessage(text);
-        return;
-    }
-    case 'f': {
-        const CString text = link.ReadField(1);
-        if (Digit(text, 0, 8) < 0) {
-            DropMessage("a card", text);
-            AfxMessageBox("Error2:" + text);
-            return;
-        }
-        WriteMessage(text);
-        return;
-    }
-    case 'g':
-        PlayerLeft(view, link.ReadField(10));
-        return;
-    case 'h':
-    case 'i':
-    case 'j':
-        Gotovnost[std::size_t(l - 'h' + 2)] = 1;
-        return;
-    case 'k': {
-        const CString text = link.ReadField(1);
-        if (const int seat = Digit(text, 2, 4); seat > 0)
-            OnlineIgrach[std::size_t(seat)] = 0;
-        else if (const int remote = Digit(text, 5, 7); remote > 0)
-            OnlineIgrach[std::size_t(remote - 3)] = 1;
-        else
-            DropMessage("a seat kind", text);
-        return;
-    }
-    case 'l': {
-        const CString text = link.ReadField(1);
-        if (const int host = Digit(text, 0, 1); host >= 0)
-            IsServer = BYTE(host);
-        else
-            DropMessage("a host flag", text);
-        return;
-    }
-    case 'm': {
-        const CString text = link.ReadField(1);
-        const int trick = Digit(text, 0, 7);
-        if (trick < 0) return DropMessage("a belote", text);
-        BelotVziatka[std::size_t(trick)] = 1;
-        return;
-    }
-    case 'n': {
-        const CString kind = link.ReadField(1);
-        const CString seatText = link.ReadField(1);
-        const int k = Digit(kind, 0, 1), seat = Digit(seatText, 2, 4);
-        if (k < 0 || seat < 0) return DropMessage("an announcement", kind + "|" + seatText);
-        ObiavaKazana[std::size_t(seat)][std::size_t(k)] = 1;
-        return;
-    }
-    case 'o': {
-        const CString text = link.ReadField(1);
-        if (const int seat = Digit(text, 2, 4); seat > 0)
-            Gotovnost[std::size_t(seat)] = 0;
-        else if (const int ready = Digit(text, 5, 7); ready > 0)
-            Gotovnost[std::size_t(ready - 3)] = 1;
-        else
-            DropMessage("a readiness", text);
-        return;
-    }
-    case 'p': {
-        const CString name = CleanName(link.ReadField(10));
-        const CString seatText = link.ReadField(1);
-        AskToJoin(name, seatText);
-        return;
-    }
-    case 'q': {
-        const CString text = link.ReadField(1);
-        if (text == CString("1")) {
-            AfxMessageBox(Tr("Please wait next deal"));
-        } else if (text == CString("0")) {
-            link.EndOnlineGame();
-            AfxMessageBox(Tr("You can't connect with this game") + "!");
-        } else {
-            DropMessage("a join answer", text);
-        }
-        return;
-    }
-    case 'r': {
-        const CString xText = link.ReadField(5);
-        const CString yText = link.ReadField(5);
-        int x = 0, y = 0;
-        if (!SignedNumber(xText, x) || !SignedNumber(yText, y))
-            return DropMessage("a history row", xText + "|" + yText);
-        auto& h = m_dlgORezultat.m_history;
-        for (std::size_t row = 0; row < h[0].size(); ++row) {
-            if (h[0][row] != DlgORezultat::kEmpty) continue;
-            h[0][row] = x;
-            h[1][row] = y;
-            MatchTotal[1] += x;
-            MatchTotal[2] += y;
-            return;
-        }
-        DropMessage("a history row with no free row", xText);
-        return;
-    }
-    case 's': {
-        const CString seatText = link.ReadField(1);
-        const CString name = CleanName(link.ReadField(10));
-        const int seat = Digit(seatText, 2, 4);
-        if (seat < 0 || name.IsEmpty()) return DropMessage("a seat name", seatText + "|" + name);
-        Name[std::size_t(seat)] = name;
-        m_dlgORezultat.m_names[std::size_t(seat)] = name;
-        const POINT at = NameXY[std::size_t(seat)];
-        const CRect rect(at.x, at.y, at.x + 100, at.y + 20);
-        view->InvalidateRect(&rect, TRUE);
-        return;
-    }
-    case 't':
+    WriteMessage(text);
+}
+
+void Belot4Players::MsgPlayerLeft(CWnd* view, WireLink& link) {
+    PlayerLeft(view, link.ReadField(10));
+}
+
+void Belot4Players::MsgSeatKind(CWnd*, WireLink& link) {
+    const CString text = link.ReadField(1);
+    if (const int seat = Digit(text, 2, 4); seat > 0)
+        OnlineIgrach[std::size_t(seat)] = 0;
+    else if (const int remote = Digit(text, 5, 7); remote > 0)
+        OnlineIgrach[std::size_t(remote - 3)] = 1;
+    else
+        DropMessage("a seat kind", text);
+}
+
+void Belot4Players::MsgHostFlag(CWnd*, WireLink& link) {
+    const CString text = link.ReadField(1);
+    if (const int host = Digit(text, 0, 1); host >= 0)
+        IsServer = BYTE(host);
+    else
+        DropMessage("a host flag", text);
+}
+
+void Belot4Players::MsgBelote(CWnd*, WireLink& link) {
+    const CString text = link.ReadField(1);
+    const int trick = Digit(text, 0, 7);
+    if (trick < 0) return DropMessage("a belote", text);
+    BelotVziatka[std::size_t(trick)] = 1;
+}
+
+void Belot4Players::MsgAnnouncement(CWnd*, WireLink& link) {
+    const CString kind = link.ReadField(1);
+    const CString seatText = link.ReadField(1);
+    const int k = Digit(kind, 0, 1), seat = Digit(seatText, 2, 4);
+    if (k < 0 || seat < 0) return DropMessage("an announcement", kind + "|" + seatText);
+    ObiavaKazana[std::size_t(seat)][std::size_t(k)] = 1;
+}
+
+void Belot4Players::MsgReadiness(CWnd*, WireLink& link) {
+    const CString text = link.ReadField(1);
+    if (const int seat = Digit(text, 2, 4); seat > 0)
+        Gotovnost[std::size_t(seat)] = 0;
+    else if (const int ready = Digit(text, 5, 7); ready > 0)
+        Gotovnost[std::size_t(ready - 3)] = 1;
+    else
+        DropMessage("a readiness", text);
+}
+
+void Belot4Players::MsgJoinRequest(CWnd*, WireLink& link) {
+    const CString name = CleanName(link.ReadField(10));
+    const CString seatText = link.ReadField(1);
+    AskToJoin(name, seatText);
+}
+
+void Belot4Players::MsgJoinAnswer(CWnd*, WireLink& link) {
+    const CString text = link.ReadField(1);
+    if (text == CString("1")) {
+        AfxMessageBox(Tr("Please wait next deal"));
+    } else if (text == CString("0")) {
         link.EndOnlineGame();
-        return;
-    default:
-        DropMessage("an unknown letter", letter);
-        AfxMessageBox("Izpusnato e saobshtenie!b4 : " + letter);
+        AfxMessageBox(Tr("You can't connect with this game") + "!");
+    } else {
+        DropMessage("a join answer", text);
+    }
+}
+
+void Belot4Players::MsgHistoryRow(CWnd*, WireLink& link) {
+    const CString xText = link.ReadField(5);
+    const CString yText = link.ReadField(5);
+    int x = 0, y = 0;
+    if (!SignedNumber(xText, x) || !SignedNumber(yText, y))
+        return DropMessage("a history row", xText + "|" + yText);
+    auto& h = m_dlgORezultat.m_history;
+    for (std::size_t row = 0; row < h[0].size(); ++row) {
+        if (h[0][row] != DlgORezultat::kEmpty) continue;
+        h[0][row] = x;
+        h[1][row] = y;
+        MatchTotal[1] += x;
+        MatchTotal[2] += y;
         return;
     }
+    DropMessage("a history row with no free row", xText);
+}
+
+void Belot4Players::MsgSeatName(CWnd* view, WireLink& link) {
+    const CString seatText = link.ReadField(1);
+    const CString name = CleanName(link.ReadField(10));
+    const int seat = Digit(seatText, 2, 4);
+    if (seat < 0 || name.IsEmpty()) return DropMessage("a seat name", seatText + "|" + name);
+    Name[std::size_t(seat)] = name;
+    m_dlgORezultat.m_names[std::size_t(seat)] = name;
+    const POINT at = NameXY[std::size_t(seat)];
+    const CRect rect(at.x, at.y, at.x + 100, at.y + 20);
+    view->InvalidateRect(&rect, TRUE);
+}
+
+void Belot4Players::MsgEnd(CWnd*, WireLink& link) {
+    link.EndOnlineGame();
+}
+
+// A seat tells it is ready for the next deal.
+void Belot4Players::MsgReady2(CWnd*, WireLink&) {
+    Gotovnost[2] = 1;
+}
+
+void Belot4Players::MsgReady3(CWnd*, WireLink&) {
+    Gotovnost[3] = 1;
+}
+
+void Belot4Players::MsgReady4(CWnd*, WireLink&) {
+    Gotovnost[4] = 1;
 }
 
 void Belot4Players::PlayerLeft(CWnd* view, const CString& received) {

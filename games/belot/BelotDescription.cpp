@@ -18,7 +18,8 @@ constexpr GameRow kGames[] = {
     {"Belot3", "Belote", BelotDescription::kSelection, IgraBelotDlg::kThreePlayersLocal,
      CreateGame<Belot3Players>, "rules_belot3_online", true, true, &kDetails3},
     {"Belot4", "Belote", BelotDescription::kSelection, IgraBelotDlg::kFourPlayersLocal,
-     CreateGame<Belot4Players>, "rules_belot4_online", true, true, &kDetails4},
+     CreateGame<Belot4Players>, "rules_belot4_online", true, true, &kDetails4,
+     protocol::OnlineGameKind::Belote4},
 };
 } // namespace
 

@@ -197,12 +197,25 @@ class Santase : public Main {
     void ExchangeStep(CWnd* view);
     void DrawStep(CWnd* view);
     void EndDeal(CWnd* view);
-    // Online messages by letter; each reads its own fields and checks them before acting.
+    // Online messages by letter; each reads its own fields and checks what depends on the
+    // game before acting.
+    using Handler = void (Santase::*)(CWnd* view, WireLink& link);
+    // The handler of a received letter; null for a letter Schnapsen does not take.
+    static Handler FindHandler(const CString& letter);
+    void MsgExchange(CWnd* view, WireLink& link);
     void MsgNewDeal(CWnd* view, WireLink& link);
     void MsgDealtCard(CWnd* view, WireLink& link);
+    void MsgClose(CWnd* view, WireLink& link);
+    void MsgMove(CWnd* view, WireLink& link);
     void MsgPlayerLeft(CWnd* view, WireLink& link);
-    void MsgJoinRequest(WireLink& link);
-    void MsgResult(WireLink& link);
+    void MsgOpponentReady(CWnd* view, WireLink& link);
+    void MsgSeatKind(CWnd* view, WireLink& link);
+    void MsgRole(CWnd* view, WireLink& link);
+    void MsgReadiness(CWnd* view, WireLink& link);
+    void MsgJoinRequest(CWnd* view, WireLink& link);
+    void MsgJoinAnswer(CWnd* view, WireLink& link);
+    void MsgResult(CWnd* view, WireLink& link);
+    void MsgEnd(CWnd* view, WireLink& link);
     // Seat 2 changes hands: moves received from its former player are dropped.
     void ForgetReceivedMoves();
 };

@@ -16,7 +16,8 @@ constinit const GameRow SantaseDescription::kGame = {"Santase",
                                                      "rules_santase_online",
                                                      true,
                                                      true,
-                                                     &kDetails};
+                                                     &kDetails,
+                                                     protocol::OnlineGameKind::Schnapsen};
 
 constinit const GameDescription SantaseDescription::kDescription = {
     kSelection,

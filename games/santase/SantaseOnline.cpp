@@ -106,99 +106,98 @@ void Santase::ForgetReceivedMoves() {
 
 // --- Received messages
 
+Santase::Handler Santase::FindHandler(const CString& letter) {
+    static constexpr std::pair<char, Handler> kHandlers[] = {
+        {'a', &Santase::MsgExchange},      {'b', &Santase::MsgNewDeal},     {'c', &Santase::MsgDealtCard},
+        {'d', &Santase::MsgClose},         {'f', &Santase::MsgMove},        {'g', &Santase::MsgPlayerLeft},
+        {'h', &Santase::MsgOpponentReady}, {'k', &Santase::MsgSeatKind},    {'l', &Santase::MsgRole},
+        {'o', &Santase::MsgReadiness},     {'p', &Santase::MsgJoinRequest}, {'q', &Santase::MsgJoinAnswer},
+        {'r', &Santase::MsgResult},        {'t', &Santase::MsgEnd},
+    };
+    if (letter.GetLength() != 1) return nullptr;
+    for (const auto& [l, handler] : kHandlers)
+        if (letter[0] == char16_t(l)) return handler;
+    return nullptr;
+}
+
 void Santase::ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) {
     if (!view) {
         TRACE("\n Santase: $%s without a window", letter.ToUtf8().c_str());
         return;
     }
-    const char l = letter.GetLength() == 1 && letter[0] < 0x80 ? char(letter[0]) : 0;
-    switch (l) {
-    case 'a':
-        m_exchangeReceived = 1;
-        return;
-    case 'b':
-        MsgNewDeal(view, link);
-        return;
-    case 'c':
-        MsgDealtCard(view, link);
-        return;
-    case 'd':
-        m_closeReceived = 1;
-        return;
-    case 'f': {
-        const CString n = link.ReadField(1);
-        const int position = ReadNumber(n, 1);
-        if (position < 1 || position > kHandSize) {
-            TRACE("\n Santase: move to position %s dropped", n.ToUtf8().c_str());
-            AfxMessageBox("Error2:" + n);
-            return;
-        }
-        // Played by the turn step once it is player 2's turn; the slot is checked then.
-        WriteMessage(n);
+    if (const Handler handler = FindHandler(letter)) return (this->*handler)(view, link);
+    TRACE("\n Santase: letter %s dropped", letter.ToUtf8().c_str());
+    AfxMessageBox("Izpusnato e saobshtenie!m_san : " + letter);
+}
+
+void Santase::MsgExchange(CWnd*, WireLink&) {
+    m_exchangeReceived = 1;
+}
+
+void Santase::MsgClose(CWnd*, WireLink&) {
+    m_closeReceived = 1;
+}
+
+void Santase::MsgMove(CWnd*, WireLink& link) {
+    const CString n = link.ReadField(1);
+    const int position = ReadNumber(n, 1);
+    if (position < 1 || position > kHandSize) {
+        TRACE("\n Santase: move to position %s dropped", n.ToUtf8().c_str());
+        AfxMessageBox("Error2:" + n);
         return;
     }
-    case 'g':
-        MsgPlayerLeft(view, link);
-        return;
-    case 'h':
+    // Played by the turn step once it is player 2's turn; the slot is checked then.
+    WriteMessage(n);
+}
+
+void Santase::MsgOpponentReady(CWnd*, WireLink&) {
+    Gotovnost[2] = 1;
+}
+
+void Santase::MsgSeatKind(CWnd*, WireLink& link) {
+    const CString kind = link.ReadField(1);
+    if (kind == "2")
+        OnlineIgrach[2] = 0;
+    else if (kind == "5")
+        OnlineIgrach[2] = 1;
+    else
+        TRACE("\n Santase: seat kind %s dropped", kind.ToUtf8().c_str());
+}
+
+void Santase::MsgRole(CWnd*, WireLink& link) {
+    const CString role = link.ReadField(1);
+    if (role == "1")
+        IsServer = 1;
+    else if (role == "0")
+        IsServer = 0;
+    else
+        TRACE("\n Santase: role %s dropped", role.ToUtf8().c_str());
+}
+
+void Santase::MsgReadiness(CWnd*, WireLink& link) {
+    const CString flag = link.ReadField(1);
+    if (flag == "2")
+        Gotovnost[2] = 0;
+    else if (flag == "5")
         Gotovnost[2] = 1;
-        return;
-    case 'k': {
-        const CString kind = link.ReadField(1);
-        if (kind == "2")
-            OnlineIgrach[2] = 0;
-        else if (kind == "5")
-            OnlineIgrach[2] = 1;
-        else
-            TRACE("\n Santase: seat kind %s dropped", kind.ToUtf8().c_str());
-        return;
-    }
-    case 'l': {
-        const CString role = link.ReadField(1);
-        if (role == "1")
-            IsServer = 1;
-        else if (role == "0")
-            IsServer = 0;
-        else
-            TRACE("\n Santase: role %s dropped", role.ToUtf8().c_str());
-        return;
-    }
-    case 'o': {
-        const CString flag = link.ReadField(1);
-        if (flag == "2")
-            Gotovnost[2] = 0;
-        else if (flag == "5")
-            Gotovnost[2] = 1;
-        else
-            TRACE("\n Santase: readiness %s dropped", flag.ToUtf8().c_str());
-        return;
-    }
-    case 'p':
-        MsgJoinRequest(link);
-        return;
-    case 'q': {
-        const CString answer = link.ReadField(1);
-        if (answer == "1") {
-            AfxMessageBox(LanguageText("Please wait next deal"));
-        } else if (answer == "0") {
-            link.EndOnlineGame();
-            AfxMessageBox(LanguageText("You can't connect with this game") + "!");
-        } else {
-            TRACE("\n Santase: join answer %s dropped", answer.ToUtf8().c_str());
-        }
-        return;
-    }
-    case 'r':
-        MsgResult(link);
-        return;
-    case 't':
+    else
+        TRACE("\n Santase: readiness %s dropped", flag.ToUtf8().c_str());
+}
+
+void Santase::MsgJoinAnswer(CWnd*, WireLink& link) {
+    const CString answer = link.ReadField(1);
+    if (answer == "1") {
+        AfxMessageBox(LanguageText("Please wait next deal"));
+    } else if (answer == "0") {
         link.EndOnlineGame();
-        return;
-    default:
-        TRACE("\n Santase: letter %s dropped", letter.ToUtf8().c_str());
-        AfxMessageBox("Izpusnato e saobshtenie!m_san : " + letter);
-        return;
+        AfxMessageBox(LanguageText("You can't connect with this game") + "!");
+    } else {
+        TRACE("\n Santase: join answer %s dropped", answer.ToUtf8().c_str());
     }
+}
+
+void Santase::MsgEnd(CWnd*, WireLink& link) {
+    link.EndOnlineGame();
 }
 
 void Santase::MsgNewDeal(CWnd* view, WireLink& link) {
@@ -294,7 +293,7 @@ void Santase::MsgPlayerLeft(CWnd* view, WireLink& link) {
     }
 }
 
-void Santase::MsgJoinRequest(WireLink& link) {
+void Santase::MsgJoinRequest(CWnd*, WireLink& link) {
     const CString name = link.ReadField(10);
     link.ReadField(1); // the seat asked for: Schnapsen has only seat 2
     if (!IsServer || name.IsEmpty()) {
@@ -312,7 +311,7 @@ void Santase::MsgJoinRequest(WireLink& link) {
     }
 }
 
-void Santase::MsgResult(WireLink& link) {
+void Santase::MsgResult(CWnd*, WireLink& link) {
     const CString own = link.ReadField(5);
     const CString other = link.ReadField(5);
     const int g1 = ReadNumber(own, 2), g2 = ReadNumber(other, 2);

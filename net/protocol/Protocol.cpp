@@ -56,6 +56,15 @@ bool ClientGameFields(const OnlineGame& game, char letter, std::span<const std::
     return true;
 }
 
+bool ServerGameFields(const OnlineGame& game, char letter, std::span<const std::string> fields) {
+    const GameLetter* l = FindGameLetter(game.fromServer, letter);
+    if (!l) return true;
+    if (fields.size() != static_cast<std::size_t>(l->fields)) return false;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!FieldPasses(l->rules[i], fields[i])) return false;
+    return true;
+}
+
 namespace {
 bool PrintableByte(unsigned char c) {
     return (c >= 0x20 && c <= 0x7E) || (c >= 0x80 && c != 0x98);

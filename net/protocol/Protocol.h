@@ -152,7 +152,8 @@ constexpr GameLetters Refused(const GameLetters& base) {
 // One online game: what the lobby codes create and join, the title the server announces in the
 // game list, its seats, whether the server seats the first joiner and starts at once (no
 // waiting room, no Start), the in-game letters a program at the table sends with their field
-// rules, and the in-game letters the server sends to it with their field counts.
+// rules, and the in-game letters the server sends to it with their field counts and rules (a
+// name the server substitutes when unusable is taken as it comes).
 struct OnlineGame {
     OnlineGameKind kind;
     std::string_view create;
@@ -196,18 +197,18 @@ inline constexpr GameLetters kBelote4Client = Letters({
 inline constexpr std::array<OnlineGame, 3> kOnlineGames = {{
     {OnlineGameKind::Belote4, "B4", "CB4", "Belote 4 Players", 4, false, kBelote4Client,
      Letters({
-         {'a', 1},
-         {'b', 1},
-         {'c', 1},
-         {'d', 1},
-         {'f', 1},
-         {'g', 1},
-         {'m', 1},
-         {'q', 1},
-         {'n', 2},
-         {'p', 2},
-         {'r', 2},
-         {'s', 2},
+         {'a', 1, {kAnyField}},
+         {'b', 1, {OneOf('1', '4')}},
+         {'c', 1, {CardField('8')}},
+         {'d', 1, {OneOf('0', '8')}},
+         {'f', 1, {OneOf('0', '8')}},
+         {'g', 1, {kAnyField}},
+         {'m', 1, {OneOf('0', '7')}},
+         {'q', 1, {OneOf('0', '1')}},
+         {'n', 2, {OneOf('0', '1'), OneOf('2', '4')}},
+         {'p', 2, {kAnyField, OneOf('2', '4')}},
+         {'r', 2, {NumberField(4), NumberField(4)}},
+         {'s', 2, {OneOf('2', '4'), kAnyField}},
          {'h', 0},
          {'i', 0},
          {'j', 0},
@@ -228,13 +229,13 @@ inline constexpr std::array<OnlineGame, 3> kOnlineGames = {{
          {'x', 1, {TextField(0, 10)}},
      }),
      Letters({
-         {'b', 1},
-         {'c', 1},
-         {'f', 1},
-         {'g', 1},
-         {'q', 1},
-         {'p', 2},
-         {'r', 2},
+         {'b', 1, {OneOf('1', '2')}},
+         {'c', 1, {CardField('6')}},
+         {'f', 1, {OneOf('1', '6')}},
+         {'g', 1, {kAnyField}},
+         {'q', 1, {OneOf('0', '1')}},
+         {'p', 2, {kAnyField, kAnyField}},
+         {'r', 2, {NumberField(2), NumberField(2)}},
          {'a', 0},
          {'d', 0},
          {'h', 0},
@@ -245,7 +246,12 @@ inline constexpr std::array<OnlineGame, 3> kOnlineGames = {{
     {OnlineGameKind::Backgammon, "Ba1", "CBa1", "Backgammon", 2, true,
      Letters({{'d', 1, {kDiceField}}, {'m', 1, {kMoveField}}, {'e', 1, {kEmptyField}}},
              Refused(kBelote4Client)),
-     Letters({{'a', 1}, {'b', 1}, {'d', 1}, {'e', 1}, {'g', 1}, {'m', 1}})},
+     Letters({{'a', 1, {kAnyField}},
+              {'b', 1, {OneOf('1', '2')}},
+              {'d', 1, {kDiceField}},
+              {'e', 1, {kEmptyField}},
+              {'g', 1, {kAnyField}},
+              {'m', 1, {kMoveField}}})},
 }};
 
 // The game's row.
@@ -263,6 +269,10 @@ int ServerGameFieldCount(OnlineGameKind game, char letter);
 int ClientGameFieldCount(OnlineGameKind game, char letter);
 // The fields of an in-game message a program at the table sends pass the game's rules.
 bool ClientGameFields(const OnlineGame& game, char letter, std::span<const std::string> fields);
+
+// The fields of an in-game message the server sends to a program playing the game pass the
+// game's rules; true for a letter the server never sends in that game (the game decides).
+bool ServerGameFields(const OnlineGame& game, char letter, std::span<const std::string> fields);
 
 // One field passes a rule.
 bool FieldPasses(const FieldRule& rule, std::string_view field);

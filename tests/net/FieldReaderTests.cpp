@@ -117,6 +117,67 @@ TEST(FieldReader, AnInGameMessageWithoutAGameTakesOnlyItsTwoLetters) {
     EXPECT_TRUE(client.m_socket.m_received.IsEmpty());
 }
 
+namespace {
+// A game that notes each in-game message it is handed, its fields as the row counts them.
+struct NotingGame : Main {
+    void ReceiveMessage(CWnd*, WireLink& link, const CString& letter) override {
+        CString m = letter;
+        const auto kind = OnlineClient::OnlineKind(name);
+        const int fields = kind ? protocol::ServerGameFieldCount(*kind, char(letter[0])) : 0;
+        for (int i = 0; i < fields; ++i)
+            m += (i ? "," : "") + link.ReadField(100);
+        got.push_back(m);
+    }
+    CString name;
+    std::vector<CString> got;
+};
+} // namespace
+
+// The reader checks an in-game message's fields against the running game's row once; a game
+// never sees one its row refuses, and the refused fields never read as the next message.
+TEST(FieldReader, AGameIsHandedOnlyMessagesItsRowAccepts) {
+    const struct {
+        const char* game;
+        const char* buffer;
+        const char* handed; // "" none
+    } cases[] = {
+        {"Belot4", "$d|7|", "d7"},
+        {"Belot4", "$d|9|", ""},
+        {"Belot4", "$n|1|4|", "n1,4"},
+        {"Belot4", "$n|1|5|", ""},
+        {"Belot4", "$c|48|", "c48"},
+        {"Belot4", "$c|19|", ""},
+        {"Belot4", "$r|-12|3000|", "r-12,3000"},
+        {"Belot4", "$r|1x|3|", ""},
+        {"Belot4", "$s|3|eve|", "s3,eve"},
+        {"Belot4", "$s|5|eve|", ""},
+        {"Santase", "$b|2|", "b2"},
+        {"Santase", "$b|3|", ""},
+        {"Santase", "$f|6|", "f6"},
+        {"Santase", "$f|7|", ""},
+        {"Tabla", "$m|0004|", "m0004"},
+        {"Tabla", "$m|0000|", ""},
+        {"Tabla", "$d|35|", "d35"},
+        {"Tabla", "$d|70|", ""},
+        {"Tabla", "$e||", "e"},
+        {"Tabla", "$e|x|", ""},
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        NotingGame game;
+        game.name = host.name = c.game;
+        host.game = &game;
+        OnlineClient client(host);
+        client.m_socket.m_received = CString(c.buffer) + "$g|ann|";
+        client.ProcessMessages();
+        std::vector<CString> expected;
+        if (*c.handed) expected.push_back(c.handed);
+        expected.push_back("gann");
+        EXPECT_EQ(game.got, expected) << c.game << " " << c.buffer;
+        EXPECT_TRUE(client.m_socket.m_received.IsEmpty()) << c.game << " " << c.buffer;
+    }
+}
+
 TEST(ChatText, TheAlphabet) {
     const std::pair<const char16_t*, bool> cases[] = {
         {u"Здравей, hello 42?", true},
