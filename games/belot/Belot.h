@@ -196,6 +196,13 @@ class Belot : public Main {
     BYTE ORezPokazan = 0;
     BYTE Pauza = 0;
     // The deal's card points and its game points per side (seats 1..3, or the pairs 1 and 2).
+    // Hands a result dialog the deal's tricks and cards for its Details view.
+    template <class Dialog> void CopyDealCards(Dialog& d) const {
+        for (std::size_t t = 1; t < d.m_koiVzema.size(); ++t)
+            d.m_koiVzema[t] = KoiVzema[t];
+        for (std::size_t i = 1; i < d.m_izigraniKarti.size(); ++i)
+            d.m_izigraniKarti[i] = IzigraniKarti[i];
+    }
     std::array<int, 5> DealPoints{};
     std::array<int, 5> GamePoints{};
     // The match's totals per side. The score sheet shows 30 deals; the match counts past them.

@@ -71,10 +71,7 @@ void Belot3Players::InitRezDlg() {
     d.m_gamePoints1 = GamePoints[1];
     d.m_gamePoints2 = GamePoints[2];
     d.m_gamePoints3 = GamePoints[3];
-    for (int t = 1; t <= 8; ++t)
-        d.m_koiVzema[std::size_t(t)] = KoiVzema[std::size_t(t)];
-    for (int i = 1; i <= 24; ++i)
-        d.m_izigraniKarti[std::size_t(i)] = IzigraniKarti[std::size_t(i)];
+    CopyDealCards(d);
     d.DoModal();
 }
 

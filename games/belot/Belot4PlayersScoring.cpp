@@ -56,10 +56,7 @@ void Belot4Players::InitRezDlg() {
     d.m_dealPoints2 = DealPoints[2];
     d.m_gamePoints1 = GamePoints[1];
     d.m_gamePoints2 = GamePoints[2];
-    for (int t = 1; t <= 8; ++t)
-        d.m_koiVzema[std::size_t(t)] = KoiVzema[std::size_t(t)];
-    for (int i = 1; i <= 32; ++i)
-        d.m_izigraniKarti[std::size_t(i)] = IzigraniKarti[std::size_t(i)];
+    CopyDealCards(d);
     RezPokazan = 1;
     d.DoModal();
     RezPokazan = 0;
