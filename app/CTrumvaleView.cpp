@@ -108,6 +108,8 @@ void CTrumvaleView::Timer1() {
     if (!m_ready) {
         m_ready = true;
         TranslateMenu();
+        // The window is up and the main loop runs: what a start-up waits for.
+        TRACE("Window: ready");
     }
     if (CardArtLoader::Ending()) return; // nothing goes on behind the last messages
     // Received server messages first.

@@ -160,7 +160,7 @@ int AfxWinMain(int argc, char** argv) {
     QApplication::setApplicationName("Trumvale");
     QApplication::setQuitOnLastWindowClosed(true);
     InstallQuitSignals();
-    platform::detail::StartSound();
+    platform::detail::SetSoundHints();
     CWinApp* winApp = AfxGetApp();
     if (!winApp) return 1;
     if (!winApp->InitInstance()) {

@@ -11,10 +11,11 @@
 #include <vector>
 
 namespace {
-// The audio library is set up when the program starts (StartSound), so that whatever it
-// does to the process happens before the main loop runs; the one output device of the run
-// opens on the first sound. Every wave is converted to the device's format and queued; a
-// new sound replaces whatever is still queued.
+// The audio library starts with the first sound, so that a start-up shows the table without
+// waiting for it; its hint to leave the signals alone is given when the program starts
+// (SetSoundHints). The one output device of the run opens on the first sound as well. Every
+// wave is converted to the device's format and queued; a new sound replaces whatever is
+// still queued.
 class AudioOut {
   public:
     static AudioOut& Instance() {
@@ -104,8 +105,9 @@ class AudioOut {
 } // namespace
 
 namespace platform::detail {
-void StartSound() {
-    AudioOut::Instance();
+void SetSoundHints() {
+    // SIGTERM and SIGINT stay with the program's own handlers, which close its window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 } // namespace platform::detail
 

@@ -124,8 +124,8 @@ class Program {
     int m_output = -1;
 };
 
-// The audio library has been set up: the program is about to open its window.
-constexpr const char* kSoundReady = "Sound: audio driver dummy";
+// The window is up and the main loop runs.
+constexpr const char* kWindowReady = "Window: ready";
 } // namespace
 
 TEST(Program, SigtermAndSigintCloseItAsClosingItsWindowDoes) {
@@ -134,7 +134,7 @@ TEST(Program, SigtermAndSigintCloseItAsClosingItsWindowDoes) {
         kit::TempProfile profile;
         Program program;
         ASSERT_TRUE(program.Started());
-        ASSERT_TRUE(program.WaitForOutput(kSoundReady, 60s)) << program.output;
+        ASSERT_TRUE(program.WaitForOutput(kWindowReady, 60s)) << program.output;
         program.Signal(number);
         const std::optional<int> status = program.WaitForExit(10s);
         ASSERT_TRUE(status.has_value()) << "still running";
@@ -167,7 +167,7 @@ TEST(Program, ASeedThatIsNoUnsigned64BitDecimalEndsItAtStartWithStatus2) {
         Program program({{"TRUMVALE_SEED", c.seed}});
         ASSERT_TRUE(program.Started());
         if (c.valid) {
-            ASSERT_TRUE(program.WaitForOutput(kSoundReady, 60s)) << program.output;
+            ASSERT_TRUE(program.WaitForOutput(kWindowReady, 60s)) << program.output;
             program.Signal(SIGTERM);
         }
         const std::optional<int> status = program.WaitForExit(c.valid ? 10s : 60s);
@@ -180,4 +180,14 @@ TEST(Program, ASeedThatIsNoUnsigned64BitDecimalEndsItAtStartWithStatus2) {
             EXPECT_EQ(program.output.find("Sound:"), std::string::npos) << "ended before anything was set up";
         }
     }
+}
+
+TEST(Program, TheAudioLibraryStartsWithTheFirstSoundNotBeforeTheWindow) {
+    kit::TempProfile profile;
+    Program program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.WaitForOutput(kWindowReady, 60s)) << program.output;
+    EXPECT_EQ(program.output.find("Sound:"), std::string::npos) << program.output;
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(program.WaitForExit(10s).has_value()) << "still running";
 }
