@@ -86,18 +86,22 @@ void CTrumvaleView::OnTimer(UINT id) {
         break;
     case kTimerBidding:
         Timer2();
+        SleepGameTimerIfIdle(id);
         break;
     case kTimerTurn:
         Timer3();
+        SleepGameTimerIfIdle(id);
         break;
     case kTimerTrickEnd:
         Timer4();
+        SleepGameTimerIfIdle(id);
         break;
     case kTimerMarquee:
         Timer5();
         break;
     case kTimerCountdown:
         Timer7();
+        SleepGameTimerIfIdle(id);
         break;
     default:
         break;
@@ -127,6 +131,19 @@ void CTrumvaleView::WakeFastTimer() {
     if (!m_fastAsleep) return;
     m_fastAsleep = false;
     SetTimer(kTimerFast, 1);
+}
+
+void CTrumvaleView::SleepGameTimerIfIdle(UINT id) {
+    if (m_game || !HasTimer(id)) return;
+    m_sleepingTimers[id] = UINT(TimerPeriod(id));
+    KillTimer(id);
+}
+
+void CTrumvaleView::WakeGameTimers() {
+    for (const auto& [id, period] : m_sleepingTimers)
+        // One that was set again meanwhile (a new speed) keeps that period.
+        if (!HasTimer(id)) SetTimer(id, period);
+    m_sleepingTimers.clear();
 }
 
 void CTrumvaleView::Timer2() {

@@ -101,6 +101,8 @@ class CTrumvaleView : public CView, public OnlineHost {
     bool m_ready = false;
     // Wakes the fast timer when it sleeps (no game ran and no connection was open).
     void WakeFastTimer();
+    // Wakes the timers of games that sleep while no game runs, at their periods.
+    void WakeGameTimers();
     // The server connection and the online dialogs.
     OnlineClient m_client{*this};
 
@@ -149,6 +151,10 @@ class CTrumvaleView : public CView, public OnlineHost {
     // received, the menu translated.
     void SleepFastTimerIfIdle();
     bool m_fastAsleep = false;
+    // Lets timer 2, 3, 4 or 7 sleep while no game runs: it has nothing to do then.
+    void SleepGameTimerIfIdle(UINT id);
+    // The timers that sleep, with the periods they had.
+    std::map<UINT, UINT> m_sleepingTimers;
     bool m_selecting = false;   // OnSelectGame is running
     bool m_selectAgain = false; // the online client asked for the selection meanwhile
 };

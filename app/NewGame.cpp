@@ -22,6 +22,7 @@ void CTrumvaleView::SetActiveGame(const CString& name, std::unique_ptr<Main> gam
     m_igra = name;
     m_game = std::move(game);
     WakeFastTimer();
+    WakeGameTimers();
 }
 
 void CTrumvaleView::EndActiveGame() {

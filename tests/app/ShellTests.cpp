@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -128,6 +129,41 @@ TEST(View, FastTimerSleepsWhileIdleAndWakesForAGameOrAConnection) {
     socket.Close();
     tick();
     EXPECT_FALSE(view.HasTimer(CTrumvaleView::kTimerFast));
+}
+
+TEST(View, GameTimersSleepWhileNoGameRunsAndWakeAtTheirPeriodsForAGame) {
+    kit::TempProfile profile;
+    Shell shell;
+    CTrumvaleView& view = *shell.view;
+    const UINT timers[] = {CTrumvaleView::kTimerBidding, CTrumvaleView::kTimerTurn,
+                           CTrumvaleView::kTimerTrickEnd, CTrumvaleView::kTimerCountdown};
+    std::map<UINT, int> periods;
+    for (UINT id : timers)
+        periods[id] = view.TimerPeriod(id);
+    for (UINT id : timers) {
+        SCOPED_TRACE(id);
+        view.OnTimer(id);
+        EXPECT_FALSE(view.HasTimer(id)) << "nothing to do with no game";
+    }
+    view.OnTimer(CTrumvaleView::kTimerMarquee);
+    EXPECT_EQ(view.TimerPeriod(CTrumvaleView::kTimerMarquee), 330) << "the marquee scrolls on";
+
+    // A timer set again while it sleeps (a new speed) keeps its new period.
+    view.SetTimer(CTrumvaleView::kTimerTurn, 700);
+    periods[CTrumvaleView::kTimerTurn] = 700;
+    view.SetActiveGame("Belot2", std::make_unique<Belot2Players>());
+    for (UINT id : timers) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(view.TimerPeriod(id), periods[id]) << "woken by the game";
+        view.OnTimer(id);
+        EXPECT_EQ(view.TimerPeriod(id), periods[id]) << "awake while the game runs";
+    }
+    view.EndActiveGame();
+    for (UINT id : timers) {
+        SCOPED_TRACE(id);
+        view.OnTimer(id);
+        EXPECT_FALSE(view.HasTimer(id)) << "asleep again once the game has gone";
+    }
 }
 
 TEST(View, MarqueeScrollsWhileNoGameRuns) {
