@@ -160,7 +160,6 @@ int AfxWinMain(int argc, char** argv) {
     QApplication::setApplicationName("Trumvale");
     QApplication::setQuitOnLastWindowClosed(true);
     InstallQuitSignals();
-    platform::detail::SetSoundHints();
     CWinApp* winApp = AfxGetApp();
     if (!winApp) return 1;
     if (!winApp->InitInstance()) {

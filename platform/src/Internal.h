@@ -95,9 +95,6 @@ void SetCursorWidget(QWidget* widget);
 // Where a window of `size` goes to be centred in `area` (what the screen leaves free). A window
 // larger than the area starts at its top-left corner, so that its caption is on screen.
 QPoint CentredTopLeft(const QRect& area, const QSize& size);
-// What the audio library is told at the start of the program; the library itself starts
-// with the first sound.
-void SetSoundHints();
 // The clock by which the settings file is looked at again (tests: a clock of their own;
 // null: the steady clock).
 using ProfileClock = std::function<std::chrono::steady_clock::time_point()>;
