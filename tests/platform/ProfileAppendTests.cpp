@@ -12,25 +12,35 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <new>
 #include <string>
 
-// Counts the allocations of the whole binary, so that a test can see that a read makes none.
+// Counts the allocations of the whole binary (Qt's and the standard library's alike), so that
+// a test can see that a read makes none. Not under the sanitizers, which own the allocator.
+#if defined(__SANITIZE_ADDRESS__)
+#define TRUMVALE_COUNTS_ALLOCATIONS 0
+#else
+#define TRUMVALE_COUNTS_ALLOCATIONS 1
 namespace {
 std::atomic<long> g_allocations{0};
 }
-
-void* operator new(std::size_t size) {
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* malloc(std::size_t size) {
     ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
-void operator delete(void* p) noexcept {
-    std::free(p);
+void* calloc(std::size_t count, std::size_t size) {
+    ++g_allocations;
+    return __libc_calloc(count, size);
 }
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+void* realloc(void* p, std::size_t size) {
+    ++g_allocations;
+    return __libc_realloc(p, size);
 }
+}
+#endif
 
 namespace {
 ino_t InodeOf(const std::string& path) {
@@ -177,6 +187,7 @@ TEST(ProfileAppend, ALongValueComesBackByteForByteFromTheFile) {
 }
 
 TEST(ProfileAppend, AReadOfAKeyAlreadyReadAllocatesNothing) {
+#if TRUMVALE_COUNTS_ALLOCATIONS
     kit::TempProfile profile;
     profile.Write("[Options]\nSpeed[3]=25\nName[1]=Ана\n");
     const CString section("Options"), key("Speed[3]"), absent("Speed[4]");
@@ -188,4 +199,7 @@ TEST(ProfileAppend, AReadOfAKeyAlreadyReadAllocatesNothing) {
         sum += platform::GetProfileInt(section, key, 15) + platform::GetProfileInt(section, absent, 15);
     EXPECT_EQ(g_allocations - before, 0);
     EXPECT_EQ(sum, 100 * 40);
+#else
+    GTEST_SKIP() << "allocations are not counted under the sanitizers";
+#endif
 }
