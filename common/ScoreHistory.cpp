@@ -45,8 +45,8 @@ CString Totals(int t1, int t2, int t3) {
 }
 
 void Append(const CString& gameKey, const CString& record) {
-    CString history = platform::GetProfileString("Options", gameKey, CString());
-    platform::WriteProfileString("Options", gameKey, history + record);
+    // Only the record is written: the history is never read back whole for it.
+    platform::AppendProfileString("Options", gameKey, record);
 }
 
 Summary Read(const CString& history) {

@@ -53,8 +53,13 @@ int SpeedMax(int n) {
 }
 
 int ReadSpeed(int n, int defaultValue) {
-    std::string key = "Speed[" + std::to_string(n) + "]";
-    int value = platform::GetProfileInt("Options", key.c_str(), defaultValue);
+    // Read at every timer restart: the keys are made once.
+    static const CString kOptions("Options");
+    static const CString kKeys[] = {"Speed[1]", "Speed[2]", "Speed[3]", "Speed[4]"};
+    const int value =
+        n >= 1 && n <= 4
+            ? platform::GetProfileInt(kOptions, kKeys[n - 1], defaultValue)
+            : platform::GetProfileInt("Options", ("Speed[" + std::to_string(n) + "]").c_str(), defaultValue);
     return std::clamp(value, SpeedMin(n), SpeedMax(n));
 }
 } // namespace settings

@@ -16,6 +16,11 @@
 // comments and lines that are not settings stay as they were. Values are written in UTF-8;
 // one stored in another encoding reads as windows-1251 and, written back unchanged, keeps
 // its bytes.
+//
+// A long value (a game's score history) is not kept in memory: it is read from the file when
+// asked for. Appending to a value whose line is the file's last writes only the appended
+// bytes, at the end of that line, and reaches the disk before it returns; any other append
+// writes the file anew, as a write does.
 #pragma once
 
 #include "CString.h"
@@ -29,6 +34,8 @@ int GetProfileInt(const CString& section, const CString& key, int defaultValue);
 CString GetProfileString(const CString& section, const CString& key, const CString& defaultValue = CString());
 bool WriteProfileInt(const CString& section, const CString& key, int value);
 bool WriteProfileString(const CString& section, const CString& key, const CString& value);
+// Puts `suffix` after the key's value (the value is `suffix` when the key is absent).
+bool AppendProfileString(const CString& section, const CString& key, const CString& suffix);
 // True when the key is present in the section.
 bool HasProfileValue(const CString& section, const CString& key);
 } // namespace platform

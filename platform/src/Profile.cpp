@@ -8,19 +8,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QList>
 #include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -59,11 +63,29 @@ QString FromCp1251(const QByteArray& bytes) {
 }
 
 // The program writes UTF-8; a value in any other encoding (typed on an older system, edited
-// by hand) reads as windows-1251.
+// by hand) reads as windows-1251. A UTF-8 value whose last character was cut short (a crash
+// in the middle of an append) reads without that character.
 QString Decode(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
-    return utf8.hasError() ? FromCp1251(bytes) : text;
+    if (!utf8.hasError()) return text;
+    qsizetype lead = bytes.size();
+    while (lead > 0 && bytes.size() - lead < 3 &&
+           (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead > 0) {
+        const auto b = static_cast<unsigned char>(bytes[--lead]);
+        const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        const QByteArrayView whole = QByteArrayView(bytes).first(lead);
+        if (length > bytes.size() - lead && !whole.isEmpty() &&
+            std::any_of(whole.begin(), whole.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            QStringDecoder cut(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            text = cut(whole);
+            if (!cut.hasError()) return text;
+        }
+    }
+    return FromCp1251(bytes);
 }
 
 // Values are written on one line: backslash, newline and carriage return are escaped.
@@ -93,13 +115,6 @@ QByteArray Unescape(const QByteArray& v) {
         }
     }
     return out;
-}
-
-// A line without the carriage return of a CRLF file and without a UTF-8 byte-order mark.
-QByteArray Content(QByteArray line) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
-    return line;
 }
 
 // What lies at a path, the link itself rather than what it points to.
@@ -163,26 +178,161 @@ struct DiskStamp {
 };
 
 // Keys and sections compare without regard to ASCII case.
+void AppendFolded(std::string& out, QByteArrayView bytes) {
+    for (char c : bytes)
+        out += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
 QByteArray Folded(QByteArrayView bytes) {
     return bytes.toByteArray().toLower();
 }
 
-QByteArray KeyOf(QByteArrayView section, QByteArrayView key) {
-    return Folded(section) + '\n' + Folded(key);
+std::string KeyOf(QByteArrayView section, QByteArrayView key) {
+    std::string out;
+    out.reserve(std::size_t(section.size() + key.size() + 1));
+    AppendFolded(out, section);
+    out += '\n';
+    AppendFolded(out, key);
+    return out;
+}
+
+// The folded key of a read, built without allocating for the short ASCII keys the program
+// uses; any other key takes the long way.
+class LookupKey {
+  public:
+    LookupKey(const CString& section, const CString& key) {
+        const std::u16string& s = section.Text();
+        const std::u16string& k = key.Text();
+        if (s.size() + k.size() + 1 <= sizeof m_buffer && Ascii(s) && Ascii(k)) {
+            char* p = m_buffer;
+            for (char16_t c : s)
+                *p++ = Lower(c);
+            *p++ = '\n';
+            for (char16_t c : k)
+                *p++ = Lower(c);
+            m_view = std::string_view(m_buffer, std::size_t(p - m_buffer));
+        } else {
+            m_long = KeyOf(Bytes(section), Bytes(key));
+            m_view = m_long;
+        }
+    }
+    std::string_view View() const { return m_view; }
+
+  private:
+    static bool Ascii(const std::u16string& s) {
+        return std::all_of(s.begin(), s.end(), [](char16_t c) { return c < 0x80; });
+    }
+    static char Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? char(c - u'A' + 'a') : char(c); }
+
+    char m_buffer[128];
+    std::string m_long;
+    std::string_view m_view;
+};
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
+};
+
+// Follows a stored value as its bytes go by: whether, unescaped, it is well-formed UTF-8, and
+// whether it ends in a backslash that escapes nothing. Both tell whether more bytes can simply
+// be put after it and still read back as the two values joined.
+class ValueScan {
+  public:
+    void Feed(char c) {
+        if (m_escape) {
+            m_escape = false;
+            Utf8(c == 'n' ? '\n' : c == 'r' ? '\r' : c);
+        } else if (c == '\\') {
+            m_escape = true;
+        } else {
+            Utf8(c);
+        }
+    }
+    bool OpenEscape() const { return m_escape; }
+    // How the value decodes: UTF-8, UTF-8 whose last character was cut short, or windows-1251.
+    enum class Text { Utf8, CutUtf8, Other };
+    Text Kind() const {
+        if (!m_ok) return Text::Other;
+        if (m_need == 0) return Text::Utf8;
+        return m_multibyte ? Text::CutUtf8 : Text::Other;
+    }
+
+  private:
+    // Well-formed as the UTF-8 decoder wants it: no overlong forms, no surrogates, nothing
+    // past U+10FFFF.
+    void Utf8(char ch) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (m_need > 0) {
+            if (b < m_low || b > m_high) m_ok = false;
+            m_low = 0x80;
+            m_high = 0xBF;
+            if (--m_need == 0) m_multibyte = true;
+            return;
+        }
+        if (b < 0x80) return;
+        m_low = 0x80;
+        m_high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            m_need = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            m_need = 2;
+            if (b == 0xE0) m_low = 0xA0;
+            if (b == 0xED) m_high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            m_need = 3;
+            if (b == 0xF0) m_low = 0x90;
+            if (b == 0xF4) m_high = 0x8F;
+        } else {
+            m_ok = false;
+        }
+    }
+
+    bool m_ok = true;
+    bool m_multibyte = false; // a whole character of more than one byte was seen
+    bool m_escape = false;
+    int m_need = 0;
+    unsigned char m_low = 0x80, m_high = 0xBF;
+};
+
+bool IsAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The file is kept as its bytes, line by line: a write changes the one line of its key (or
 // adds it), and every other byte stays as it was, whatever it holds. It is read once and kept
 // with an index of its keys, and read again only when the file on disk has changed.
+//
+// A long line (a game's score history after many matches) is not kept in memory: only its key
+// and where it lies in the file, which is read again when its value is asked for. A value
+// appended to is written in place when its line is the file's last, so that the cost of a
+// record does not grow with the history.
 struct ProfileFile {
+    static constexpr qsizetype kLongLine = 16 * 1024;
+
+    struct Line {
+        QByteArray text;   // the line without its '\n'; of a long line, its head up to and including '='
+        qint64 at = -1;    // where the line starts in the file on disk; -1 when it is not there as it is
+        qint64 size = -1;  // of a long line: its bytes in the file, a CRLF line's '\r' included
+        bool crlf = false; // of a long line
+        ValueScan::Text kind = ValueScan::Text::Utf8; // of a long line: how its value decodes
+        bool openEscape = false;                      // of a long line: its value ends in a lone backslash
+        QByteArray pending; // of a long line: escaped bytes added after it, not yet in the file
+
+        bool Long() const { return size >= 0; }
+        bool Crlf() const { return Long() ? crlf : text.endsWith('\r'); }
+    };
+
     QString path;
     QByteArray encodedPath;
-    QList<QByteArray> lines; // each without its '\n'
+    std::vector<Line> lines;
     bool endsWithNewline = true;
     bool loaded = false;
     bool writable = true;
     QString unwritableReason; // why a file that was not read is not written either
     bool warned = false;
+    bool warnedUnreadable = false; // a long value that could not be read again
     // The user is told once, at the first write that is lost; the values stay in memory.
     bool told = false;
     QString notice;
@@ -192,15 +342,18 @@ struct ProfileFile {
 
     struct Entry {
         qsizetype line = -1;
-        std::optional<QString> value; // decoded at the first read
+        std::optional<QString> value; // decoded at the first read (never of a long line)
+        std::optional<int> number;    // the value as a number, parsed at the first read
     };
-    QHash<QByteArray, Entry> keys;           // section and key, folded -> their first line
+    // section and key, folded -> their first line
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> keys;
     QHash<QByteArray, qsizetype> sectionEnd; // folded section -> where a new key of it goes
 
     // Writes that did not reach the disk, kept for the run even when the file is read again.
     struct Unsaved {
         QByteArray section, key;
         QString value;
+        bool append = false; // `value` goes after what the key holds
     };
     std::vector<Unsaved> unsaved;
 
@@ -214,6 +367,7 @@ struct ProfileFile {
             path = Q(platform::ProfilePath());
             encodedPath = QFile::encodeName(path);
             warned = false;
+            warnedUnreadable = false;
             told = false;
             notice.clear();
             unsaved.clear();
@@ -223,9 +377,17 @@ struct ProfileFile {
             if (DiskStamp::Of(encodedPath) == stamp) return;
         }
         lookedAt = now;
+        Reread();
+    }
+
+    void Reread() {
         Read();
-        for (const Unsaved& u : unsaved)
-            Apply(u.section, u.key, u.value);
+        for (const Unsaved& u : unsaved) {
+            if (u.append)
+                AppendInMemory(u.section, u.key, u.value);
+            else
+                Apply(u.section, u.key, u.value);
+        }
     }
 
     void Read() {
@@ -252,12 +414,88 @@ struct ProfileFile {
             warned = true;
             return;
         }
-        const QByteArray content = file.readAll();
-        if (content.isEmpty()) return;
-        lines = content.split('\n');
-        endsWithNewline = content.endsWith('\n');
-        if (endsWithNewline) lines.removeLast();
+        // Read in pieces, so that a long line never has to be in memory whole.
+        Line current;
+        current.at = 0;
+        ValueScan scan;
+        char held = 0; // a long line's last byte, fed to `scan` once the next one comes
+        bool holding = false;
+        qint64 position = 0;
+        bool atLineStart = true;
+        const auto endLine = [&] {
+            if (current.Long()) {
+                current.crlf = holding && held == '\r';
+                if (holding && !current.crlf) scan.Feed(held);
+                current.openEscape = scan.OpenEscape();
+                current.kind = scan.Kind();
+            }
+            lines.push_back(std::move(current));
+            current = Line();
+            current.at = position;
+            scan = ValueScan();
+            holding = false;
+        };
+        for (QByteArray chunk = file.read(64 * 1024); !chunk.isEmpty(); chunk = file.read(64 * 1024)) {
+            for (qsizetype i = 0; i < chunk.size();) {
+                const qsizetype newline = chunk.indexOf('\n', i);
+                const qsizetype end = newline < 0 ? chunk.size() : newline;
+                const QByteArrayView piece = QByteArrayView(chunk).sliced(i, end - i);
+                position += end - i;
+                if (current.Long()) {
+                    current.size += piece.size();
+                    for (char c : piece) {
+                        if (holding) scan.Feed(held);
+                        held = c;
+                        holding = true;
+                    }
+                } else {
+                    current.text += piece;
+                    if (current.text.size() > kLongLine) MakeLong(current, &scan, &held, &holding);
+                }
+                atLineStart = false;
+                if (newline < 0) break;
+                ++position;
+                endLine();
+                atLineStart = true;
+                i = newline + 1;
+            }
+        }
+        if (position == 0) return;
+        endsWithNewline = atLineStart;
+        if (!atLineStart) endLine();
         Index();
+    }
+
+    // Whether a line may leave memory: a key's line, not a section's.
+    static bool MayBeLong(const QByteArray& text) {
+        return text.indexOf('=') > 0 && !ContentOf(text).trimmed().startsWith('[');
+    }
+
+    // Keeps only the head of a line that is on disk as it is. While reading, `scan` follows
+    // the rest of the value as it comes; otherwise the value is looked at here.
+    static void MakeLong(Line& line, ValueScan* reading = nullptr, char* held = nullptr,
+                         bool* holding = nullptr) {
+        if (!MayBeLong(line.text) || line.at < 0) return;
+        const qsizetype head = line.text.indexOf('=') + 1;
+        line.size = line.text.size();
+        if (reading) {
+            // The bytes so far; the last is held back, as it may be a CRLF line's '\r'.
+            const QByteArrayView value = QByteArrayView(line.text).sliced(head);
+            for (qsizetype i = 0; i + 1 < value.size(); ++i)
+                reading->Feed(value[i]);
+            *holding = !value.isEmpty();
+            if (*holding) *held = value.back();
+        } else {
+            line.crlf = line.text.endsWith('\r');
+            ValueScan scan;
+            for (char c :
+                 QByteArrayView(line.text).sliced(head, line.text.size() - head - (line.crlf ? 1 : 0)))
+                scan.Feed(c);
+            line.openEscape = scan.OpenEscape();
+            line.kind = scan.Kind();
+        }
+        line.text.truncate(head);
+        line.text.squeeze();
     }
 
     // A line without the carriage return of a CRLF file and without a UTF-8 byte-order mark.
@@ -281,8 +519,8 @@ struct ProfileFile {
         sectionEnd.clear();
         QByteArray section;
         bool inSection = false;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QByteArrayView line = ContentOf(lines[i]);
+        for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+            const QByteArrayView line = ContentOf(lines[std::size_t(i)].text);
             if (auto s = SectionOf(line)) {
                 section = Folded(*s);
                 inSection = true;
@@ -293,29 +531,77 @@ struct ProfileFile {
             if (!line.trimmed().isEmpty()) sectionEnd[section] = i + 1;
             const qsizetype eq = line.indexOf('=');
             if (eq <= 0) continue;
-            const QByteArray key = section + '\n' + Folded(line.first(eq).trimmed());
-            if (!keys.contains(key)) keys.insert(key, Entry{i, std::nullopt});
+            keys.try_emplace(KeyOf(section, line.first(eq).trimmed()), Entry{i, std::nullopt, std::nullopt});
         }
     }
 
-    Entry* Find(const QByteArray& section, const QByteArray& key) {
+    Entry* Find(std::string_view key) {
         Load();
-        const auto it = keys.find(KeyOf(section, key));
-        return it == keys.end() ? nullptr : &it.value();
+        const auto it = keys.find(key);
+        return it == keys.end() ? nullptr : &it->second;
     }
 
-    // The value of a line, its stored bytes unescaped and decoded.
-    QString ValueAt(qsizetype i) const {
-        QByteArrayView line(lines[i]);
+    // The value of a line in memory, its stored bytes unescaped and decoded.
+    static QString ValueOf(const Line& l) {
+        QByteArrayView line(l.text);
         if (line.endsWith('\r')) line.chop(1);
         return Decode(Unescape(line.sliced(line.indexOf('=') + 1).toByteArray()));
     }
 
-    std::optional<QString> Get(const QByteArray& section, const QByteArray& key) {
-        Entry* e = Find(section, key);
-        if (!e) return std::nullopt;
-        if (!e->value) e->value = ValueAt(e->line);
-        return e->value;
+    // The value of a long line, read from the file; nothing when the file is not the one read.
+    std::optional<QString> LongValueOf(const Line& l) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !SameFile(file.handle())) return std::nullopt;
+        const qint64 from = l.at + l.text.size();
+        const qint64 length = l.size - l.text.size() - (l.crlf ? 1 : 0);
+        if (!file.seek(from)) return std::nullopt;
+        QByteArray raw = file.read(length);
+        if (raw.size() != length) return std::nullopt;
+        raw += l.pending;
+        return Decode(Unescape(raw));
+    }
+
+    // Whether an open file is the one `lines` were read from or saved to.
+    bool SameFile(int fd) const {
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+        const bool link = stamp.targetInode != 0;
+        const timespec& modified = link ? stamp.targetModified : stamp.modified;
+        return st.st_ino == (link ? stamp.targetInode : stamp.inode) &&
+               st.st_size == (link ? stamp.targetSize : stamp.size) && st.st_mtim.tv_sec == modified.tv_sec &&
+               st.st_mtim.tv_nsec == modified.tv_nsec;
+    }
+
+    std::optional<QString> Get(std::string_view key) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Entry* e = Find(key);
+            if (!e) return std::nullopt;
+            if (e->value) return e->value;
+            const Line& l = lines[std::size_t(e->line)];
+            if (!l.Long()) {
+                e->value = ValueOf(l);
+                return e->value;
+            }
+            if (auto v = LongValueOf(l)) return v;
+            Reread(); // the file changed under us: read it again, and look again
+        }
+        if (!warnedUnreadable)
+            qWarning("Cannot read a value of the settings file %s again; using its default.",
+                     qPrintable(path));
+        warnedUnreadable = true;
+        return std::nullopt;
+    }
+
+    std::optional<int> GetInt(std::string_view key) {
+        if (Entry* e = Find(key); e && e->number) return e->number;
+        const auto v = Get(key);
+        if (!v) return std::nullopt;
+        bool ok = false;
+        int n = v->trimmed().toInt(&ok);
+        // A value that is not a number reads as its leading digits, as a number typed by hand would.
+        if (!ok) n = C(*v).ToInt();
+        if (Entry* e = Find(key); e && e->value) e->number = n;
+        return n;
     }
 
     // Changes the key's line in memory, or adds it.
@@ -323,34 +609,164 @@ struct ProfileFile {
         const QByteArray escaped = Escape(value.toUtf8());
         if (auto it = keys.find(KeyOf(sectionBytes, keyBytes)); it != keys.end()) {
             // The key keeps its spelling and the line its CRLF ending, if it had one.
-            QByteArray& line = lines[it->line];
-            const bool crlf = line.endsWith('\r');
-            line = line.left(line.indexOf('=') + 1) + escaped + (crlf ? "\r" : "");
-            it->value = value;
+            Line& line = lines[std::size_t(it->second.line)];
+            const bool crlf = line.Crlf();
+            line.text = line.text.left(line.text.indexOf('=') + 1) + escaped + (crlf ? "\r" : "");
+            line.at = -1;
+            line.size = -1;
+            line.pending.clear();
+            it->second.value = value;
+            it->second.number.reset();
             return;
         }
+        Line added;
         if (auto end = sectionEnd.constFind(Folded(sectionBytes)); end != sectionEnd.constEnd()) {
             const qsizetype insertAt = *end;
-            const bool crlf = lines[insertAt - 1].endsWith('\r');
-            lines.insert(insertAt, keyBytes + "=" + escaped + (crlf ? "\r" : ""));
-            if (insertAt == lines.size() - 1) endsWithNewline = true;
+            const bool crlf = lines[std::size_t(insertAt - 1)].Crlf();
+            added.text = keyBytes + "=" + escaped + (crlf ? "\r" : "");
+            lines.insert(lines.begin() + insertAt, std::move(added));
+            if (insertAt == qsizetype(lines.size()) - 1) endsWithNewline = true;
         } else {
-            if (!lines.isEmpty() && !Content(lines.last()).trimmed().isEmpty()) lines << QByteArray();
-            lines << "[" + sectionBytes + "]" << keyBytes + "=" + escaped;
+            if (!lines.empty() && !ContentOf(lines.back().text).trimmed().isEmpty()) lines.emplace_back();
+            added.text = "[" + sectionBytes + "]";
+            lines.push_back(added);
+            added.text = keyBytes + "=" + escaped;
+            lines.push_back(std::move(added));
             endsWithNewline = true;
         }
         Index();
     }
 
+    // Whether escaped bytes put after a line's value read back as its value and `suffix` joined:
+    // not after a lone backslash, nor after a character cut short, and only plain ASCII after
+    // a value in windows-1251.
+    static bool Joins(const Line& l, const QByteArray& suffix) {
+        bool openEscape = l.openEscape;
+        ValueScan::Text kind = l.kind;
+        if (!l.Long()) {
+            ValueScan scan;
+            QByteArrayView value(l.text);
+            if (value.endsWith('\r')) value.chop(1);
+            for (char c : value.sliced(value.indexOf('=') + 1))
+                scan.Feed(c);
+            openEscape = scan.OpenEscape();
+            kind = scan.Kind();
+        }
+        if (openEscape) return false;
+        return kind == ValueScan::Text::Utf8 || (kind == ValueScan::Text::Other && IsAscii(suffix));
+    }
+
+    // Puts `suffix` after the key's value in memory.
+    void AppendInMemory(const QByteArray& sectionBytes, const QByteArray& keyBytes, const QString& suffix) {
+        const std::string key = KeyOf(sectionBytes, keyBytes);
+        const auto it = keys.find(key);
+        const QByteArray bytes = suffix.toUtf8();
+        if (it == keys.end() || !Joins(lines[std::size_t(it->second.line)], bytes)) {
+            // The whole value is written again, in UTF-8.
+            Apply(sectionBytes, keyBytes, Get(key).value_or(QString()) + suffix);
+            return;
+        }
+        Line& line = lines[std::size_t(it->second.line)];
+        const QByteArray escaped = Escape(bytes);
+        if (line.Long()) {
+            line.pending += escaped;
+        } else {
+            line.text.insert(line.text.size() - (line.Crlf() ? 1 : 0), escaped);
+            line.at = -1;
+        }
+        if (it->second.value) *it->second.value += suffix;
+        it->second.number.reset();
+    }
+
+    // Writes `suffix` after the value on disk, in place, when the key's line is the file's last
+    // and the file is the one read: only the record's bytes are written.
+    bool AppendInPlace(std::string_view key, const QString& suffix) {
+        if (!writable || !unsaved.empty() || lines.empty()) return false;
+        const auto it = keys.find(key);
+        if (it == keys.end() || it->second.line != qsizetype(lines.size()) - 1) return false;
+        Line& line = lines.back();
+        const QByteArray bytes = suffix.toUtf8();
+        if (line.at < 0 || !line.pending.isEmpty() || !Joins(line, bytes)) return false;
+        if (KindAt(path) != Kind::Regular) return false;
+        const int fd = ::open(encodedPath.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool crlf = line.Crlf();
+        const qint64 lineEnd = line.at + (line.Long() ? line.size : line.text.size());
+        const qint64 fileSize = lineEnd + (endsWithNewline ? 1 : 0);
+        struct stat st {};
+        if (!SameFile(fd) || ::fstat(fd, &st) != 0 || st.st_size != fileSize) {
+            ::close(fd);
+            return false;
+        }
+        // The record goes where the line ends; the line's ending follows it as before.
+        const QByteArray ending = QByteArray(crlf ? "\r" : "") + (endsWithNewline ? "\n" : "");
+        const QByteArray escaped = Escape(bytes);
+        const QByteArray written = escaped + ending;
+        const qint64 from = lineEnd - (crlf ? 1 : 0);
+        bool ok = true;
+        for (qint64 done = 0; ok && done < written.size();) {
+            const ssize_t n =
+                ::pwrite(fd, written.constData() + done, std::size_t(written.size() - done), from + done);
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            if (ok) done += n;
+        }
+        ok = ok && ::fdatasync(fd) == 0;
+        if (!ok) {
+            // Put the file back as it was; the whole file is then written again.
+            if (::ftruncate(fd, from) == 0 &&
+                ::pwrite(fd, ending.constData(), std::size_t(ending.size()), from) >= 0)
+                ::fdatasync(fd);
+            ::close(fd);
+            return false;
+        }
+        ::close(fd);
+        stamp = DiskStamp::Of(encodedPath);
+        lookedAt = Now();
+        if (line.Long()) {
+            line.size += escaped.size();
+        } else {
+            line.text.insert(line.text.size() - (crlf ? 1 : 0), escaped);
+            if (line.text.size() > kLongLine) MakeLong(line);
+        }
+        if (line.Long())
+            it->second.value.reset();
+        else if (it->second.value)
+            *it->second.value += suffix;
+        it->second.number.reset();
+        return true;
+    }
+
+    bool Append(const QByteArray& sectionBytes, const QByteArray& keyBytes, const QString& suffix) {
+        if (suffix.isEmpty()) return true;
+        Load(true);
+        if (AppendInPlace(KeyOf(sectionBytes, keyBytes), suffix)) return true;
+        Load(true); // a file found changed is read again first
+        AppendInMemory(sectionBytes, keyBytes, suffix);
+        if (Save()) {
+            unsaved.clear();
+            return true;
+        }
+        if (!unsaved.empty() && unsaved.back().append && unsaved.back().section == sectionBytes &&
+            unsaved.back().key == keyBytes)
+            unsaved.back().value += suffix;
+        else
+            unsaved.push_back({sectionBytes, keyBytes, suffix, true});
+        return false;
+    }
+
     bool Set(const QByteArray& sectionBytes, const QByteArray& keyBytes, const QString& value) {
         Load(true);
         // A value read and written back unchanged keeps its bytes, whatever their encoding.
-        if (auto old = Get(sectionBytes, keyBytes); old && *old == value) return true;
+        const std::string key = KeyOf(sectionBytes, keyBytes);
+        if (auto old = Get(key); old && *old == value) return true;
         Apply(sectionBytes, keyBytes, value);
         if (Save()) {
             unsaved.clear(); // on the disk now, with this write
             return true;
         }
+        // A value written again replaces the one kept before, and what was appended to it.
+        std::erase_if(unsaved, [&](const Unsaved& u) { return KeyOf(u.section, u.key) == key; });
         unsaved.push_back({sectionBytes, keyBytes, value});
         return false;
     }
@@ -395,16 +811,60 @@ struct ProfileFile {
             NotSaved("it cannot be examined");
             return false;
         }
+        // Long lines are copied from the file being replaced, a piece at a time.
+        QFile old(path);
+        const bool copies = std::any_of(lines.begin(), lines.end(), [](const Line& l) { return l.Long(); });
+        if (copies && (!old.open(QIODevice::ReadOnly) || !SameFile(old.handle()))) {
+            NotSaved("it changed on disk while being saved");
+            return false;
+        }
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
-        QByteArray content = lines.join('\n');
-        if (endsWithNewline && !lines.isEmpty()) content += '\n';
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-            NotSaved(file.errorString());
+        std::vector<qint64> starts;
+        starts.reserve(lines.size());
+        qint64 position = 0;
+        bool ok = file.open(QIODevice::WriteOnly);
+        const auto put = [&](QByteArrayView bytes) {
+            ok = ok && file.write(bytes.data(), bytes.size()) == bytes.size();
+            position += bytes.size();
+        };
+        for (std::size_t i = 0; ok && i < lines.size(); ++i) {
+            const Line& l = lines[i];
+            starts.push_back(position);
+            if (l.Long()) {
+                ok = old.seek(l.at);
+                for (qint64 left = l.size - (l.crlf ? 1 : 0); ok && left > 0;) {
+                    const QByteArray piece = old.read(std::min<qint64>(left, 64 * 1024));
+                    ok = !piece.isEmpty();
+                    left -= piece.size();
+                    put(piece);
+                }
+                put(l.pending);
+                if (l.crlf) put("\r");
+            } else {
+                put(l.text);
+            }
+            if (i + 1 < lines.size() || endsWithNewline) put("\n");
+        }
+        if (!ok || !file.commit()) {
+            NotSaved(file.error() != QFileDevice::NoError ? file.errorString() : old.errorString());
             return false;
         }
         stamp = DiskStamp::Of(encodedPath);
         lookedAt = Now();
+        // Every line is on disk as it is now; long ones leave memory.
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            Line& l = lines[i];
+            l.at = starts[i];
+            if (l.Long()) {
+                l.size += l.pending.size();
+                l.pending.clear();
+            } else if (l.text.size() > kLongLine) {
+                MakeLong(l);
+                for (auto& [key, entry] : keys)
+                    if (entry.line == qsizetype(i)) entry.value.reset();
+            }
+        }
         return true;
     }
 };
@@ -437,17 +897,11 @@ void ReloadProfile() {
 }
 
 int GetProfileInt(const CString& section, const CString& key, int defaultValue) {
-    auto v = Profile().Get(Bytes(section), Bytes(key));
-    if (!v) return defaultValue;
-    bool ok = false;
-    int n = v->trimmed().toInt(&ok);
-    if (ok) return n;
-    // A value that is not a number reads as its leading digits, as a number typed by hand would.
-    return C(*v).ToInt();
+    return Profile().GetInt(LookupKey(section, key).View()).value_or(defaultValue);
 }
 
 CString GetProfileString(const CString& section, const CString& key, const CString& defaultValue) {
-    auto v = Profile().Get(Bytes(section), Bytes(key));
+    auto v = Profile().Get(LookupKey(section, key).View());
     return v ? FromQString(*v) : defaultValue;
 }
 
@@ -463,7 +917,13 @@ bool WriteProfileString(const CString& section, const CString& key, const CStrin
     return saved;
 }
 
+bool AppendProfileString(const CString& section, const CString& key, const CString& suffix) {
+    const bool saved = Profile().Append(Bytes(section), Bytes(key), Q(suffix));
+    Profile().TellIfNotSaved();
+    return saved;
+}
+
 bool HasProfileValue(const CString& section, const CString& key) {
-    return Profile().Get(Bytes(section), Bytes(key)).has_value();
+    return Profile().Find(LookupKey(section, key).View()) != nullptr;
 }
 } // namespace platform

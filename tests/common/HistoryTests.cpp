@@ -1,8 +1,11 @@
 #include "DlgStatistika.h"
+#include "Profile.h"
 #include "ScoreHistory.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 std::tm FirstOfFebruary2005() {
@@ -78,4 +81,37 @@ TEST(Statistics, ShowsTheHistoryAndDeleteEmptiesIt) {
         return IDOK;
     };
     dialog.DoModal();
+}
+
+TEST(ScoreHistory, AnAppendCutShortLeavesTheEarlierRecordsAndOtherLines) {
+    // A match's record is written in place at the end of the file; a crash in the middle of
+    // it leaves the file cut inside the last record, here inside a character of a name.
+    for (int earlier : {2, 400}) {
+        SCOPED_TRACE(earlier);
+        kit::TempProfile profile;
+        profile.Write("; kept\n[Options]\nName[1]=Ана\n");
+        for (int i = 0; i < earlier; ++i)
+            score_history::Append("Belot2", "<1.2.2005 9:5> Ана against B scoring : 1 - 0" +
+                                                CString(i % 2 ? "l;" : "w;"));
+        const std::string whole = profile.Text();
+        score_history::Append("Belot2", "<1.2.2005 9:6> Ана against B scoring : 2 - 0w;");
+        const std::string appended = profile.Text();
+        ASSERT_EQ(appended.substr(0, whole.size() - 1), whole.substr(0, whole.size() - 1));
+        std::filesystem::resize_file(profile.Path(), whole.size() + 19);
+        platform::ReloadProfile();
+        auto summary = score_history::Read(platform::GetProfileString("Options", "Belot2"));
+        ASSERT_EQ(int(summary.lines.size()), earlier);
+        EXPECT_EQ(summary.wins, (earlier + 1) / 2);
+        EXPECT_EQ(summary.losses, earlier / 2);
+        EXPECT_EQ(summary.lines.back(), "<1.2.2005 9:5> Ана against B scoring : 1 - 0");
+        EXPECT_EQ(platform::GetProfileString("Options", "Name[1]"), CString("Ана"));
+        EXPECT_EQ(profile.Text().substr(0, whole.find("Belot2=")), whole.substr(0, whole.find("Belot2=")));
+        // The next match's record still counts, after the earlier ones.
+        score_history::Append("Belot2", "<1.2.2005 9:7> Ана against B scoring : 3 - 0w;");
+        platform::ReloadProfile();
+        summary = score_history::Read(platform::GetProfileString("Options", "Belot2"));
+        ASSERT_EQ(int(summary.lines.size()), earlier + 1);
+        EXPECT_EQ(summary.wins, (earlier + 1) / 2 + 1);
+        EXPECT_EQ(summary.lines[std::size_t(earlier - 1)], "<1.2.2005 9:5> Ана against B scoring : 1 - 0");
+    }
 }
