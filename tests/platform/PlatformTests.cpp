@@ -505,6 +505,22 @@ TEST(HostName, WholeNameIsReadThenCut) {
     EXPECT_LE(platform::HostName(10).GetLength(), 10);
 }
 
+TEST(String, Utf8ConvertsBothWaysAsQtDoes) {
+    const std::string cases[] = {
+        "",      "Pass",         "a\tb\x7f~",    std::string("nul\0inside", 11),
+        "Белот", "Ana \xc3\xa9", "bad \xff\xc3", "\xe2\x82",
+    };
+    for (const std::string& utf8 : cases) {
+        const QString q = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        const CString s = CString::FromUtf8(utf8);
+        EXPECT_EQ(s.Text(),
+                  std::u16string(reinterpret_cast<const char16_t*>(q.utf16()), std::size_t(q.size())))
+            << utf8;
+        EXPECT_EQ(CString(utf8), s) << utf8;
+        EXPECT_EQ(s.ToUtf8(), q.toStdString()) << utf8;
+    }
+}
+
 TEST(String, CountsCharactersAndReadsNumbersLikeAtoi) {
     CString s = "Белот 4";
     EXPECT_EQ(s.GetLength(), 7);
