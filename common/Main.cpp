@@ -2,6 +2,9 @@
 
 #include "Settings.h"
 
+#include <array>
+#include <unordered_map>
+
 namespace {
 const char* kOptions = "Options";
 
@@ -16,6 +19,23 @@ HMODULE LanguageModule() {
     // Loaded on the first lookup and kept for the rest of the run.
     static HMODULE module = LoadLibrary("language");
     return module;
+}
+
+// Texts already looked up, per language. An entry is never dropped, so a text handed out
+// stays valid for the run; past the cap (names from the network pass through here too) the
+// rest is kept only in a short ring.
+struct LanguageTexts {
+    static constexpr std::size_t kCap = 4096;
+    std::unordered_map<CString, std::unordered_map<CString, CString>> byLanguage;
+    std::unordered_map<CString, CString>* current = nullptr;
+    std::size_t count = 0;
+    std::array<CString, 16> ring;
+    std::size_t next = 0;
+};
+
+LanguageTexts& Texts() {
+    static LanguageTexts texts;
+    return texts;
 }
 
 bool Readable(const CString& relative) {
@@ -98,19 +118,29 @@ CString Main::GetLanguage() {
 
 void Main::SetLanguage(const CString& name) {
     CurrentLanguage() = name;
+    Texts().current = &Texts().byLanguage[name];
 }
 
 CString Main::GetDefaultLanguage() {
     return "English";
 }
 
-CString Main::LanguageText(const CString& text) {
-    HMODULE module = LanguageModule();
-    auto lookup = reinterpret_cast<LanguageExport>(GetProcAddress(module, "LanguagegetText"));
-    if (!lookup) return text; // without the library every text stands as written
-    CString result = text;
-    lookup(&result, CurrentLanguage());
-    return result;
+const CString& Main::LanguageText(const CString& text) {
+    LanguageTexts& texts = Texts();
+    if (!texts.current) texts.current = &texts.byLanguage[CurrentLanguage()];
+    if (auto it = texts.current->find(text); it != texts.current->end()) return it->second;
+
+    static const auto lookup =
+        reinterpret_cast<LanguageExport>(GetProcAddress(LanguageModule(), "LanguagegetText"));
+    CString result = text; // without the library every text stands as written
+    if (lookup) lookup(&result, CurrentLanguage());
+    if (texts.count < LanguageTexts::kCap) {
+        ++texts.count;
+        return texts.current->emplace(text, std::move(result)).first->second;
+    }
+    CString& slot = texts.ring[texts.next++ % texts.ring.size()];
+    slot = std::move(result);
+    return slot;
 }
 
 CString Main::NewGameQuestion() {

@@ -133,7 +133,8 @@ class Main {
     static CString GetLanguage();
     static void SetLanguage(const CString& name);
     static CString GetDefaultLanguage();
-    static CString LanguageText(const CString& text);
+    // Looked up once per language and kept: a repeated lookup costs a hash lookup.
+    static const CString& LanguageText(const CString& text);
     // The Yes/No question after a match: the "New Game" key is also the menu's caption,
     // so the question mark is added here rather than in the language table.
     static CString NewGameQuestion();

@@ -301,9 +301,18 @@ CSize CDC::GetTextExtent(const CString& text) const {
     return CSize(metrics.horizontalAdvance(ToQ(text)), metrics.height());
 }
 
+namespace {
+// Pictures in these formats hold one opaque QRgb per pixel: their pixels are read and written
+// straight in the scanlines.
+bool PlainRgb(const QImage& image) {
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+}
+} // namespace
+
 COLORREF CDC::GetPixel(int x, int y) const {
-    QImage* surface = m_impl->Surface();
+    const QImage* surface = m_impl->Surface();
     if (!surface || !surface->rect().contains(x, y)) return CLR_INVALID;
+    if (PlainRgb(*surface)) return FromQRgb(reinterpret_cast<const QRgb*>(surface->constScanLine(y))[x]);
     return FromQRgb(surface->pixel(x, y));
 }
 
@@ -311,7 +320,11 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
     QImage* surface = m_impl->Surface();
     if (!surface || !surface->rect().contains(x, y)) return CLR_INVALID;
     if (m_impl->clip && !m_impl->clip->contains(QPoint(x, y))) return CLR_INVALID;
-    surface->setPixel(x, y, ToQColor(color).rgb());
+    const QRgb rgb = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    if (PlainRgb(*surface))
+        reinterpret_cast<QRgb*>(surface->scanLine(y))[x] = rgb;
+    else
+        surface->setPixel(x, y, rgb);
     return color;
 }
 

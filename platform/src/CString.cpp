@@ -16,15 +16,26 @@ std::u16string FromQ(const QString& q) {
 QString ToQ(const std::u16string& s) {
     return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
 }
+
+// Most texts the program builds are plain ASCII: those convert unit by unit, without going
+// through a QString; anything else takes Qt's decoder, which also settles malformed input.
+template <typename Text> bool IsAscii(const Text& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](auto c) { return std::make_unsigned_t<decltype(c)>(c) < 0x80; });
+}
+
+std::u16string Decode(std::string_view utf8) {
+    if (IsAscii(utf8)) return std::u16string(utf8.begin(), utf8.end());
+    return FromQ(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
 } // namespace
 
-CString::CString(const char* utf8) : m_text(utf8 ? FromQ(QString::fromUtf8(utf8)) : std::u16string()) {}
-CString::CString(const std::string& utf8)
-    : m_text(FromQ(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())))) {}
+CString::CString(const char* utf8) : m_text(utf8 ? Decode(utf8) : std::u16string()) {}
+CString::CString(const std::string& utf8) : m_text(Decode(utf8)) {}
 CString::CString(char16_t ch, int repeat) : m_text(std::size_t(std::max(repeat, 0)), ch) {}
 
 CString CString::FromUtf8(std::string_view utf8) {
-    return CString(FromQ(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
+    return CString(Decode(utf8));
 }
 
 CString CString::FromLatin1(std::string_view bytes) {
@@ -154,5 +165,6 @@ int CString::ToInt() const {
 }
 
 std::string CString::ToUtf8() const {
+    if (IsAscii(m_text)) return std::string(m_text.begin(), m_text.end());
     return ToQ(m_text).toStdString();
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -18,8 +19,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-
-class QTimer;
 
 inline QString ToQ(const CString& s) {
     return QString(reinterpret_cast<const QChar*>(s.Text().data()), qsizetype(s.Text().size()));
@@ -37,6 +36,15 @@ inline COLORREF FromQRgb(QRgb c) {
 QFont ToQFont(const CFont& font);
 const CFont& DefaultFont();
 
+// A window's timer, kept from its first SetTimer to the window's end: a restart only changes
+// its interval and a kill only stops it, so the play path builds no timer objects.
+struct WindowTimer {
+    std::unique_ptr<QTimer> timer;
+    bool running = false;
+    bool waiting = false;    // a tick's handler call is queued
+    unsigned generation = 0; // counts kills: a call queued before a kill is dropped
+};
+
 struct BitmapData {
     QImage image;
 };
@@ -46,7 +54,7 @@ struct WindowImpl {
     QPointer<QWidget> widget;
     QImage buffer; // views: what the screen shows
     QRegion dirty; // views: what OnDraw must paint again
-    std::map<UINT, QTimer*> timers;
+    std::map<UINT, WindowTimer> timers;
     CString title;
     std::unique_ptr<MenuImpl> menu;
     // Controls show their text their own way (button label, edit contents, group title).

@@ -182,8 +182,7 @@ CWnd::CWnd() : m_impl(std::make_unique<WindowImpl>()) {
 }
 
 CWnd::~CWnd() {
-    for (auto& [id, timer] : m_impl->timers)
-        delete timer;
+    m_impl->timers.clear();
     if (MainWindow() == this) MainWindow() = nullptr;
     // The widget goes with its window, so no event can reach a destroyed owner; a parent
     // forgets a deleted child by itself.
@@ -299,8 +298,6 @@ void CWnd::CenterWindow() {
 BOOL CWnd::DestroyWindow() {
     if (!m_impl->widget) return FALSE;
     OnDestroy();
-    for (auto& [id, timer] : m_impl->timers)
-        delete timer;
     m_impl->timers.clear();
     QWidget* widget = m_impl->widget.data();
     m_impl->widget = nullptr;
@@ -314,46 +311,52 @@ void CWnd::SetFocus() {
 }
 
 UINT CWnd::SetTimer(UINT id, UINT milliseconds, void*) {
-    QTimer*& timer = m_impl->timers[id];
-    if (!timer) {
-        timer = new QTimer();
+    WindowTimer& t = m_impl->timers[id];
+    if (!t.timer) {
+        t.timer = std::make_unique<QTimer>();
+        t.timer->setTimerType(Qt::PreciseTimer);
         // The handler runs from the event queue, not inside the timer's own event, so that a
         // modal loop opened by the handler still gets this timer's next ticks; a tick that
-        // finds the previous one still waiting is dropped.
-        auto waiting = std::make_shared<bool>(false);
-        QTimer* self = timer;
-        QObject::connect(timer, &QTimer::timeout, timer, [this, id, self, waiting] {
-            if (*waiting) return;
-            *waiting = true;
+        // finds the previous one still waiting is dropped. The timer is the queued call's
+        // context: a window that goes takes its pending calls with it.
+        WindowTimer* self = &t;
+        QObject::connect(t.timer.get(), &QTimer::timeout, t.timer.get(), [this, id, self] {
+            if (self->waiting) return;
+            self->waiting = true;
             QMetaObject::invokeMethod(
-                self,
-                [this, id, waiting] {
-                    *waiting = false;
+                self->timer.get(),
+                [this, id, self, generation = self->generation] {
+                    if (self->generation != generation) return; // killed since this tick
+                    self->waiting = false;
                     OnTimer(id);
                 },
                 Qt::QueuedConnection);
         });
     }
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->start(int(std::max(milliseconds, kTimerFloorMs)));
+    t.running = true;
+    t.timer->start(int(std::max(milliseconds, kTimerFloorMs)));
     return id;
 }
 
 BOOL CWnd::KillTimer(UINT id) {
     auto it = m_impl->timers.find(id);
-    if (it == m_impl->timers.end()) return FALSE;
-    delete it->second;
-    m_impl->timers.erase(it);
+    if (it == m_impl->timers.end() || !it->second.running) return FALSE;
+    WindowTimer& t = it->second;
+    t.timer->stop();
+    t.running = false;
+    t.waiting = false;
+    ++t.generation;
     return TRUE;
 }
 
 bool CWnd::HasTimer(UINT id) const {
-    return m_impl->timers.count(id) != 0;
+    auto it = m_impl->timers.find(id);
+    return it != m_impl->timers.end() && it->second.running;
 }
 
 int CWnd::TimerPeriod(UINT id) const {
     auto it = m_impl->timers.find(id);
-    return it == m_impl->timers.end() ? 0 : it->second->interval();
+    return it == m_impl->timers.end() || !it->second.running ? 0 : it->second.timer->interval();
 }
 
 CMenu* CWnd::GetMenu() const {

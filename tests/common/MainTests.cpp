@@ -324,3 +324,24 @@ TEST(Language, OrdinaryTextsComeBackAndKeysBecomeAddresses) {
         EXPECT_NE(Main::LanguageText("Title2"), CString("Title2"));
     }
 }
+
+TEST(Language, ATextIsLookedUpOncePerLanguageAndStaysValid) {
+    Main::SetLanguage("English");
+    const CString& pass = Main::LanguageText("Pass");
+    EXPECT_EQ(&Main::LanguageText("Pass"), &pass) << "a repeated lookup hands back the kept text";
+
+    Main::SetLanguage("Deutsch");
+    const CString& other = Main::LanguageText("Pass");
+    EXPECT_NE(&other, &pass) << "another language looks the text up anew";
+    EXPECT_EQ(other, CString("Pass"));
+
+    // Names from the network pass through too: however many, each comes back as it was,
+    // and texts handed out before stay as they were.
+    for (int n = 0; n < 5000; ++n) {
+        const CString name = CString("name") + CString(std::to_string(n));
+        ASSERT_EQ(Main::LanguageText(name), name);
+    }
+    Main::SetLanguage("English");
+    EXPECT_EQ(&Main::LanguageText("Pass"), &pass);
+    EXPECT_EQ(pass, CString("Pass"));
+}

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "Internal.h"
 #include "Platform.h"
 #include "TestKit.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 
 // --- Profile
 
@@ -426,6 +428,57 @@ TEST(Window, TimerPeriodsHaveA16MillisecondFloor) {
     EXPECT_FALSE(window.HasTimer(1));
 }
 
+// A window that counts its ticks per id and can run a step inside a tick.
+struct TickCounter : CWnd {
+    void OnTimer(UINT id) override {
+        ++ticks[id];
+        if (onTick) onTick(id);
+    }
+    std::map<UINT, int> ticks;
+    std::function<void(UINT)> onTick;
+};
+
+TEST(Window, TimerRestartStartsTheIntervalAnewOnTheSameTimer) {
+    TickCounter window;
+    window.SetTimer(3, 1000);
+    const QTimer* timer = window.Impl()->timers.at(3).timer.get();
+    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return timer->remainingTime() < 900; }));
+    window.KillTimer(3);
+    window.SetTimer(3, 1000);
+    EXPECT_EQ(window.Impl()->timers.at(3).timer.get(), timer) << "a restart reuses the timer";
+    EXPECT_GT(timer->remainingTime(), 900) << "the interval starts anew";
+    window.SetTimer(3, 2000);
+    EXPECT_GT(timer->remainingTime(), 1900);
+    EXPECT_EQ(window.TimerPeriod(3), 2000);
+    EXPECT_EQ(window.ticks[3], 0);
+}
+
+TEST(Window, TimerKilledInItsHandlerNeverFiresAgain) {
+    TickCounter window;
+    TickCounter other;
+    window.onTick = [&](UINT id) { window.KillTimer(id); };
+    window.SetTimer(1, 1);
+    other.SetTimer(1, 1); // the same id on another window is another timer
+    EXPECT_TRUE(platform::WaitWithEvents(5000, [&] { return other.ticks[1] >= 10; }));
+    EXPECT_EQ(window.ticks[1], 1);
+    EXPECT_FALSE(window.HasTimer(1));
+    EXPECT_EQ(window.TimerPeriod(1), 0);
+    EXPECT_FALSE(window.KillTimer(1)) << "a stopped timer is not killed twice";
+    EXPECT_TRUE(other.HasTimer(1));
+
+    // Set again, the timer ticks again; a kill from another window's handler stops it too.
+    window.onTick = nullptr;
+    window.SetTimer(1, 1);
+    other.onTick = [&](UINT) {
+        if (window.ticks[1] >= 3) window.KillTimer(1);
+    };
+    EXPECT_TRUE(platform::WaitWithEvents(5000, [&] { return !window.HasTimer(1); }));
+    const int ticks = window.ticks[1];
+    const int otherTicks = other.ticks[1];
+    EXPECT_TRUE(platform::WaitWithEvents(5000, [&] { return other.ticks[1] >= otherTicks + 10; }));
+    EXPECT_EQ(window.ticks[1], ticks);
+}
+
 TEST(Module, OnlyOwnPluginNamesLoad) {
     struct Case {
         const char* name;
@@ -450,6 +503,22 @@ TEST(HostName, WholeNameIsReadThenCut) {
     EXPECT_EQ(platform::HostName(255), full);
     EXPECT_EQ(platform::HostName(3), full.Left(3));
     EXPECT_LE(platform::HostName(10).GetLength(), 10);
+}
+
+TEST(String, Utf8ConvertsBothWaysAsQtDoes) {
+    const std::string cases[] = {
+        "",      "Pass",         "a\tb\x7f~",    std::string("nul\0inside", 11),
+        "Белот", "Ana \xc3\xa9", "bad \xff\xc3", "\xe2\x82",
+    };
+    for (const std::string& utf8 : cases) {
+        const QString q = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        const CString s = CString::FromUtf8(utf8);
+        EXPECT_EQ(s.Text(),
+                  std::u16string(reinterpret_cast<const char16_t*>(q.utf16()), std::size_t(q.size())))
+            << utf8;
+        EXPECT_EQ(CString(utf8), s) << utf8;
+        EXPECT_EQ(s.ToUtf8(), q.toStdString()) << utf8;
+    }
 }
 
 TEST(String, CountsCharactersAndReadsNumbersLikeAtoi) {
