@@ -477,7 +477,7 @@ void CDialog::ParkControls() {
     if (widget->isVisible()) widget->hide();
     // The parked widget belongs to this dialog alone: a window it was shown over (another
     // program window in the same process) may go first without taking it along.
-    widget->setParent(nullptr, widget->windowFlags());
+    if (widget->parentWidget()) widget->setParent(nullptr, widget->windowFlags());
     m_parkedWidget = widget;
     m_parked = std::move(m_controls);
     m_controls.clear();
@@ -1037,13 +1037,20 @@ int CSpinButtonCtrl::GetPos() const {
 int CListCtrl::InsertColumn(int column, const CString& heading, int format, int width) {
     auto* v = As<QTreeWidget>(this);
     if (!v) return -1;
-    QStringList headings;
-    for (int i = 0; i < v->columnCount(); ++i)
-        headings << v->headerItem()->text(i);
-    column = std::clamp(column, 0, int(headings.size()));
-    headings.insert(column, ToQ(heading));
-    v->setColumnCount(int(headings.size()));
-    v->setHeaderLabels(headings);
+    const int count = v->columnCount();
+    column = std::clamp(column, 0, count);
+    if (column == count) {
+        // A column added at the end: the others stay as they are.
+        v->setColumnCount(count + 1);
+        v->headerItem()->setText(column, ToQ(heading));
+    } else {
+        QStringList headings;
+        for (int i = 0; i < count; ++i)
+            headings << v->headerItem()->text(i);
+        headings.insert(column, ToQ(heading));
+        v->setColumnCount(int(headings.size()));
+        v->setHeaderLabels(headings);
+    }
     Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
                           : format == LVCFMT_CENTER ? Qt::AlignHCenter
                                                     : Qt::AlignLeft;
