@@ -210,8 +210,7 @@ void DlgRezultatB2P::DoDataExchange(CDataExchange* dx) {
 }
 
 void DlgRezultatB2P::OnDetails() {
-    DlgDetails details;
-    ShowDetails(details, BelotDescription::kBelot2, m_koiVzema, m_izigraniKarti);
+    ShowDetails(m_details, BelotDescription::kBelot2, m_koiVzema, m_izigraniKarti);
 }
 
 DlgRezultatB3P::DlgRezultatB3P(CWnd* parent) : DealResultDialog(ThreePlayers(), parent) {}
@@ -248,6 +247,5 @@ void DlgRezultatB3P::DoDataExchange(CDataExchange* dx) {
 }
 
 void DlgRezultatB3P::OnDetails() {
-    DlgDetails details;
-    ShowDetails(details, BelotDescription::kBelot3, m_koiVzema, m_izigraniKarti);
+    ShowDetails(m_details, BelotDescription::kBelot3, m_koiVzema, m_izigraniKarti);
 }

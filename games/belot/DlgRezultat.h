@@ -53,6 +53,7 @@ class DlgRezultatB2P : public DealResultDialog {
     CString m_resultText;
     std::array<int, 9> m_koiVzema{};
     std::array<int, 17> m_izigraniKarti{};
+    DlgDetails m_details;
 };
 
 // Three players.
@@ -71,4 +72,5 @@ class DlgRezultatB3P : public DealResultDialog {
     CString m_resultText;
     std::array<int, 9> m_koiVzema{};
     std::array<int, 25> m_izigraniKarti{};
+    DlgDetails m_details;
 };

@@ -56,8 +56,10 @@ bool DlgRezultatSantase::OnCommand(UINT id) {
 }
 
 void DlgRezultatSantase::OnDetails() {
-    DlgDetails details(this);
+    DlgDetails& details = m_details;
     details.SetGame(SantaseDescription::kGame);
+    details.m_koiVzema.fill(0);
+    details.m_izigraniKarti.fill(0);
     for (std::size_t t = 1; t < m_koiVzema.size(); ++t)
         details.m_koiVzema[t] = m_koiVzema[t];
     for (std::size_t n = 1; n < m_izigraniKarti.size(); ++n)

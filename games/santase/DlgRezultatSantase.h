@@ -32,4 +32,5 @@ class DlgRezultatSantase : public CDialog {
     CString m_name1, m_name2;
     std::array<int, 13> m_koiVzema{};
     std::array<int, 25> m_izigraniKarti{};
+    DlgDetails m_details{this};
 };

@@ -1,6 +1,7 @@
 // Modal and modeless dialogs built from a DialogTemplate. A dialog object creates no
 // widgets before DoModal or Create; a modal one can be shown again and again and keeps
-// its members between showings.
+// its members between showings, and its widgets too: built at the first showing, hidden
+// at its end and put back to the template's state at the next.
 #pragma once
 
 #include "CString.h"
@@ -62,13 +63,13 @@ class CDialog : public CWnd {
     const DialogTemplate& Template() const { return m_template; }
 
   protected:
-    // Creates the widgets from the template (once per showing).
+    // Creates the widgets from the template.
     void CreateControls(bool modal);
     void DestroyControls();
-    // Unattended runs keep their widgets between showings and put them back to the
-    // template's state instead of building them again.
+    // A modal dialog keeps its widgets between showings and puts them back to the template's
+    // state instead of building them again (shown: it goes on screen, over its parent).
     void ParkControls();
-    bool RestoreParkedControls();
+    bool RestoreParkedControls(bool shown);
 
     DialogTemplate m_template;
     std::map<int, std::unique_ptr<CWnd>> m_controls;

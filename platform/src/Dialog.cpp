@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "DeferredDelete.h"
 #include "Internal.h"
+#include "LazyLineEdit.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "UiScript.h"
@@ -109,6 +110,13 @@ class DialogWidget : public QDialog {
     bool m_finishing = false;
 };
 
+// The window a dialog opens over: its parent's, else the main window.
+QWidget* OwnerWindow(CWnd* parent) {
+    if (parent && parent->Impl()->widget) return parent->Impl()->widget->window();
+    if (CWnd* main = AfxGetMainWnd(); main && main->Impl()->widget) return main->Impl()->widget;
+    return nullptr;
+}
+
 // The picture of an icon resource: the program's own icons/<id>.png; none for other texts.
 QPixmap IconPicture(const char* resource) {
     const QString id = QString::fromUtf8(resource);
@@ -139,13 +147,13 @@ class UpDownWidget : public QWidget {
     int Pos() const {
         if (!buddy) return m_lower;
         bool ok = false;
-        int v = buddy->text().trimmed().toInt(&ok);
+        int v = buddy->Text().trimmed().toInt(&ok);
         return ok ? std::clamp(v, std::min(m_lower, m_upper), std::max(m_lower, m_upper)) : m_lower;
     }
     int SetPos(int pos) {
         int old = Pos();
         if (buddy)
-            buddy->setText(
+            buddy->SetText(
                 QString::number(std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper))));
         return old;
     }
@@ -155,7 +163,7 @@ class UpDownWidget : public QWidget {
         SetPos(Pos() + (m_upper >= m_lower ? step : -step));
     }
 
-    QPointer<QLineEdit> buddy;
+    QPointer<LazyLineEdit> buddy;
     std::function<void()> beforeStep;
 
   private:
@@ -191,8 +199,13 @@ class ControlHook : public QObject {
     CWnd* m_owner;
 };
 
+// The control's widget as a T, for working on it directly: an edit first takes the text it
+// keeps back while hidden.
 template <class T> T* As(const CWnd* control) {
-    return control && control->Impl()->widget ? qobject_cast<T*>(control->Impl()->widget.data()) : nullptr;
+    QWidget* widget = control ? control->Impl()->widget.data() : nullptr;
+    if (!widget) return nullptr;
+    if (auto* lazy = dynamic_cast<LazyLineEdit*>(widget)) lazy->Flush();
+    return qobject_cast<T*>(widget);
 }
 } // namespace
 
@@ -206,11 +219,7 @@ CDialog::~CDialog() {
 
 void CDialog::CreateControls(bool modal) {
     DestroyControls();
-    QWidget* parentWidget = nullptr;
-    if (m_parent && m_parent->Impl()->widget)
-        parentWidget = m_parent->Impl()->widget->window();
-    else if (CWnd* main = AfxGetMainWnd(); main && main->Impl()->widget)
-        parentWidget = main->Impl()->widget;
+    QWidget* parentWidget = OwnerWindow(m_parent);
     auto* dialog = new DialogWidget(this, parentWidget);
     dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
@@ -231,7 +240,7 @@ void CDialog::CreateControls(bool modal) {
     m_impl->getText = nullptr;
 
     QButtonGroup* radioGroup = nullptr;
-    QLineEdit* lastEdit = nullptr;
+    LazyLineEdit* lastEdit = nullptr;
     std::vector<QWidget*> groupBoxes;
     int anonymous = -1000;
     for (const DialogItem& item : m_template.items) {
@@ -298,7 +307,8 @@ void CDialog::CreateControls(bool modal) {
                 QObject::connect(edit, &QPlainTextEdit::textChanged, [this, id] { OnEditChange(id); });
                 widget = edit;
             } else {
-                auto* edit = new QLineEdit(text, dialog);
+                auto* edit = new LazyLineEdit(dialog);
+                edit->SetText(text);
                 edit->setReadOnly(item.style & ES_READONLY);
                 if (item.style & ES_CENTER) edit->setAlignment(Qt::AlignCenter);
                 if (item.style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
@@ -392,15 +402,17 @@ void CDialog::CreateControls(bool modal) {
         control->SetParent(this);
         // Text as each kind shows it.
         WindowImpl* impl = control->Impl();
+        // Buttons, labels and group boxes let an unchanged text be; an edit lays its text
+        // out only once it is shown.
         if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
             impl->setText = [b](const CString& t) { b->setText(ToQ(t)); };
             impl->getText = [b] { return FromQ(b->text()); };
         } else if (auto* l = qobject_cast<QLabel*>(widget)) {
             impl->setText = [l](const CString& t) { l->setText(ToQ(t)); };
             impl->getText = [l] { return FromQ(l->text()); };
-        } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-            impl->setText = [e](const CString& t) { e->setText(ToQ(t)); };
-            impl->getText = [e] { return FromQ(e->text()); };
+        } else if (auto* e = dynamic_cast<LazyLineEdit*>(widget)) {
+            impl->setText = [e](const CString& t) { e->SetText(ToQ(t)); };
+            impl->getText = [e] { return FromQ(e->Text()); };
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
             impl->setText = [m](const CString& t) { m->setPlainText(ToQ(t)); };
             impl->getText = [m] { return FromQ(m->toPlainText()); };
@@ -441,7 +453,7 @@ void CDialog::DestroyControls() {
 int CDialog::DoModal() {
     const platform::ModalScope modal;
     bool scripted = bool(platform::GetDialogScript());
-    if (!scripted || !RestoreParkedControls()) CreateControls(true);
+    if (!RestoreParkedControls(!scripted)) CreateControls(true);
     m_result = IDCANCEL;
     m_running = true;
     OnInitDialog();
@@ -455,27 +467,83 @@ int CDialog::DoModal() {
         }
     }
     m_running = false;
-    if (scripted && platform::GetDialogScript())
-        ParkControls();
-    else
-        DestroyControls();
+    ParkControls();
     return m_result;
 }
 
 void CDialog::ParkControls() {
     if (!m_impl->widget) return;
     QWidget* widget = m_impl->widget.data();
+    if (widget->isVisible()) widget->hide();
     // The parked widget belongs to this dialog alone: a window it was shown over (another
     // program window in the same process) may go first without taking it along.
-    widget->setParent(nullptr, widget->windowFlags());
+    if (widget->parentWidget()) widget->setParent(nullptr, widget->windowFlags());
     m_parkedWidget = widget;
     m_parked = std::move(m_controls);
     m_controls.clear();
     m_impl->widget = nullptr;
     m_impl->buffer = QImage();
+    m_impl->dirty = QRegion();
 }
 
-bool CDialog::RestoreParkedControls() {
+namespace {
+// A control's widget back as the template made it, touching only what differs from it.
+void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry) {
+    if (widget->geometry() != geometry) widget->setGeometry(geometry);
+    if (widget->isEnabled() == bool(item.style & WS_DISABLED))
+        widget->setEnabled(!(item.style & WS_DISABLED));
+    if (widget->isHidden() != bool(item.style & WS_HIDDEN)) widget->setVisible(!(item.style & WS_HIDDEN));
+    if (!widget->toolTip().isEmpty()) widget->setToolTip(QString());
+    // What the program may have changed through the control since: font, colours, cursor,
+    // and taking it over (its hook goes with the showing).
+    if (widget->testAttribute(Qt::WA_SetFont)) widget->setFont(QFont());
+    if (widget->testAttribute(Qt::WA_SetPalette)) widget->setPalette(QPalette());
+    if (widget->testAttribute(Qt::WA_SetCursor)) widget->unsetCursor();
+    for (QObject* child : widget->children())
+        if (dynamic_cast<ControlHook*>(child)) delete child;
+    if (widget->hasMouseTracking()) widget->setMouseTracking(false);
+    const QString text = QString::fromUtf8(item.text);
+    if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+        b->setText(text);
+        if (b->isChecked()) {
+            QButtonGroup* group = b->group();
+            if (group) group->setExclusive(false);
+            b->setChecked(false);
+            if (group) group->setExclusive(true);
+        }
+        if (auto* push = qobject_cast<QPushButton*>(b))
+            push->setDefault(item.kind == DialogControl::DefPushButton);
+    } else if (auto* l = qobject_cast<QLabel*>(widget)) {
+        if (item.kind != DialogControl::Icon) l->setText(text);
+    } else if (auto* e = dynamic_cast<LazyLineEdit*>(widget)) {
+        if (e->maxLength() != 32767) e->setMaxLength(32767);
+        e->setReadOnly(item.style & ES_READONLY);
+        e->SetText(text);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
+        m->setReadOnly(item.style & ES_READONLY);
+        if (m->toPlainText() != text) m->setPlainText(text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
+        g->setTitle(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
+        if (c->count() > 0 || !c->currentText().isEmpty()) c->clear();
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        if (list->count() > 0) list->clear();
+    } else if (auto* view = qobject_cast<QTreeWidget*>(widget)) {
+        if (view->topLevelItemCount() > 0) view->clear();
+        if (view->columnCount() > 0) view->setColumnCount(0);
+        view->setSelectionBehavior(QAbstractItemView::SelectItems);
+        view->setAllColumnsShowFocus(false);
+    } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
+        const QSignalBlocker quiet(slider);
+        slider->setRange(0, 99);
+        slider->setValue(0);
+    } else if (auto* upDown = dynamic_cast<UpDownWidget*>(widget)) {
+        upDown->SetRange(0, 100);
+    }
+}
+} // namespace
+
+bool CDialog::RestoreParkedControls(bool shown) {
     auto* dialog = static_cast<DialogWidget*>(m_parkedWidget);
     if (!dialog) return false;
     m_parkedWidget = nullptr;
@@ -483,44 +551,35 @@ bool CDialog::RestoreParkedControls() {
     m_parked.clear();
     m_impl->widget = dialog;
     m_impl->title = CString(m_template.caption);
-    dialog->setWindowTitle(QString::fromUtf8(m_template.caption));
-    // Every control back as the template made it.
+    const QString caption = QString::fromUtf8(m_template.caption);
+    if (dialog->windowTitle() != caption) dialog->setWindowTitle(caption);
     DialogUnits du = DialogUnits::For(m_template.font, m_template.pointSize);
+    const QSize size(int(std::lround(m_template.cx * du.x)), int(std::lround(m_template.cy * du.y)));
+    if (dialog->size() != size) dialog->setFixedSize(size);
+    if (!dialog->isEnabled()) dialog->setEnabled(true);
+    if (shown) {
+        // Over the window it is opened from now, placed as the first time: at the template's
+        // place, else centred anew by the dialog itself.
+        QWidget* parentWidget = OwnerWindow(m_parent);
+        if (dialog->parentWidget() != parentWidget) dialog->setParent(parentWidget, dialog->windowFlags());
+        dialog->setAttribute(Qt::WA_Moved, false);
+        if (m_template.x >= 0 && m_template.y >= 0 && parentWidget) {
+            auto* frame = qobject_cast<QMainWindow*>(parentWidget);
+            QWidget* client = frame && frame->centralWidget() ? frame->centralWidget() : parentWidget;
+            dialog->move(client->mapToGlobal(
+                QPoint(int(std::lround(m_template.x * du.x)), int(std::lround(m_template.y * du.y)))));
+        }
+    }
+    // The focus as in a new dialog: on none yet, the window hands it to the first control.
+    if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+    // Every control back as the template made it.
     int anonymous = -1000;
     for (const DialogItem& item : m_template.items) {
         auto it = m_controls.find(item.id > 0 ? item.id : anonymous--);
         if (it == m_controls.end() || !it->second->Impl()->widget) continue;
-        QWidget* widget = it->second->Impl()->widget;
-        widget->setGeometry(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
-                            int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y)));
-        widget->setEnabled(!(item.style & WS_DISABLED));
-        widget->setVisible(!(item.style & WS_HIDDEN));
-        widget->setToolTip(QString());
-        const QString text = QString::fromUtf8(item.text);
-        if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
-            b->setText(text);
-            QButtonGroup* group = b->group();
-            if (group) group->setExclusive(false);
-            b->setChecked(false);
-            if (group) group->setExclusive(true);
-        } else if (auto* l = qobject_cast<QLabel*>(widget)) {
-            if (item.kind != DialogControl::Icon) l->setText(text);
-        } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-            e->setMaxLength(32767);
-            e->setText(text);
-        } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
-            m->setPlainText(text);
-        } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
-            g->setTitle(text);
-        } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
-            c->clear();
-        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-            list->clear();
-        } else if (auto* view = qobject_cast<QTreeWidget*>(widget)) {
-            view->clear();
-            view->setColumnCount(0);
-            view->setHeaderLabels({});
-        }
+        ResetControl(it->second->Impl()->widget, item,
+                     QRect(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
+                           int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y))));
     }
     return true;
 }
@@ -978,13 +1037,20 @@ int CSpinButtonCtrl::GetPos() const {
 int CListCtrl::InsertColumn(int column, const CString& heading, int format, int width) {
     auto* v = As<QTreeWidget>(this);
     if (!v) return -1;
-    QStringList headings;
-    for (int i = 0; i < v->columnCount(); ++i)
-        headings << v->headerItem()->text(i);
-    column = std::clamp(column, 0, int(headings.size()));
-    headings.insert(column, ToQ(heading));
-    v->setColumnCount(int(headings.size()));
-    v->setHeaderLabels(headings);
+    const int count = v->columnCount();
+    column = std::clamp(column, 0, count);
+    if (column == count) {
+        // A column added at the end: the others stay as they are.
+        v->setColumnCount(count + 1);
+        v->headerItem()->setText(column, ToQ(heading));
+    } else {
+        QStringList headings;
+        for (int i = 0; i < count; ++i)
+            headings << v->headerItem()->text(i);
+        headings.insert(column, ToQ(heading));
+        v->setColumnCount(int(headings.size()));
+        v->setHeaderLabels(headings);
+    }
     Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
                           : format == LVCFMT_CENTER ? Qt::AlignHCenter
                                                     : Qt::AlignLeft;

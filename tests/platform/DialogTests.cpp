@@ -199,3 +199,72 @@ TEST(Dialog, ControlRepaintsDoNotRunTheDialogsPainting) {
     EXPECT_EQ(dialog.paints, before + 1) << "invalidating the dialog paints it again";
     dialog.DestroyWindow();
 }
+
+// On screen, a dialog shown again keeps its widgets and starts from its template: what the
+// first showing changed in its controls is gone, what the members hold comes back.
+TEST(Dialog, ShownAgainItKeepsItsWidgetsAndStartsFromItsTemplate) {
+    SampleDialog dialog;
+    struct Ticker : CWnd {
+        void OnTimer(UINT) override {
+            if (!dialog->IsModalRunning() || !dialog->Impl()->widget->isVisible()) return;
+            CDialog& d = *dialog;
+            if (++showings == 1) {
+                window = d.Impl()->widget;
+                edit = d.GetDlgItem(kName)->Impl()->widget;
+                d.ClickButton(kCheck);
+                d.GetDlgItem(kCheck)->ShowWindow(SW_HIDE);
+                d.GetDlgItem(kFirst)->EnableWindow(FALSE);
+                d.SetDlgItemText(IDCANCEL, "Stop");
+                static_cast<CListBox*>(d.GetDlgItem(kList))->AddString("carl");
+                d.SetDlgItemText(kName, "Maria");
+            } else {
+                EXPECT_EQ(d.Impl()->widget, window) << "the same window";
+                EXPECT_EQ(d.GetDlgItem(kName)->Impl()->widget, edit) << "the same edit";
+                EXPECT_EQ(d.GetDlgItemText(kName), CString("Maria")) << "the member";
+                EXPECT_EQ(d.IsDlgButtonChecked(kCheck), BST_UNCHECKED) << "the member";
+                EXPECT_TRUE(d.GetDlgItem(kCheck)->IsWindowVisible());
+                EXPECT_TRUE(d.GetDlgItem(kFirst)->IsWindowEnabled());
+                EXPECT_FALSE(d.GetDlgItem(kThird)->IsWindowEnabled());
+                EXPECT_EQ(d.GetDlgItemText(IDCANCEL), CString("Cancel"));
+                EXPECT_EQ(static_cast<CListBox*>(d.GetDlgItem(kList))->GetCount(), 2);
+            }
+            d.ClickButton(IDOK);
+        }
+        SampleDialog* dialog = nullptr;
+        int showings = 0;
+        QWidget* window = nullptr;
+        QWidget* edit = nullptr;
+    } ticker;
+    ticker.dialog = &dialog;
+    ticker.SetTimer(1, 1);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_sound, 0);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(ticker.showings, 2);
+}
+
+// A text set while the edit is out of sight reads back as set, and the edit shows it when it
+// comes into sight.
+TEST(Dialog, TextSetInAHiddenEditReadsBackAndIsShown) {
+    SampleDialog dialog;
+    dialog.Create(nullptr, false);
+    CWnd* name = dialog.GetDlgItem(kName);
+    auto* edit = qobject_cast<QLineEdit*>(name->Impl()->widget.data());
+    ASSERT_NE(edit, nullptr);
+    for (const char* text : {"Petar", "", "Stoyan"}) {
+        name->SetWindowText(text);
+        EXPECT_EQ(name->GetWindowText(), CString(text));
+    }
+    static_cast<CEdit*>(name)->SetLimitText(4);
+    name->SetWindowText("Mariana");
+    EXPECT_EQ(name->GetWindowText(), CString("Mari")) << "cut to the edit's limit";
+    dialog.ShowWindow(SW_SHOW);
+    QApplication::processEvents();
+    EXPECT_EQ(edit->text(), QString("Mari"));
+    name->ShowWindow(SW_HIDE);
+    name->SetWindowText("Ivan");
+    EXPECT_EQ(name->GetWindowText(), CString("Ivan"));
+    name->ShowWindow(SW_SHOW);
+    EXPECT_EQ(edit->text(), QString("Ivan"));
+    dialog.DestroyWindow();
+}
