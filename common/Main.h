@@ -147,88 +147,104 @@ class Main {
     static constexpr int kIgnoreCapacity = 1000;
     static constexpr int kQueueCapacity = 100;
 
-    // --- Fields
-    std::array<int, 3> R{};
-    std::array<int, 3> G{};
-    std::array<int, 3> B{};
-    CString Title;
-    CString Title2;
-    HCURSOR CursorNormal = nullptr;
-    HCURSOR CursorPlay = nullptr;
-    HCURSOR CursorNo = nullptr;
-    HCURSOR CursorWait = nullptr;
-    HCURSOR CursorCurrent = nullptr;
-    int Zvuk = 0;
-    int TargetX = 0, TargetY = 0;
-    std::array<CString, kQueueCapacity> Messages;
-    std::array<CString, kIgnoreCapacity> Ignore;
-    BYTE IgnoreLoaded = 0;
-    std::array<BYTE, 5> Gotovnost{}; // per seat 2..4: ready for the next deal
-    int BrIgrachi = 0;
-    int MoveSlot = 0;
-    BYTE MoveFlag = 0;
-    std::array<int, 56> Karti{}; // slots 1..52 (0 the deck); the largest game uses up to 55
-    BYTE IsServer = 0;
-    CBitmap BmpGrab;
-    std::array<CBitmap, 56> BmpLice;
-    std::array<CBitmap*, 57> KartiBmp{};
-    std::array<POINT, 57> KartiXY{};
-    std::array<POINT, 57> ClickXY{};
-    std::array<POINT, 5> MasaXY{}; // per seat 1..4: where its card lands on the table
-    std::array<POINT, 11> StrelkaXY{};
-    int CardWidth = 0;
-    int CardHeight = 0;
-    CBrush BrushFrame, BrushShadow;
-    CPen PenShadow;
-    std::array<POINT, 11> RazdavachXY{};
+    // --- Fields, grouped by who uses them. Nothing serialises Main, so the order is free.
+
+    // Shell: the view's own settings, colours, drawing tools, cursors, title, settings
+    // dialogs and sound. Only the view's Main runs InitMain; a game reads the table colour
+    // [2], the fixed pens and brushes its start creates, and the sound settings.
+    std::array<int, 3> R{};          // red of the colours: [0] frame, [1] background, [2] table
+    std::array<int, 3> G{};          // green, same slots
+    std::array<int, 3> B{};          // blue, same slots (each component its low 8 bits)
+    CString Title;                   // the title text in front of the marquee
+    CString Title2;                  // the marquee text scrolling behind the title
+    HCURSOR CursorNormal = nullptr;  // nothing playable under the mouse
+    HCURSOR CursorPlay = nullptr;    // over a card that may be played
+    HCURSOR CursorNo = nullptr;      // over a card that may not be played
+    HCURSOR CursorWait = nullptr;    // over a card while another player is on turn
+    HCURSOR CursorCurrent = nullptr; // the cursor chosen last
+    int Zvuk = 0;                    // 1: sounds on; the games play theirs only then
+    int Stereo = 0;                  // 1: play the left and right channel files
+    std::array<int, 5> Glas{};       // per seat 1..4: voice, 0 the man's set, 1 the woman's
+    int AnimationSpeed = 0;          // pixels a flying card advances per tick on its longer axis
+    BYTE AutomaticRelease = 0;       // the only legal card is played without a click
+    BYTE PauseAllowed = 0;           // the view passes a double click to the game's pause only then
+    CBrush BrushFrame, BrushShadow;  // the frame colour; the background colour darkened
+    CPen PenShadow;                  // the background colour darkened
+    // The table and panel brushes; the games paint their own panels with BrushWhite and
+    // BrushBlue.
     CBrush BrushBackground, BrushTable, BrushWhite, BrushGrey70, BrushGrey90, BrushGrey80, BrushBlue;
     CPen PenGrey70, PenGrey90, PenGrey80, PenBlack, PenFrame;
+    std::array<POINT, 72> TablePoints{}; // outline of the painted table
+    DlgStatistika m_dlgStatistika;       // the Statistics dialog
+    DlgPlayerNames m_dlgPlayerNames;     // the Players Names dialog
+    DlgSkorost m_dlgSkorost;             // the Speed dialog
+    DlgZvuk m_dlgZvuk;                   // the Sound dialog
+    DlgKarti m_dlgKarti;                 // the Cards dialog
+    DlgEkran m_dlgEkran;                 // the Screen dialog
+    cSound Sound;                        // the sound player
+
+    // Card table: the cards, seats and deal state that every trick game shares.
+    int BrIgrachi = 0;                   // players of the running game (2..10)
+    std::array<int, 56> Karti{};         // slots 1..52 (0 the deck); the largest game uses up to 55
+    CBitmap BmpGrab;                     // the card back
+    std::array<CBitmap, 56> BmpLice;     // the card faces, in an order each game defines
+    std::array<CBitmap*, 57> KartiBmp{}; // per slot: the picture drawn there
+    std::array<POINT, 57> KartiXY{};     // per slot: where it is now; [0] the deck stack
+    // Per slot: its home position; [0] the deck. The view's hit tests and digit keys use the
+    // hand slots.
+    std::array<POINT, 57> ClickXY{};
+    int CardWidth = 0;                   // 71
+    int CardHeight = 0;                  // 96
+    int DeckDepth = 0;                   // backs drawn for the deck stack
+    int MoveSlot = 0;                    // the slot of the card in flight
+    BYTE MoveFlag = 0;                   // 1 while a card is in flight; the games' timers wait meanwhile
+    float MoveX = 0, MoveY = 0;          // where the card in flight is now
+    float StepX = 0, StepY = 0;          // its step per tick
+    int TargetX = 0, TargetY = 0;        // where it lands
+    std::array<POINT, 5> MasaXY{};       // per seat 1..4: where its card lands on the table
+    std::array<POINT, 11> StrelkaXY{};   // per seat: where the turn arrow is drawn
+    std::array<POINT, 11> RazdavachXY{}; // per seat: the dealer mark
+    std::array<POINT, 11> BalonXY{};     // per seat: the bid bubble
+    std::array<POINT, 11> NameXY{};      // per seat: the name label
+    std::array<CString, 11> Name;        // per seat 1..10: the player's name
+    BYTE Local = 0;                      // played against the computer on this machine
+    int OpenCards = 0;                   // the other players' hands are shown face up
+    int Faza = 0;                        // phase of the deal (each game defines its phases)
+    BYTE FirstDealing = 0;               // the first part of the deal is under way (the deck is shown)
+    int Naddavane = 0;                   // the contract or the current bid
+    int KoiRazdava = 0;                  // the dealer's seat
+    int KoiPuskaParvi = 0;               // the seat that leads the current trick
+    int KoiENaRed = 0;                   // the seat on turn
+    // The seat the arrow points at (the last trick's winner); 0: no arrow.
     int StrelkaKam = 0;
-    std::array<BYTE, 3> BezVziatka{};
-    int Stereo = 0;
-    BYTE PauseAllowed = 0;
-    int DeckDepth = 0;
-    int Naddavane = 0;
-    BYTE AutomaticRelease = 0;
-    std::array<POINT, 11> BalonXY{};
-    int KoiRazdava = 0;
-    int KoiPuskaParvi = 0;
-    int KoiENaRed = 0;
-    float MoveX = 0, MoveY = 0;
-    int Vreme = 0;
-    int VremeStart = 0;
-    int AnimationSpeed = 0;
-    float StepX = 0, StepY = 0;
-    int Rekontra = 0;
-    int Kontra = 0;
-    int OpenCards = 0;
-    int Faza = 0;
-    std::array<POINT, 11> NameXY{};
-    BYTE Online = 0;
-    BYTE Local = 0;
-    BYTE FirstDealing = 0;
-    BYTE SecondDealing = 0;
-    std::array<CString, 11> Name;
-    std::array<std::array<BYTE, 9>, 5> Obiavil{};
-    int BrVziatki = 0;
-    std::array<int, 11> AiMode{}; // per seat: the computer player's leading plan
-    std::array<std::array<BYTE, 5>, 5> Signal{};
-    std::array<std::array<BYTE, 5>, 5> SuitMark{};
-    std::array<std::array<BYTE, 5>, 5> Niama{};
-    int TretiPuska = 0, ChetvartiPuska = 0, ParviPuska = 0, VtoriPuska = 0;
-    std::array<int, 5> MasaKarta{};     // per seat 1..4: the card it put on the table in this trick
-    std::array<BYTE, 5> OnlineIgrach{}; // per seat 2..4: a remote person sits there
-    DlgStatistika m_dlgStatistika;
-    DlgPlayerNames m_dlgPlayerNames;
-    DlgSkorost m_dlgSkorost;
-    DlgZvuk m_dlgZvuk;
-    DlgKarti m_dlgKarti;
-    DlgEkran m_dlgEkran;
-    cSound Sound;
-    std::array<int, 5> Glas{};
-    std::array<int, 17> KoiVzema{};
-    std::array<int, 57> IzigraniKarti{};
-    std::array<POINT, 72> TablePoints{};
+    int TretiPuska = 0, ChetvartiPuska = 0, ParviPuska = 0, VtoriPuska = 0; // the trick's cards in play order
+    std::array<int, 5> MasaKarta{};      // per seat 1..4: the card it put on the table in this trick
+    int BrVziatki = 0;                   // tricks played in this deal
+    std::array<int, 17> KoiVzema{};      // per trick from 1: the seat that took it
+    std::array<int, 57> IzigraniKarti{}; // the cards played so far in the deal
+    std::array<BYTE, 3> BezVziatka{};    // per player or side from 0: no trick taken yet this deal
+
+    // Belote family: the second deal, the contract's doubles, the bids made and what the
+    // computer players know (Sergeant Major's computer reads Niama too).
+    BYTE SecondDealing = 0; // the second part of the deal, after the bidding, is under way
+    int Kontra = 0;         // the contract's double
+    int Rekontra = 0;       // the contract's redouble
+    std::array<std::array<BYTE, 9>, 5> Obiavil{};  // [seat][bid]: the seat made that bid this deal
+    std::array<int, 11> AiMode{};                  // per seat: the computer player's leading plan
+    std::array<std::array<BYTE, 5>, 5> Signal{};   // [seat][suit]: the seat showed strength there
+    std::array<std::array<BYTE, 5>, 5> SuitMark{}; // [seat][suit]: flags the four-player computer reads
+    std::array<std::array<BYTE, 5>, 5> Niama{};    // [seat][suit]: the seat is void there
+
+    // Online: the server game, its seats and countdown, the move queue and the ignore list.
+    BYTE Online = 0;                              // the game is played online
+    BYTE IsServer = 0;                            // this program hosts the online game
+    std::array<BYTE, 5> OnlineIgrach{};           // per seat 2..4: a remote person sits there
+    std::array<BYTE, 5> Gotovnost{};              // per seat: ready for the next deal
+    int Vreme = 0;                                // the turn countdown in seconds
+    int VremeStart = 0;                           // what the countdown restarts from
+    std::array<CString, kQueueCapacity> Messages; // queue of received moves
+    std::array<CString, kIgnoreCapacity> Ignore;  // ignored names, one per entry from 0
+    BYTE IgnoreLoaded = 0;                        // 1 once the ignore list is loaded
 };
 
 // The decimal text of an integer, for classes that hold no Main.

@@ -23,6 +23,15 @@ class Belot2Players : public Belot {
     void OnTimer3(CWnd* view) override; // a turn: the computer's card, or a forced card of the player
     void OnTimer4(CWnd* view) override; // the end of an evaluated trick
 
+    static constexpr int kWinningTotal = 151;
+
+    // The slot the computer's rules choose for the seat on turn, by contract (the benchmark
+    // plays through it as well).
+    int ChooseCard(int seat);
+
+  private:
+    friend struct Belot2PlayersTestProbe;
+
     // --- Game, deal and phases
     void Init2();
     void InitGame2();
@@ -44,19 +53,14 @@ class Belot2Players : public Belot {
     int IntelectVsichkoKoz(int seat);
     // The no-trumps and all-trumps choice when following; `overtake` beats the led card when it can.
     int FollowWithoutTrumps(int seat, bool overtake);
-    // The slot the computer's rules choose for the seat on turn, by contract.
-    int ChooseCard(int seat);
 
     // --- Deal scoring, match end
     void InitRezDlg();
     void InitORezDlg();
     void InitNewGame();
 
-    static constexpr int kWinningTotal = 151;
-
     DlgRezultatB2P m_dlgRezultat;
 
-  private:
     // The deal's scoring, step by step: belotes, announcements, then the contract (the capot
     // bonus, then undoubled, or doubled or redoubled); the hanging text is what a made deal
     // shows when earlier drawn deals left points.

@@ -21,6 +21,15 @@ class Belot3Players : public Belot {
     void OnTimer3(CWnd* view) override; // a turn: a computer seat's card, or a forced card of the player
     void OnTimer4(CWnd* view) override; // the end of an evaluated trick
 
+    static constexpr int kWinningTotal = 151;
+
+    // The slot the rules choose for the seat on turn, by contract; always a card the seat may
+    // play (the benchmark plays through it as well).
+    int ChooseCard(int seat) const;
+
+  private:
+    friend struct Belot3PlayersTestProbe;
+
     // --- Game, deal and phases
     void Init3();
     void InitGame3();
@@ -39,15 +48,11 @@ class Belot3Players : public Belot {
     int IntelectBoia(int seat) const;
     int IntelectBezKoz(int seat) const;
     int IntelectVsichkoKoz(int seat) const;
-    // The slot the rules choose for the seat on turn, by contract; always a card the seat may play.
-    int ChooseCard(int seat) const;
 
     // --- Deal scoring, match end
     void InitRezDlg();
     void InitORezDlg();
     void InitNewGame();
-
-    static constexpr int kWinningTotal = 151;
 
     DlgRezultatB3P m_dlgRezultat;
 

@@ -70,6 +70,16 @@ class Blato : public Main {
     void ToggleOpenCards(CWnd* view) override;
     void ShowScoring() override;
     int DigitKeyCards() const override { return 8; }
+    void LoadCardArt() override;
+
+    // --- What the benchmark reads as well
+    // The rule's card for the seat on turn: its hand slot.
+    int ChooseCard(int seat) const;
+    POINT m_startXY{};
+    std::array<CRect, 17> m_handRects;
+
+  private:
+    friend struct BlatoTestProbe;
 
     // --- Game and deal
     void InitBlato();
@@ -111,8 +121,6 @@ class Blato : public Main {
     std::array<int, kOptions> ContractScores(int seat) const;
     void CHANGECARDS(int seat);
     void PuskaneNaKarttaComputer(CWnd* view, int seat);
-    // The rule's card for the seat on turn: its hand slot.
-    int ChooseCard(int seat) const;
     int IntelectBe1(int seat) const;
     int IntelectBe1BezKoz(int seat) const;
 
@@ -149,7 +157,6 @@ class Blato : public Main {
     void DrawBubble(CDC* dc, int seat, int contract);
     void DrawTargetBubbles(CDC* dc);
     void DrawBalloon(CDC* dc, POINT at, const CString& text);
-    void LoadCardArt() override;
     void LoadCards();
     // Index into BmpLice of a card code 100 * suit + rank; -1 for anything else.
     static int FaceIndex(int code);
@@ -161,9 +168,7 @@ class Blato : public Main {
     std::array<POINT, 4> m_bubbleXY{};
     std::array<CBitmap, 3> m_startBmp;
     int m_startState = 0;
-    POINT m_startXY{};
     std::array<CRect, 5> m_widowRects;
-    std::array<CRect, 17> m_handRects;
     int m_selectedWidow = 0;
     DlgObiaviavaneBla m_dlgObiaviavane;
     BYTE m_buttonDown = 0;
@@ -176,7 +181,6 @@ class Blato : public Main {
     std::array<int, 4> DealResult{};
     BYTE Razdavane = 0; // 1 while cards leave the deck
 
-  private:
     void InvalidateStart(CWnd* view);
     void PaintStartButtons();
     bool InStart(POINT p) const;

@@ -35,6 +35,10 @@ class Bridge : public Main {
     HCURSOR ChooseCursor(POINT point, const Main& shell) const override;
     void ToggleOpenCards(CWnd* view) override;
     void ShowScoring() override;
+    void LoadCardArt() override;
+
+  private:
+    friend struct BridgeTestProbe;
 
     // --- Game and deal
     void InitOP(bool host);
@@ -48,7 +52,6 @@ class Bridge : public Main {
     // Mode 0 sorts every hand by code; mode 1 first recodes the strain's suit as trumps.
     void SortCards(int mode);
     int ReturnSortCard(int code) const;
-    void LoadCardArt() override;
     void LoadCards();
 
     // --- Playing the local player's cards
@@ -75,7 +78,6 @@ class Bridge : public Main {
     Bidding_Bridge m_dlgBidding;
     Helper m_numText;
 
-  private:
     // Removes the balloon of the seat before `seat` (none for seat 1, which has no balloon).
     void EraseBubbleBefore(CWnd* view, int seat) const;
 };

@@ -28,18 +28,21 @@ class Poker : public Main {
     void SetChoice(int choice) { m_choice = choice; }
     // Starts a game of choice + 2 seats.
     void InitSp(int choice);
-    void InitBridge();
     void InitGame();
-    void RandCards();
     void LoadCardArt() override;
+
+    BYTE Razdavane = 0;
+
+  private:
+    friend struct PokerTestProbe;
+
+    void InitBridge();
+    void RandCards();
     void LoadCards();
     // The next slot to deal, 0 when none is left.
     int KartaZaRazdavane();
     // The order in which the 2n dealt slots leave the deck, for n seats and dealer d.
     static std::vector<int> DealOrder(int seats, int dealer);
 
-    BYTE Razdavane = 0;
-
-  private:
     int m_choice = kMaxSeats - kMinSeats;
 };

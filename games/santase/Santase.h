@@ -65,6 +65,36 @@ class Santase : public Main {
     void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) override;
     // A match under way: either player has game points.
     bool LeavingAbandonsMatch() const override { return GamePoints[1] > 0 || GamePoints[2] > 0; }
+    void LoadCardArt() override;
+
+    // --- What the benchmark reads as well
+    int Intelect(int player) const;
+    BYTE m_dealOver = 0;
+
+    // --- What the online tests read as well
+    // A received dealt card: the deck's codes only, each once, while a deal is arriving.
+    bool AcceptDealtCard(int code) const;
+    void PuskaneNaKartta(CWnd* view, int slot) { PlayCard(view, 1, slot); }
+    // The oldest received move (a hand position 1..6) played for player 2; false when there
+    // is none or it names no card.
+    bool PlayReceivedCard(CWnd* view);
+    void DealEnd(CWnd* view);
+    std::array<int, 3> DealPoints{};
+    std::array<int, 3> GamePoints{};
+    int m_cardsInHand = 0;
+    DlgRezultatSantase m_dlgRezultat;
+    BYTE m_joinPending = 0;
+    CString m_joinerName;
+    BYTE m_exchangeReceived = 0;
+    BYTE m_closeReceived = 0;
+    int m_closer = 0;
+    int m_talonDraw = 0;
+    int m_exchangeState = 0;
+    BYTE Razdavane = 0;       // 1 while cards leave the deck
+    BYTE m_receivingDeal = 0; // online guest: a new deal was announced and its cards arrive
+
+  private:
+    friend struct SantaseTestProbe;
 
     // --- Match and deal
     void InitSantase();
@@ -87,8 +117,6 @@ class Santase : public Main {
     void SendResult();
     // The host starts the next deal (or match) once both sides have scored the last one.
     void StartNextDeal(CWnd* view);
-    // A received dealt card: the deck's codes only, each once, while a deal is arriving.
-    bool AcceptDealtCard(int code) const;
 
     // --- Rules of play
     // The card may be played by the player now (the follow rule once the talon is closed).
@@ -96,11 +124,7 @@ class Santase : public Main {
     // The one way a card reaches the table, whoever plays it (a click, a digit key, the
     // computer, a move received from the other program).
     void PlayCard(CWnd* view, int player, int slot);
-    void PuskaneNaKartta(CWnd* view, int slot) { PlayCard(view, 1, slot); }
     void PuskaneNaKarttaComputer(CWnd* view, int player);
-    // The oldest received move (a hand position 1..6) played for player 2; false when there
-    // is none or it names no card.
-    bool PlayReceivedCard(CWnd* view);
     int CheckMarriage(int card, int player) const;
     bool HoldsTrumpNine(int player) const;
     // The player leads the current trick before playing to it, after 1..4 tricks, talon open.
@@ -116,7 +140,6 @@ class Santase : public Main {
     bool DealFinished() const;
 
     // --- Computer player
-    int Intelect(int player) const;
     bool CheckVlastnaKarta(int card, int player) const;
     int CheckNGCard(int player, int suit) const;
     int CheckNMCard(int player, int suit) const;
@@ -141,39 +164,22 @@ class Santase : public Main {
     // The game points a finished deal gives: leader on lead, deal points and tricks by player.
     static Award GamePointsFor(int leader, const std::array<int, 3>& dealPoints,
                                const std::array<BYTE, 3>& noTrick, int closer);
-    void DealEnd(CWnd* view);
     void FillResultDialog();
 
     // --- Painting
     void DrawDealPoints(CDC* dc);
     void InvalidateDealPoints(CWnd* view);
     void PaintMarriage(CDC* dc, bool withSound, int player);
-    void LoadCardArt() override;
     void LoadCards();
 
     // --- Fields. Per-player arrays are indexed by player 1..2.
-    std::array<int, 3> DealPoints{};
-    std::array<int, 3> GamePoints{};
-    int m_cardsInHand = 0;
-    DlgRezultatSantase m_dlgRezultat;
     std::array<POINT, 3> m_marriageXY{};
-    BYTE m_joinPending = 0;
-    CString m_joinerName;
-    BYTE m_exchangeReceived = 0;
-    BYTE m_closeReceived = 0;
-    int m_closer = 0;
-    int m_talonDraw = 0;
-    int m_exchangeState = 0;
     int m_exchangeSlot = 0; // the hand slot the nine left for the trump place
-    BYTE m_dealOver = 0;
     int m_marriageBy = 0;
     int m_marriageKind = 0;
     int m_statusX = 150, m_statusY = 170;
     CString m_statusText;
-    BYTE Razdavane = 0;       // 1 while cards leave the deck
-    BYTE m_receivingDeal = 0; // online guest: a new deal was announced and its cards arrive
 
-  private:
     // The values the computer's rules read, worked out once per choice: the player and the
     // other, the first hand slot, the trump suit, the highest and lowest trump, the trumps
     // of each, the marriage queen and its points, the low plain card, player 2's deal points.

@@ -42,21 +42,46 @@ class Tabla : public Main {
     // A board game has no hidden hands to open.
     bool OffersOpenCards() const override { return false; }
 
-    // --- Set-up (board model)
+    // --- The board and the moves as the benchmarks and the online tests read them as well
     void SetView(CWnd* view) { m_view = view; }
+    void InitGame();
+    bool IsRectOpen(int point, int player) const;
+    int GetSourceRect(int pool) const;
+    int GetPoolRect(int pool) const;
+    bool HaveWon(int player) const;
+    bool HaveMove(int player) const;
+    // The checker has a legal move with one of the moves left.
+    bool CanMovePool(int pool) const;
+    // A move of `d` pips from track index `from` to `to` fits the rules for the player
+    // (bearing off is to = 24 for player 1, -1 for player 2).
+    bool Fits(int player, int from, int to, int d) const;
+    int GetRectPool(int point, int player) const;
+    int CountPools(int point, int player) const;
+    // The opponent is seated and the starter known (letter b).
+    bool OpponentSeated() const { return m_opponentSeated; }
+    bool IsGameOver() const { return m_gameOver; }
+    std::array<POINT, kPools> m_poolPos{};
+    std::array<POINT, 2> m_dicePos{};
+    bool m_rolled = false;
+    std::array<std::array<std::array<POINT, 2>, 8>, kPlaces> m_slots{};
+    std::array<CRect, 26> m_rects{};
+    std::array<int, 2> m_dice{6, 6};
+    std::array<int, 4> m_moves{};
+
+  private:
+    friend struct TablaTestProbe;
+
+    // --- Set-up (board model)
     // An online start; this side hosts when isServer is non-zero. The connection itself is
     // the online client's.
     void InitOP(int isServer);
     void InitTabla();
-    void InitGame();
 
     // --- Online
     // Sends the first `length` characters of the text to the opponent through the server.
     void Send(const CString& text, int length);
     // A received name fits a seat and a history record.
     static bool IsValidOpponentName(const CString& name);
-    // The opponent is seated and the starter known (letter b).
-    bool OpponentSeated() const { return m_opponentSeated; }
 
     // --- Drawing
     void DrawDice(CDC* dc);
@@ -72,30 +97,18 @@ class Tabla : public Main {
     bool MovePool(int pool, int x, int y);
     bool CheckMove(int pool, int x, int y);
     void CheckEndOfTurn(int player);
-    bool IsRectOpen(int point, int player) const;
-    int GetSourceRect(int pool) const;
     int GetTargetRect(int pool, int x, int y) const;
     bool CheckReadyToExit(int player) const;
-    int GetPoolRect(int pool) const;
-    int CountPools(int point, int player) const;
     bool IsBlot(int point, int player) const;
     void KillPool(int point, int player);
     void CompactRect(int point);
     bool HaveKiledPool(int player) const;
-    bool HaveWon(int player) const;
-    bool HaveMove(int player) const;
-    // The checker has a legal move with one of the moves left.
-    bool CanMovePool(int pool) const;
-    // A move of `d` pips from track index `from` to `to` fits the rules for the player
-    // (bearing off is to = 24 for player 1, -1 for player 2).
-    bool Fits(int player, int from, int to, int d) const;
 
     // --- Turn control and board queries
     int GetMaxRectPool(int player) const;
     int GetMinRectPool(int player) const;
     bool HaveEnemy(int player) const;
     bool EnemyAhead(int player, int point) const;
-    int GetRectPool(int point, int player) const;
     int GetMovesLeft() const;
     int GetDiceSum() const;
 
@@ -108,27 +121,19 @@ class Tabla : public Main {
 
     // --- Game end
     void GameOver();
-    bool IsGameOver() const { return m_gameOver; }
 
     // Where a drop on place t lands for the computer: one pixel inside its hit rectangle.
     POINT DropPoint(int point) const;
     static int PlayerOf(int pool) { return pool >= 15 ? 2 : 1; }
 
     // --- Fields
-    std::array<POINT, kPools> m_poolPos{};
     HCURSOR m_cursor = nullptr;
     int m_dragPool = -1;
-    std::array<POINT, 2> m_dicePos{};
-    bool m_rolled = false;
     int m_variant = 0;
     std::array<int, 60> m_outlineY{};
     std::array<int, 60> m_outlineX{};
     std::array<POINT, kPools> m_poolRest{};
-    std::array<std::array<std::array<POINT, 2>, 8>, kPlaces> m_slots{};
-    std::array<CRect, 26> m_rects{};
     std::array<CBitmap, 7> m_diceBmp;
-    std::array<int, 2> m_dice{6, 6};
-    std::array<int, 4> m_moves{};
     CRect m_dragArea;
     bool m_painted = false;
     CBrush m_frameBrush, m_boardBrush, m_pointBrush;
@@ -136,7 +141,6 @@ class Tabla : public Main {
     CBrush m_lightPoolBrush, m_darkPoolBrush;
     CWnd* m_view = nullptr;
 
-  private:
     void Invalidate34(POINT centre);
     void InvalidatePlace(int place);
     // The first slot of a place on which no checker of the player rests.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Belot2Players.h"
+#include "Belot2PlayersTestProbe.h"
 #include "CardText.h"
 #include "GameTest.h"
 #include "TestKit.h"

@@ -23,14 +23,14 @@ TEST_F(Flow, DealingOrderFollowsTheFirstReceiver) {
     };
     for (const Case& c : cases) {
         game.KoiRazdava = 3 - c.first;
-        game.InitGame2();
+        Belot2PlayersTestProbe::InitGame2(game);
         ASSERT_EQ(game.KoiRazdava, c.first) << "every deal passes the first card to the other seat";
         EXPECT_EQ(game.KoiObiaviava, c.first);
         EXPECT_EQ(game.KoiPuskaParvi, c.first);
         auto deal = [&](std::size_t count, int phaseAfter) {
             std::vector<int> slots;
             for (std::size_t i = 0; i < count; ++i) {
-                const int slot = game.KartaZaRazdavane();
+                const int slot = Belot2PlayersTestProbe::KartaZaRazdavane(game);
                 slots.push_back(slot);
                 game.KartiXY[std::size_t(slot)] = game.ClickXY[std::size_t(slot)];
                 EXPECT_EQ(game.Faza, i + 1 < count ? phaseAfter - 1 : phaseAfter);
@@ -43,7 +43,7 @@ TEST_F(Flow, DealingOrderFollowsTheFirstReceiver) {
         game.SecondDealing = 1;
         EXPECT_EQ(deal(6, 4), c.secondRound);
         EXPECT_EQ(game.SecondDealing, 0);
-        EXPECT_EQ(game.KartaZaRazdavane(), 0) << "nothing left to deal";
+        EXPECT_EQ(Belot2PlayersTestProbe::KartaZaRazdavane(game), 0) << "nothing left to deal";
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(Flow, TheComputersBids) {
         game.GamePoints[1] = c.r1;
         game.GamePoints[2] = c.r2;
         game.BrPas = 0;
-        EXPECT_EQ(game.Anonsi(), c.bid) << c.hand << " over " << c.contract;
+        EXPECT_EQ(Belot2PlayersTestProbe::Anonsi(game), c.bid) << c.hand << " over " << c.contract;
         if (c.bid == 0) {
             EXPECT_EQ(game.Naddavane, c.contract) << "a pass changes nothing but the count";
             EXPECT_EQ(game.BrPas, 1);
@@ -284,7 +284,7 @@ namespace {
 // noticed here, before it silently changes every seeded test and recorded game.
 TEST_F(Flow, AFixedSeedGivesOneExactDeal) {
     platform::SeedRandom(kit::kSeed);
-    game.InitGame2();
+    Belot2PlayersTestProbe::InitGame2(game);
     const std::vector<int> dealt(game.Karti.begin() + 1, game.Karti.begin() + 25);
     const std::vector<int> golden = {18, 26, 46, 16, 17, 25, 14, 15, 47, 28, 45, 36,
                                      34, 23, 13, 44, 35, 37, 27, 33, 38, 24, 48, 43};

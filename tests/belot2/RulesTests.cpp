@@ -157,7 +157,7 @@ TEST_F(Rules, ForcedCardsPlayThemselves) {
                   computerLeads ? std::string(c.lead) + (c.tricksBefore < 7 ? " 9H" : "") : "TD",
                   computerLeads ? 2 : 1, c.tricksBefore);
         if (computerLeads) Lead(2, c.lead);
-        game.AvtomatichnoPuskane(&view);
+        Belot2PlayersTestProbe::AvtomatichnoPuskane(game, &view);
         if (*c.played)
             EXPECT_EQ(OnTable(1), Face(c.played)) << c.hand << " on " << c.lead;
         else
@@ -205,7 +205,7 @@ TEST_F(Rules, TheComputersCard) {
         const bool computerLeads = *c.lead == 0;
         SetUpPlay(game, c.contract, c.player, c.computer, computerLeads ? 2 : 1);
         if (!computerLeads) Lead(1, c.lead);
-        game.PuskaneNaKarttaComputer(&view, 2);
+        Belot2PlayersTestProbe::PuskaneNaKarttaComputer(game, &view, 2);
         EXPECT_EQ(OnTable(2), Face(c.expected)) << c.contract << ": " << c.computer << " on " << c.lead;
         EXPECT_EQ(game.KoiENaRed, computerLeads ? 1 : 2) << "a complete trick keeps the turn";
     }

@@ -21,10 +21,10 @@ class Scoring : public Belot2Test {
     };
     void Score(const Deal& d) {
         Prepare(d);
-        game.InitRezDlg();
+        Belot2PlayersTestProbe::InitRezDlg(game);
     }
     void Prepare(const Deal& d) {
-        game.InitGame2();
+        Belot2PlayersTestProbe::InitGame2(game);
         game.Naddavane = d.contract;
         game.Obiavil[std::size_t(d.declarer)][std::size_t(d.contract)] = 1;
         game.Kontra = d.doubled >= 1 && d.doubled <= 2 ? d.doubled : 0;
@@ -36,7 +36,7 @@ class Scoring : public Belot2Test {
         for (const char* seat = d.noTrick; *seat; ++seat)
             game.BezVziatka[std::size_t(*seat - '1')] = 1;
     }
-    const DlgRezultatB2P& result() const { return game.m_dlgRezultat; }
+    const DlgRezultatB2P& result() const { return Belot2PlayersTestProbe::m_dlgRezultat(game); }
 };
 
 TEST_F(Scoring, DealResultsByContractDoublingAndOutcome) {
@@ -105,7 +105,7 @@ TEST_F(Scoring, BelotesAndTheBetterAnnouncement) {
         {kNoTrumps, 1, 0, 34, 0, 0, 0, 100, 82, "|||"},
     };
     for (const Case& c : cases) {
-        game.InitGame2();
+        Belot2PlayersTestProbe::InitGame2(game);
         game.Naddavane = c.contract;
         game.Obiavil[1][std::size_t(c.contract)] = 1;
         game.BrBelot[1] = c.belotes1;
@@ -117,7 +117,7 @@ TEST_F(Scoring, BelotesAndTheBetterAnnouncement) {
         game.BezVziatka = {0, 0, 1};
         game.DealPoints[1] = 80;
         game.DealPoints[2] = 82;
-        game.InitRezDlg();
+        Belot2PlayersTestProbe::InitRezDlg(game);
         EXPECT_EQ(game.DealPoints[1], c.t1) << c.texts;
         EXPECT_EQ(game.DealPoints[2], c.t2) << c.texts;
         const CString texts = result().m_obiava1a + "|" + result().m_obiava1b + "|" + result().m_obiava2a +
@@ -125,7 +125,7 @@ TEST_F(Scoring, BelotesAndTheBetterAnnouncement) {
         EXPECT_EQ(texts, CString(c.texts));
     }
     EXPECT_EQ(result().m_belote1, CString("1 Belote"));
-    game.InitGame2();
+    Belot2PlayersTestProbe::InitGame2(game);
     EXPECT_TRUE(result().m_belote1.IsEmpty()) << "a new deal clears the texts";
 }
 
@@ -138,7 +138,7 @@ TEST_F(Scoring, TheResultDialogShowsTheDealWithItsDetails) {
     Prepare({kHearts, 1, 0, 98, 64, 0});
     game.KoiVzema = {0, 1, 2, 2, 1, 1, 1, 2, 1};
     game.IzigraniKarti[16] = 48;
-    game.InitRezDlg();
+    Belot2PlayersTestProbe::InitRezDlg(game);
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], CString("Scoring"));
     EXPECT_EQ(result().m_koiVzema[7], 2);
@@ -151,7 +151,7 @@ class MatchEnd : public Belot2Test {
   protected:
     // A match at the given totals (one sheet row each) whose last deal gave r1 and r2.
     void Finish(int before1, int before2, int r1, int r2, bool capot = false) {
-        game.InitNewGame();
+        Belot2PlayersTestProbe::InitNewGame(game);
         game.m_dlgORezultat.m_history[0][0] = before1;
         game.m_dlgORezultat.m_history[1][0] = before2;
         game.MatchTotal = {0, before1, before2};
@@ -161,7 +161,7 @@ class MatchEnd : public Belot2Test {
         game.Faza = 5;
         game.FirstDealing = 0;
         ui.messageBoxes.clear();
-        game.InitORezDlg();
+        Belot2PlayersTestProbe::InitORezDlg(game);
     }
     bool NextDealStarted() const { return game.Faza == 0 && game.FirstDealing == 1; }
     CString History() const { return platform::GetProfileString("Options", "Belot2", ""); }
@@ -221,7 +221,7 @@ TEST_F(MatchEnd, TheWinnerIsRecordedAndANewMatchOffered) {
 
 TEST_F(MatchEnd, AMatchEndsAfterTheSheetIsFull) {
     ui.messageBoxAnswer = IDNO;
-    game.InitNewGame();
+    Belot2PlayersTestProbe::InitNewGame(game);
     for (int row = 0; row < DlgORezultat::kRows; ++row) {
         game.m_dlgORezultat.m_history[0][std::size_t(row)] = 4;
         game.m_dlgORezultat.m_history[1][std::size_t(row)] = 4;
@@ -230,7 +230,7 @@ TEST_F(MatchEnd, AMatchEndsAfterTheSheetIsFull) {
     game.GamePoints[1] = 40;
     game.GamePoints[2] = 2;
     game.BezVziatka = {0, 0, 1};
-    game.InitORezDlg();
+    Belot2PlayersTestProbe::InitORezDlg(game);
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 120) << "the sheet shows the 30 rows it holds";
     EXPECT_EQ(ui.messageBoxes.front(), CString("The match is won by ") + game.Name[1]);
     EXPECT_TRUE(score_history::Read(History()).lines.front().Find("160 - 122") > 0);

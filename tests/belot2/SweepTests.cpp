@@ -88,7 +88,7 @@ class Sweep : public belot_sweep::BeloteSweep<Belot2Test, 2> {
         EXPECT_EQ(trickPoints, dealTotal);
         EXPECT_EQ(played.size(), 16u);
         EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 16u);
-        const auto& d = game.m_dlgRezultat;
+        const auto& d = Belot2PlayersTestProbe::m_dlgRezultat(game);
         const auto& points = game.GamePoints;
         EXPECT_GE(points[1], 0);
         EXPECT_GE(points[2], 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Belot3Players.h"
+#include "Belot3PlayersTestProbe.h"
 #include "CardText.h"
 #include "GameTest.h"
 #include "TestKit.h"

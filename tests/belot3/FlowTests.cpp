@@ -51,7 +51,7 @@ TEST_F(Flow, SetUpForThreeSeats) {
 TEST_F(Flow, EveryDealMovesTheFirstSeatOn) {
     const int start = game.KoiRazdava;
     for (int deal = 1; deal <= 3; ++deal) {
-        game.InitGame3();
+        Belot3PlayersTestProbe::InitGame3(game);
         EXPECT_EQ(game.KoiRazdava, (start - 1 + deal) % 3 + 1);
         EXPECT_EQ(game.KoiObiaviava, game.KoiRazdava);
         EXPECT_EQ(game.KoiPuskaParvi, game.KoiRazdava);
@@ -71,13 +71,13 @@ TEST_F(Flow, DealingOrderFollowsTheFirstSeat) {
     };
     for (const Case& c : cases) {
         game.KoiRazdava = (c.first + 1) % 3 + 1;
-        game.InitGame3();
+        Belot3PlayersTestProbe::InitGame3(game);
         ASSERT_EQ(game.KoiRazdava, c.first);
         // Each slot with the deck's depth after it left.
         auto deal = [&](std::size_t count, int phaseAfter, std::size_t thinAt, int depth) {
             std::vector<int> slots;
             for (std::size_t i = 0; i < count; ++i) {
-                const int slot = game.KartaZaRazdavane();
+                const int slot = Belot3PlayersTestProbe::KartaZaRazdavane(game);
                 slots.push_back(slot);
                 game.KartiXY[std::size_t(slot)] = game.ClickXY[std::size_t(slot)];
                 EXPECT_EQ(game.Faza, i + 1 < count ? phaseAfter - 1 : phaseAfter);
@@ -91,7 +91,7 @@ TEST_F(Flow, DealingOrderFollowsTheFirstSeat) {
         game.SecondDealing = 1;
         EXPECT_EQ(deal(9, 4, 7, 1), c.secondRound);
         EXPECT_EQ(game.SecondDealing, 0);
-        EXPECT_EQ(game.KartaZaRazdavane(), 0) << "nothing left to deal";
+        EXPECT_EQ(Belot3PlayersTestProbe::KartaZaRazdavane(game), 0) << "nothing left to deal";
     }
 }
 
@@ -116,12 +116,12 @@ TEST_F(Flow, TheComputerSeatsBids) {
     };
     for (const Case& c : cases) {
         for (int seat : {2, 3}) {
-            game.InitGame3();
+            Belot3PlayersTestProbe::InitGame3(game);
             SetHand(game, seat, Faces(c.hand));
             game.Naddavane = c.standing;
             game.BrPas = 1;
             game.Kontra = 1; // the local player's double of the standing contract
-            EXPECT_EQ(game.Anonsi(seat), c.bid) << c.hand << " over " << c.standing;
+            EXPECT_EQ(Belot3PlayersTestProbe::Anonsi(game, seat), c.bid) << c.hand << " over " << c.standing;
             if (c.bid) {
                 EXPECT_EQ(game.Naddavane, c.bid);
                 EXPECT_EQ(game.BrPas, 0);
@@ -152,7 +152,7 @@ TEST_F(Flow, BiddingEndsAfterTwoPassesOnAContractOrDealsAgainAfterThree) {
     };
     for (const Case& c : cases) {
         game.KoiRazdava = 3;
-        game.InitGame3(); // seat 1 bids first
+        Belot3PlayersTestProbe::InitGame3(game); // seat 1 bids first
         ASSERT_TRUE(DealFirstRound());
         SetHand(game, 2, Faces(weak2));
         SetHand(game, 3, Faces(weak3));
@@ -180,7 +180,7 @@ TEST_F(Flow, BiddingEndsAfterTwoPassesOnAContractOrDealsAgainAfterThree) {
 
 TEST_F(Flow, ADoubleDoesNotResetThePasses) {
     game.KoiRazdava = 1;
-    game.InitGame3(); // seat 2 bids first
+    Belot3PlayersTestProbe::InitGame3(game); // seat 2 bids first
     ASSERT_TRUE(DealFirstRound());
     SetHand(game, 2, Faces("JH 9H AH TH AS TC"));
     SetHand(game, 3, Faces("9C QC 9D QD KC KD"));

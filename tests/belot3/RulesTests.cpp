@@ -174,7 +174,7 @@ TEST_F(Rules, ForcedCardsPlayThemselves) {
             SetUpPlay(game, c.contract, c.hand, c.tricksBefore < 7 ? "TD 9H" : "TD",
                       c.tricksBefore < 7 ? "TS 9S" : "TS", 1, c.tricksBefore);
         }
-        game.AvtomatichnoPuskane(&view);
+        Belot3PlayersTestProbe::AvtomatichnoPuskane(game, &view);
         if (*c.played)
             EXPECT_EQ(OnTable(1), Face(c.played)) << c.hand << " after " << c.before;
         else

@@ -22,7 +22,7 @@ class Scoring : public Belot3Test {
         const char* noTrick = ""; // "1", "2", "3": that seat took no trick
     };
     void Prepare(const Deal& d) {
-        game.InitGame3();
+        Belot3PlayersTestProbe::InitGame3(game);
         game.Naddavane = d.contract;
         game.Obiavil[std::size_t(d.declarer)][std::size_t(d.contract)] = 1;
         game.Kontra = d.doubled;
@@ -34,7 +34,7 @@ class Scoring : public Belot3Test {
         for (const char* seat = d.noTrick; *seat; ++seat)
             game.BezVziatka[std::size_t(*seat - '1')] = 1;
     }
-    const DlgRezultatB3P& result() const { return game.m_dlgRezultat; }
+    const DlgRezultatB3P& result() const { return Belot3PlayersTestProbe::m_dlgRezultat(game); }
 };
 
 TEST_F(Scoring, DealResultsByOutcomeDoublingAndCapot) {
@@ -75,7 +75,7 @@ TEST_F(Scoring, DealResultsByOutcomeDoublingAndCapot) {
     };
     for (const Case& c : cases) {
         Prepare(c.deal);
-        game.InitRezDlg();
+        Belot3PlayersTestProbe::InitRezDlg(game);
         const Deal& d = c.deal;
         const auto where = testing::Message()
                            << d.contract << " by " << d.declarer << (d.doubled ? " doubled: " : ": ") << d.t1
@@ -113,7 +113,7 @@ TEST_F(Scoring, BelotesAndAnnouncements) {
             game.Obiava2[seat] = c.codes[seat][1];
             game.BrBelot[seat] = c.belotes[seat];
         }
-        game.InitRezDlg();
+        Belot3PlayersTestProbe::InitRezDlg(game);
         EXPECT_EQ(result().m_dealPoints1, c.t1);
         EXPECT_EQ(result().m_dealPoints2, c.t2);
         EXPECT_EQ(result().m_dealPoints3, c.t3);
@@ -126,7 +126,7 @@ TEST_F(Scoring, BelotesAndAnnouncements) {
     // No trumps: no announcement counts or shows.
     Prepare({kNoTrumps, 1, 0, 120, 100, 40, 0});
     game.Obiava1[1] = 34;
-    game.InitRezDlg();
+    Belot3PlayersTestProbe::InitRezDlg(game);
     EXPECT_EQ(result().m_dealPoints1, 120);
     EXPECT_TRUE(result().m_obiava1a.IsEmpty());
 }
@@ -152,7 +152,7 @@ TEST_F(Scoring, TheMatchEndsAbove150WithoutCapotOrATieAtTheTop) {
     for (const Case& c : cases) {
         platform::WriteProfileString("Options", "Belot3", "");
         game.Name[1] = "Alpha";
-        game.InitNewGame();
+        Belot3PlayersTestProbe::InitNewGame(game);
         game.MatchTotal = {0, c.t1, c.t2, c.t3, 0};
         game.GamePoints.fill(0);
         game.BezVziatka = {0, 0, 0};
@@ -162,7 +162,7 @@ TEST_F(Scoring, TheMatchEndsAbove150WithoutCapotOrATieAtTheTop) {
         ui.messageBoxAnswer = IDNO;
         game.m_dlgORezultat.m_won = game.m_dlgORezultat.m_lost = 0;
         game.Faza = 5;
-        game.InitORezDlg();
+        Belot3PlayersTestProbe::InitORezDlg(game);
         const auto where = testing::Message() << c.t1 << " " << c.t2 << " " << c.t3;
         if (*c.message) {
             ASSERT_FALSE(ui.messageBoxes.empty()) << where;
@@ -193,7 +193,7 @@ TEST_F(Scoring, TheMatchEndsAbove150WithoutCapotOrATieAtTheTop) {
 TEST_F(Scoring, TheSheetKeepsThirtyRowsAndTheTotalsGoOn) {
     for (int deal = 1; deal <= 32; ++deal) {
         game.GamePoints = {0, 4, 3, 0, 0};
-        game.InitORezDlg();
+        Belot3PlayersTestProbe::InitORezDlg(game);
     }
     EXPECT_EQ(game.m_dlgORezultat.m_history[0][29], 4);
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 120);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Blato.h"
+#include "BlatoTestProbe.h"
 #include "GameTest.h"
 #include "TestKit.h"
 
@@ -36,7 +37,7 @@ inline void SetUpPlay(Blato& game, int contract, const std::vector<int>& hand1, 
     SetHand(game, 3, hand3);
     for (int w = Blato::kWidowFirst; w <= Blato::kWidowLast; ++w)
         game.Karti[std::size_t(w)] = 0;
-    game.SortCards(1);
+    BlatoTestProbe::SortCards(game, 1);
     game.Faza = Blato::kPhasePlay;
     game.BrVziatki = tricks;
     game.KoiPuskaParvi = game.KoiENaRed = leader;

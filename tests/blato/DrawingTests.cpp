@@ -27,7 +27,7 @@ class Drawing : public BlatoTest {
         BlatoTest::SetUp();
         for (int j = 1; j <= Blato::kWidowLast; ++j)
             game.KartiXY[std::size_t(j)] = game.ClickXY[std::size_t(j)];
-        game.Razdavane = 0;
+        BlatoTestProbe::Razdavane(game) = 0;
         game.Faza = Blato::kPhasePlay;
     }
     // The colour drawn at the probe point of the card at a slot's home place.
@@ -51,9 +51,9 @@ TEST_F(Drawing, HandsAndWidowFaceUpOrDown) {
     game.OpenCards = 1;
     EXPECT_EQ(Shown(48), Face(48)) << "Open Cards";
     EXPECT_EQ(Shown(52), Back()) << "Open Cards leaves the widow closed";
-    game.m_exchanging = 1;
+    BlatoTestProbe::m_exchanging(game) = 1;
     EXPECT_EQ(Shown(52), Face(52)) << "the widow face up in the exchange";
-    game.m_selectedWidow = 52;
+    BlatoTestProbe::m_selectedWidow(game) = 52;
     EXPECT_EQ(Shown(52), Inverted(Face(52))) << "the picked widow card inverted";
 }
 
@@ -66,9 +66,9 @@ TEST_F(Drawing, StartShowsOnlyWhileTheLocalDealerExchanges) {
     };
     game.KoiRazdava = 1;
     game.Faza = Blato::kPhaseExchange;
-    EXPECT_EQ(startPixel(), PixelOf(game.m_startBmp[0], {2, 2}));
-    game.m_startState = 2;
-    EXPECT_EQ(startPixel(), PixelOf(game.m_startBmp[2], {2, 2}));
+    EXPECT_EQ(startPixel(), PixelOf(BlatoTestProbe::m_startBmp(game)[0], {2, 2}));
+    BlatoTestProbe::m_startState(game) = 2;
+    EXPECT_EQ(startPixel(), PixelOf(BlatoTestProbe::m_startBmp(game)[2], {2, 2}));
     game.Faza = Blato::kPhasePlay;
     EXPECT_EQ(startPixel(), kTable);
     game.Faza = Blato::kPhaseExchange;
@@ -84,8 +84,8 @@ TEST_F(Drawing, BalloonsWidenWithTheirText) {
     const Case cases[] = {{1, 4 * 78 / 10 + 17}, {5, 8 * 78 / 10 + 17}};
     for (const Case& c : cases) {
         kit::Canvas canvas(1018, 696, kTable);
-        game.DrawBubble(&canvas.dc, 2, c.contract);
-        const POINT at = game.m_bubbleXY[2];
+        BlatoTestProbe::DrawBubble(game, &canvas.dc, 2, c.contract);
+        const POINT at = BlatoTestProbe::m_bubbleXY(game)[2];
         // The right side of the body stands at W + 4 between heights 4 and 10 (times 1.3).
         const int y = at.y + 7 * 13 / 10;
         EXPECT_NE(canvas.dc.GetPixel(at.x + c.width + 4, y), kTable) << c.contract;

@@ -16,7 +16,7 @@ class Flow : public BlatoTest {
     // A fresh deal with the given dealer, run on the timers to the contract step.
     void DealTo(int dealer, int phase) {
         game.KoiRazdava = dealer;
-        game.InitGame(true);
+        BlatoTestProbe::InitGame(game, true);
         ASSERT_TRUE(TickUntil([&] { return game.Faza >= phase && !game.MoveFlag; }));
     }
     void Click(POINT p) {
@@ -37,9 +37,9 @@ TEST_F(Flow, DealingSortsTheHandsAndShowsTheQuotas) {
         for (int j = Blato::HandFirst(seat); j < Blato::HandFirst(seat) + 16; ++j)
             EXPECT_EQ(game.KartiXY[std::size_t(j)].x, game.ClickXY[std::size_t(j)].x);
     }
-    EXPECT_EQ(game.Razdavane, 0);
+    EXPECT_EQ(BlatoTestProbe::Razdavane(game), 0);
     game.OnTimer2(&view);
-    EXPECT_EQ(game.m_contractStep, Blato::kStepBalloons);
+    EXPECT_EQ(BlatoTestProbe::m_contractStep(game), Blato::kStepBalloons);
     game.OnTimer2(&view);
     EXPECT_EQ(game.Faza, Blato::kPhaseContract);
 }
@@ -50,7 +50,8 @@ TEST_F(Flow, TheLocalDealerChoosesThroughTheDialogAndExchanges) {
         auto* contract = dynamic_cast<DlgObiaviavaneBla*>(&d);
         if (!contract) return IDOK;
         ++shown;
-        EXPECT_EQ(game.m_contractStep, Blato::kStepChoosing) << "the ticks wait while it is open";
+        EXPECT_EQ(BlatoTestProbe::m_contractStep(game), Blato::kStepChoosing)
+            << "the ticks wait while it is open";
         game.OnTimer2(&view); // a tick inside the dialog finds nothing to do
         EXPECT_EQ(game.Faza, Blato::kPhaseContract);
         offered = contract->m_usedOption;
@@ -58,45 +59,45 @@ TEST_F(Flow, TheLocalDealerChoosesThroughTheDialogAndExchanges) {
         contract->ClickButton(DlgObiaviavaneBla::kHeart);
         return IDOK;
     };
-    game.m_usedOption[1][2] = 1; // diamonds used before
+    BlatoTestProbe::m_usedOption(game)[1][2] = 1; // diamonds used before
     DealTo(1, Blato::kPhaseContract);
     ASSERT_TRUE(TickUntil([&] { return shown == 2; }));
     EXPECT_EQ(offered[2], 1);
     EXPECT_EQ(game.Naddavane, kHearts);
-    EXPECT_EQ(game.m_usedOption[1][kHearts], 1);
-    EXPECT_EQ(game.m_contractStep, Blato::kStepChosen);
+    EXPECT_EQ(BlatoTestProbe::m_usedOption(game)[1][kHearts], 1);
+    EXPECT_EQ(BlatoTestProbe::m_contractStep(game), Blato::kStepChosen);
     for (int j = 1; j <= 52; ++j)
         EXPECT_FALSE(Blato::InSuit(game.Karti[std::size_t(j)], kHeart)) << "every heart is a trump now";
     game.OnTimer2(&view);
     ASSERT_EQ(game.Faza, Blato::kPhaseExchange);
-    EXPECT_EQ(game.m_exchanging, 1);
+    EXPECT_EQ(BlatoTestProbe::m_exchanging(game), 1);
 
     // Pick widow card 2, pick it again (no longer picked), pick 4 and swap it with hand card 3.
     const int widowCard = game.Karti[52], handCard = game.Karti[3];
-    Click({game.m_widowRects[2].left + 1, 150});
-    EXPECT_EQ(game.m_selectedWidow, 50);
-    Click({game.m_widowRects[2].left + 1, 150});
-    EXPECT_EQ(game.m_selectedWidow, 0);
-    Click({game.m_widowRects[4].left + 30, 150});
-    EXPECT_EQ(game.m_selectedWidow, 52);
+    Click({BlatoTestProbe::m_widowRects(game)[2].left + 1, 150});
+    EXPECT_EQ(BlatoTestProbe::m_selectedWidow(game), 50);
+    Click({BlatoTestProbe::m_widowRects(game)[2].left + 1, 150});
+    EXPECT_EQ(BlatoTestProbe::m_selectedWidow(game), 0);
+    Click({BlatoTestProbe::m_widowRects(game)[4].left + 30, 150});
+    EXPECT_EQ(BlatoTestProbe::m_selectedWidow(game), 52);
     Click({game.m_handRects[3].left + 1, 450});
     EXPECT_EQ(game.Karti[3], widowCard);
     EXPECT_EQ(game.Karti[52], handCard);
-    EXPECT_EQ(game.m_selectedWidow, 0);
+    EXPECT_EQ(BlatoTestProbe::m_selectedWidow(game), 0);
 
     // Pressed on START, released elsewhere: nothing. Pressed elsewhere, released on START: play.
     game.OnLButtonDown(&view, StartPoint().x, StartPoint().y);
-    EXPECT_EQ(game.m_startState, 2);
+    EXPECT_EQ(BlatoTestProbe::m_startState(game), 2);
     game.OnMouseMove(&view, 10, 10);
-    EXPECT_EQ(game.m_startState, 0);
+    EXPECT_EQ(BlatoTestProbe::m_startState(game), 0);
     game.OnLButtonUp(&view, 10, 10);
     EXPECT_EQ(game.Faza, Blato::kPhaseExchange);
     game.OnMouseMove(&view, StartPoint().x, StartPoint().y);
-    EXPECT_EQ(game.m_startState, 1);
+    EXPECT_EQ(BlatoTestProbe::m_startState(game), 1);
     game.OnLButtonDown(&view, 600, 300);
     game.OnLButtonUp(&view, StartPoint().x, StartPoint().y);
     EXPECT_EQ(game.Faza, Blato::kPhasePlay);
-    EXPECT_EQ(game.m_exchanging, 0);
+    EXPECT_EQ(BlatoTestProbe::m_exchanging(game), 0);
     std::vector<int> hand(game.Karti.begin() + 1, game.Karti.begin() + 17);
     EXPECT_TRUE(std::is_sorted(hand.begin(), hand.end()));
     // START no longer answers.
@@ -122,12 +123,12 @@ TEST_F(Flow, APassDealsAgainWithTheSameDealerOnce) {
         return IDOK;
     };
     DealTo(1, Blato::kPhaseContract);
-    const int deal = game.m_dealNo;
+    const int deal = BlatoTestProbe::m_dealNo(game);
     ASSERT_TRUE(TickUntil([&] { return passes == 1; }));
     EXPECT_EQ(game.Faza, Blato::kPhaseDealing);
     EXPECT_EQ(game.KoiRazdava, 1);
-    EXPECT_EQ(game.m_dealNo, deal);
-    EXPECT_EQ(game.DealResult[1], -8);
+    EXPECT_EQ(BlatoTestProbe::m_dealNo(game), deal);
+    EXPECT_EQ(BlatoTestProbe::DealResult(game)[1], -8);
     ASSERT_TRUE(TickUntil([&] { return game.Faza == Blato::kPhaseExchange; }));
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(game.Naddavane, kClubs);
@@ -135,8 +136,9 @@ TEST_F(Flow, APassDealsAgainWithTheSameDealerOnce) {
 
 TEST_F(Flow, TheComputerDealerNamesExchangesAndLeads) {
     DealTo(3, Blato::kPhaseContract);
-    ASSERT_TRUE(TickUntil([&] { return game.Naddavane > 0 && game.m_contractStep == Blato::kStepChosen; }));
-    EXPECT_EQ(game.m_usedOption[3][std::size_t(game.Naddavane)], 1);
+    ASSERT_TRUE(TickUntil(
+        [&] { return game.Naddavane > 0 && BlatoTestProbe::m_contractStep(game) == Blato::kStepChosen; }));
+    EXPECT_EQ(BlatoTestProbe::m_usedOption(game)[3][std::size_t(game.Naddavane)], 1);
     std::set<int> cards(game.Karti.begin() + 1, game.Karti.begin() + 53);
     EXPECT_EQ(cards.size(), 52u);
     EXPECT_FALSE(cards.count(0));

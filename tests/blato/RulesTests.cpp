@@ -19,10 +19,11 @@ TEST_F(Rules, QuotasFollowTheDealer) {
     const Case cases[] = {{1, {8, 3, 5}}, {2, {5, 8, 3}}, {3, {3, 5, 8}}};
     for (const Case& c : cases) {
         game.KoiRazdava = c.dealer;
-        game.InitGame(true); // a redeal keeps the dealer
+        BlatoTestProbe::InitGame(game, true); // a redeal keeps the dealer
         for (int seat = 1; seat <= 3; ++seat) {
-            EXPECT_EQ(game.m_target[std::size_t(seat)], c.targets[seat - 1]) << "dealer " << c.dealer;
-            EXPECT_EQ(game.DealResult[std::size_t(seat)], -c.targets[seat - 1]);
+            EXPECT_EQ(BlatoTestProbe::m_target(game)[std::size_t(seat)], c.targets[seat - 1])
+                << "dealer " << c.dealer;
+            EXPECT_EQ(BlatoTestProbe::DealResult(game)[std::size_t(seat)], -c.targets[seat - 1]);
         }
         EXPECT_EQ(game.KoiENaRed, c.dealer) << "the dealer leads";
     }
@@ -30,20 +31,20 @@ TEST_F(Rules, QuotasFollowTheDealer) {
 
 TEST_F(Rules, DealersRotateAndARedealKeepsTheDeal) {
     const int first = game.KoiRazdava;
-    EXPECT_EQ(game.m_dealNo, 1);
-    game.InitGame(true);
+    EXPECT_EQ(BlatoTestProbe::m_dealNo(game), 1);
+    BlatoTestProbe::InitGame(game, true);
     EXPECT_EQ(game.KoiRazdava, first);
-    EXPECT_EQ(game.m_dealNo, 1);
+    EXPECT_EQ(BlatoTestProbe::m_dealNo(game), 1);
     for (int deal = 2; deal <= 15; ++deal) {
-        game.InitGame(false);
+        BlatoTestProbe::InitGame(game, false);
         EXPECT_EQ(game.KoiRazdava, (first + deal - 2) % 3 + 1);
-        EXPECT_EQ(game.m_dealNo, deal);
+        EXPECT_EQ(BlatoTestProbe::m_dealNo(game), deal);
     }
     // The seat drawn at the start (1 to 4) hands the first deal to the next seat; 3 and 4 give seat 1.
     const int next[5] = {0, 2, 3, 1, 1};
     for (int drawn = 1; drawn <= 4; ++drawn) {
         game.KoiRazdava = drawn;
-        game.InitGame(false);
+        BlatoTestProbe::InitGame(game, false);
         EXPECT_EQ(game.KoiRazdava, next[drawn]) << "drawn " << drawn;
     }
 }
@@ -51,14 +52,15 @@ TEST_F(Rules, DealersRotateAndARedealKeepsTheDeal) {
 TEST_F(Rules, DealsEveryCardOnceInTheOrderOfTheTable) {
     for (int dealer = 1; dealer <= 3; ++dealer) {
         game.KoiRazdava = dealer;
-        game.InitGame(true);
+        BlatoTestProbe::InitGame(game, true);
         std::set<int> cards(game.Karti.begin() + 1, game.Karti.begin() + 53);
         EXPECT_EQ(cards.size(), 52u);
         EXPECT_EQ(*cards.begin(), 102);
         EXPECT_EQ(*cards.rbegin(), 414);
         std::vector<int> order;
         std::vector<int> depth;
-        for (int slot = game.KartaZaRazdavane(); slot; slot = game.KartaZaRazdavane()) {
+        for (int slot = BlatoTestProbe::KartaZaRazdavane(game); slot;
+             slot = BlatoTestProbe::KartaZaRazdavane(game)) {
             order.push_back(slot);
             depth.push_back(game.DeckDepth);
             game.KartiXY[std::size_t(slot)] = game.ClickXY[std::size_t(slot)];
@@ -72,7 +74,7 @@ TEST_F(Rules, DealsEveryCardOnceInTheOrderOfTheTable) {
         const int second = dealer == 2 ? 19 : 20, third = dealer == 2 ? 39 : 40;
         for (int i = 0; i < 52; ++i)
             EXPECT_EQ(depth[std::size_t(i)], i < second ? 3 : i < third ? 2 : 1) << "card " << i;
-        EXPECT_EQ(game.Razdavane, 0);
+        EXPECT_EQ(BlatoTestProbe::Razdavane(game), 0);
         EXPECT_EQ(game.Faza, Blato::kPhaseLastCard);
     }
 }
@@ -88,7 +90,7 @@ TEST_F(Rules, TrumpsAreRecodedAboveEveryPlainCard) {
     };
     for (const Case& c : cases) {
         game.Naddavane = c.contract;
-        EXPECT_EQ(game.ReturnSortCard(c.code), c.held) << c.contract << " " << c.code;
+        EXPECT_EQ(BlatoTestProbe::ReturnSortCard(game, c.code), c.held) << c.contract << " " << c.code;
     }
     SetUpPlay(game, kHeart, {C(kHeart, 5), C(kSpade, 10), C(kClub, 2)}, {}, {});
     EXPECT_EQ(game.Karti[1], C(kClub, 2));
@@ -98,10 +100,10 @@ TEST_F(Rules, TrumpsAreRecodedAboveEveryPlainCard) {
 
 TEST_F(Rules, RemovingACardClosesTheGap) {
     SetHand(game, 2, {102, 103, 104, 105, 106});
-    game.RemoveFromHand(19);
+    BlatoTestProbe::RemoveFromHand(game, 19);
     EXPECT_EQ(std::vector<int>(game.Karti.begin() + 17, game.Karti.begin() + 22),
               (std::vector<int>{102, 103, 105, 106, 0}));
-    game.RemoveFromHand(20); // the last card only empties its slot
+    BlatoTestProbe::RemoveFromHand(game, 20); // the last card only empties its slot
     EXPECT_EQ(std::vector<int>(game.Karti.begin() + 17, game.Karti.begin() + 21),
               (std::vector<int>{102, 103, 105, 0}));
 }
@@ -136,8 +138,8 @@ TEST_F(Rules, FollowTheLedSuitTrumpsCountingAsOne) {
         std::vector<int> hand = c.hand;
         SetUpPlay(game, c.contract, hand, {C(kDiamond, 2)}, {C(kDiamond, 3)}, c.led ? 3 : 1);
         if (c.led) Lay(game, {c.led});
-        EXPECT_EQ(game.IsLegal(1, c.card), c.legal) << "card " << c.card << " on " << c.led;
-        const int slot = game.PuskCard(c.card, 1);
+        EXPECT_EQ(BlatoTestProbe::IsLegal(game, 1, c.card), c.legal) << "card " << c.card << " on " << c.led;
+        const int slot = BlatoTestProbe::PuskCard(game, c.card, 1);
         EXPECT_EQ(game.CanPlayCard(slot), c.legal) << "card " << c.card << " on " << c.led;
     }
 }
@@ -159,7 +161,7 @@ TEST_F(Rules, TheHighestTrumpOrTheHighestOfTheLedSuitTakesTheTrick) {
     for (const Case& c : cases) {
         SetUpPlay(game, c.contract, {}, {}, {}, c.leader);
         Lay(game, c.cards);
-        EXPECT_EQ(game.Strelka(), c.winner);
+        EXPECT_EQ(BlatoTestProbe::Strelka(game), c.winner);
         EXPECT_EQ(game.BrVziatki, 1);
     }
 }
@@ -198,13 +200,13 @@ TEST_F(Rules, TheComputerDealersContract) {
     };
     for (const Case& c : cases) {
         game.Naddavane = 0;
-        game.m_usedOption[2].fill(0);
+        BlatoTestProbe::m_usedOption(game)[2].fill(0);
         for (int o : c.used)
-            game.m_usedOption[2][std::size_t(o)] = 1;
+            BlatoTestProbe::m_usedOption(game)[2][std::size_t(o)] = 1;
         SetHand(game, 2, c.hand);
-        const int choice = game.Anonsi(2);
+        const int choice = BlatoTestProbe::Anonsi(game, 2);
         EXPECT_EQ(choice, c.contract) << c.what;
-        EXPECT_EQ(game.m_usedOption[2][std::size_t(choice)], 1) << c.what;
+        EXPECT_EQ(BlatoTestProbe::m_usedOption(game)[2][std::size_t(choice)], 1) << c.what;
         if (choice) {
             EXPECT_EQ(game.Naddavane, choice) << c.what;
         }
@@ -215,7 +217,7 @@ TEST_F(Rules, ContractScoresByRankAndLength) {
     SetHand(game, 3,
             {C(kClub, 2), C(kClub, 3), C(kClub, 4), C(kClub, 5), C(kClub, 6), C(kClub, 7), C(kClub, 8),
              C(kClub, 9), C(kHeart, J), C(kHeart, Q), C(kSpade, K), C(kDiamond, A)});
-    const auto score = game.ContractScores(3);
+    const auto score = BlatoTestProbe::ContractScores(game, 3);
     EXPECT_EQ(score[kClubs], 100 + 250);
     EXPECT_EQ(score[kHeart], 20 + 25);
     EXPECT_EQ(score[kSpade], 30);
@@ -247,13 +249,13 @@ TEST_F(Rules, TheComputerDealerExchangesWithTheWidow) {
     for (const Case& c : cases) {
         SetUpPlay(game, kClubs, {}, c.hand, {});
         for (int i = 0; i < 4; ++i)
-            game.Karti[std::size_t(49 + i)] = game.ReturnSortCard(c.widow[std::size_t(i)]);
+            game.Karti[std::size_t(49 + i)] = BlatoTestProbe::ReturnSortCard(game, c.widow[std::size_t(i)]);
         std::multiset<int> before(game.Karti.begin() + 17, game.Karti.begin() + 33);
         before.insert(game.Karti.begin() + 49, game.Karti.begin() + 53);
-        game.CHANGECARDS(2);
+        BlatoTestProbe::CHANGECARDS(game, 2);
         std::vector<int> widow(game.Karti.begin() + 49, game.Karti.begin() + 53), expected;
         for (int code : c.widowAfter)
-            expected.push_back(game.ReturnSortCard(code));
+            expected.push_back(BlatoTestProbe::ReturnSortCard(game, code));
         EXPECT_EQ(widow, expected) << c.what;
         std::multiset<int> after(game.Karti.begin() + 17, game.Karti.begin() + 33);
         after.insert(game.Karti.begin() + 49, game.Karti.begin() + 53);
@@ -339,18 +341,18 @@ TEST_F(Rules, ComputerCardChoices) {
 
 TEST_F(Rules, DiscardsMarkTheSeatVoid) {
     SetUpPlay(game, kHearts, {C(kClub, 2)}, {C(kClub, 3), 1009}, {C(kSpade, 2)}, 1);
-    game.PlayCard(&view, 1, 1); // the 2 of clubs led
+    BlatoTestProbe::PlayCard(game, &view, 1, 1); // the 2 of clubs led
     game.MoveFlag = 0;
-    game.PlayCard(&view, 2, game.PuskCard(C(kClub, 3), 2));
+    BlatoTestProbe::PlayCard(game, &view, 2, BlatoTestProbe::PuskCard(game, C(kClub, 3), 2));
     game.MoveFlag = 0;
-    game.PlayCard(&view, 3, game.PuskCard(C(kSpade, 2), 3));
+    BlatoTestProbe::PlayCard(game, &view, 3, BlatoTestProbe::PuskCard(game, C(kSpade, 2), 3));
     EXPECT_EQ(game.Niama[3][kClub], 1);
     EXPECT_EQ(game.Niama[2][kClub], 0);
 
     SetUpPlay(game, kHearts, {1002}, {C(kClub, 3)}, {1005}, 1);
-    game.PlayCard(&view, 1, 1);
+    BlatoTestProbe::PlayCard(game, &view, 1, 1);
     game.MoveFlag = 0;
-    game.PlayCard(&view, 2, 17);
+    BlatoTestProbe::PlayCard(game, &view, 2, 17);
     EXPECT_EQ(game.Niama[2][kHeart], 1) << "a discard on a trump lead: void in trumps";
 
     // A seat void in spades and not in trumps stops the other computer seat leading its master spade.

@@ -15,9 +15,10 @@ class Scoring : public BlatoTest {
     void EndDeal(CWnd* window, int t1, int t2, int t3) {
         const int took[4] = {0, t1, t2, t3};
         for (int seat = 1; seat <= 3; ++seat)
-            game.DealResult[std::size_t(seat)] = took[seat] - game.m_target[std::size_t(seat)];
-        game.InitRezDlg();
-        game.InitORezDlg(window);
+            BlatoTestProbe::DealResult(game)[std::size_t(seat)] =
+                took[seat] - BlatoTestProbe::m_target(game)[std::size_t(seat)];
+        BlatoTestProbe::InitRezDlg(game);
+        BlatoTestProbe::InitORezDlg(game, window);
     }
     std::vector<CString> boxes;
     int newGameAnswer = IDNO;
@@ -40,15 +41,15 @@ TEST_F(Scoring, ADealScoresTricksLessTheQuota) {
         return IDOK;
     };
     game.KoiRazdava = 1;
-    game.InitGame(true);
+    BlatoTestProbe::InitGame(game, true);
     EndDeal(&view, 9, 3, 4);
     EXPECT_EQ(shown, (std::vector<int>{1, 0, -1}));
-    const auto& h = game.m_dlgORezultat.m_history;
+    const auto& h = BlatoTestProbe::m_dlgORezultat(game).m_history;
     EXPECT_EQ(h[0][0], 1);
     EXPECT_EQ(h[1][0], 0);
     EXPECT_EQ(h[2][0], -1);
     EXPECT_EQ(h[0][1], DlgORezultat::kEmpty);
-    EXPECT_EQ(game.m_dealNo, 2) << "the next deal is dealt";
+    EXPECT_EQ(BlatoTestProbe::m_dealNo(game), 2) << "the next deal is dealt";
     EXPECT_EQ(game.KoiRazdava, 2);
 }
 
@@ -85,14 +86,15 @@ TEST_F(Scoring, TheGameEndsAfterTheFifteenthDeal) {
             }
             return IDOK;
         };
-        const int won0 = game.m_dlgORezultat.m_won, lost0 = game.m_dlgORezultat.m_lost;
+        const int won0 = BlatoTestProbe::m_dlgORezultat(game).m_won,
+                  lost0 = BlatoTestProbe::m_dlgORezultat(game).m_lost;
         // Fourteen deals of nothing, then one that makes the totals.
-        game.m_dealNo = 15;
+        BlatoTestProbe::m_dealNo(game) = 15;
         for (int r = 0; r < 14; ++r)
             for (int col = 0; col < 3; ++col)
-                game.m_dlgORezultat.m_history[std::size_t(col)][std::size_t(r)] = 0;
+                BlatoTestProbe::m_dlgORezultat(game).m_history[std::size_t(col)][std::size_t(r)] = 0;
         for (int seat = 1; seat <= 3; ++seat)
-            game.m_target[std::size_t(seat)] = 0;
+            BlatoTestProbe::m_target(game)[std::size_t(seat)] = 0;
         const CString before = platform::GetProfileString("Options", "Blato", "");
         EndDeal(&view, c.totals[0], c.totals[1], c.totals[2]);
         const CString history = platform::GetProfileString("Options", "Blato", "");
@@ -103,14 +105,14 @@ TEST_F(Scoring, TheGameEndsAfterTheFifteenthDeal) {
                   0)
             << c.message;
         EXPECT_EQ(record.Left(1), CString("<"));
-        EXPECT_EQ(game.m_dlgORezultat.m_won - won0, c.won);
-        EXPECT_EQ(game.m_dlgORezultat.m_lost - lost0, c.lost);
+        EXPECT_EQ(BlatoTestProbe::m_dlgORezultat(game).m_won - won0, c.won);
+        EXPECT_EQ(BlatoTestProbe::m_dlgORezultat(game).m_lost - lost0, c.lost);
         EXPECT_EQ(wonBefore, won0);
         EXPECT_EQ(lostBefore, lost0);
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[0], CString(c.message));
         EXPECT_EQ(boxes[1], CString("New Game?"));
-        EXPECT_EQ(game.m_dealNo, 15) << "No: the game stays as it ended";
+        EXPECT_EQ(BlatoTestProbe::m_dealNo(game), 15) << "No: the game stays as it ended";
     }
     // A total of -2 is written with its minus sign.
     EXPECT_GT(platform::GetProfileString("Options", "Blato", "").Find("scoring : 4 - -2 - -2w;"), 0);
@@ -119,17 +121,17 @@ TEST_F(Scoring, TheGameEndsAfterTheFifteenthDeal) {
 TEST_F(Scoring, ANewGameStartsAfreshButKeepsTheCounts) {
     platform::SetMessageBoxScript([](const CString&, UINT type) { return type & MB_YESNO ? IDYES : IDOK; });
     ui.dialogScript = [](CDialog&) { return IDOK; };
-    game.m_dealNo = 15;
-    game.m_usedOption[1][3] = 1;
-    game.m_usedOption[2][0] = 1;
+    BlatoTestProbe::m_dealNo(game) = 15;
+    BlatoTestProbe::m_usedOption(game)[1][3] = 1;
+    BlatoTestProbe::m_usedOption(game)[2][0] = 1;
     const int dealer = game.KoiRazdava;
     EndDeal(&view, 8, 3, 5);
-    EXPECT_EQ(game.m_dealNo, 1);
+    EXPECT_EQ(BlatoTestProbe::m_dealNo(game), 1);
     EXPECT_EQ(game.KoiRazdava, dealer % 3 + 1);
     for (int seat = 1; seat <= 3; ++seat)
         for (int o = 0; o < 6; ++o)
-            EXPECT_EQ(game.m_usedOption[std::size_t(seat)][std::size_t(o)], 0);
-    EXPECT_EQ(game.m_dlgORezultat.m_history[0][0], DlgORezultat::kEmpty);
-    EXPECT_EQ(game.m_dlgORezultat.m_won + game.m_dlgORezultat.m_lost, 1);
+            EXPECT_EQ(BlatoTestProbe::m_usedOption(game)[std::size_t(seat)][std::size_t(o)], 0);
+    EXPECT_EQ(BlatoTestProbe::m_dlgORezultat(game).m_history[0][0], DlgORezultat::kEmpty);
+    EXPECT_EQ(BlatoTestProbe::m_dlgORezultat(game).m_won + BlatoTestProbe::m_dlgORezultat(game).m_lost, 1);
 }
 } // namespace

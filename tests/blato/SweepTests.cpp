@@ -56,7 +56,8 @@ class Sweep : public BlatoTest {
         EXPECT_LE(game.Naddavane, 5);
         EXPECT_EQ(game.KoiPuskaParvi, game.KoiRazdava) << "the dealer leads";
         for (int seat = 1; seat <= 3; ++seat)
-            EXPECT_EQ(game.DealResult[std::size_t(seat)], -Blato::Quota(game.KoiRazdava, seat));
+            EXPECT_EQ(BlatoTestProbe::DealResult(game)[std::size_t(seat)],
+                      -Blato::Quota(game.KoiRazdava, seat));
         ++contracts[game.Naddavane];
     }
 
@@ -95,8 +96,8 @@ class Sweep : public BlatoTest {
         EXPECT_EQ(game.StrelkaKam, winner);
         ++tricks[std::size_t(winner)];
         for (int seat = 1; seat <= 3; ++seat)
-            EXPECT_EQ(game.DealResult[std::size_t(seat)],
-                      tricks[std::size_t(seat)] - game.m_target[std::size_t(seat)])
+            EXPECT_EQ(BlatoTestProbe::DealResult(game)[std::size_t(seat)],
+                      tricks[std::size_t(seat)] - BlatoTestProbe::m_target(game)[std::size_t(seat)])
                 << "the counter changes as the trick is counted";
     }
 
@@ -109,13 +110,14 @@ class Sweep : public BlatoTest {
         EXPECT_EQ(tricks[1] + tricks[2] + tricks[3], 16);
         EXPECT_EQ(played.size(), 48u);
         EXPECT_EQ(d.m_result1 + d.m_result2 + d.m_result3, 0);
-        EXPECT_EQ(d.m_result1, tricks[1] - game.m_target[1]);
-        EXPECT_EQ(d.m_result2, tricks[2] - game.m_target[2]);
-        EXPECT_EQ(d.m_result3, tricks[3] - game.m_target[3]);
+        EXPECT_EQ(d.m_result1, tricks[1] - BlatoTestProbe::m_target(game)[1]);
+        EXPECT_EQ(d.m_result2, tricks[2] - BlatoTestProbe::m_target(game)[2]);
+        EXPECT_EQ(d.m_result3, tricks[3] - BlatoTestProbe::m_target(game)[3]);
         for (int seat = 1; seat <= 3; ++seat)
-            gameTotal[std::size_t(seat)] += tricks[std::size_t(seat)] - game.m_target[std::size_t(seat)];
+            gameTotal[std::size_t(seat)] +=
+                tricks[std::size_t(seat)] - BlatoTestProbe::m_target(game)[std::size_t(seat)];
         ++dealsInGame;
-        EXPECT_EQ(game.m_dealNo, dealsInGame);
+        EXPECT_EQ(BlatoTestProbe::m_dealNo(game), dealsInGame);
         ++dealerCount[std::size_t(game.KoiRazdava)];
     }
 
@@ -153,7 +155,7 @@ class Sweep : public BlatoTest {
     void Exchange() {
         for (int i = int(choices() % 4); i > 0; --i) {
             const int w = int(choices() % 4) + 1, k = int(choices() % 16) + 1;
-            const CRect& wr = game.m_widowRects[std::size_t(w)];
+            const CRect& wr = BlatoTestProbe::m_widowRects(game)[std::size_t(w)];
             const CRect& hr = game.m_handRects[std::size_t(k)];
             game.OnLButtonDown(&view, wr.left + 1, wr.top + 1);
             game.OnLButtonUp(&view, wr.left + 1, wr.top + 1);
@@ -221,9 +223,10 @@ class Sweep : public BlatoTest {
 
     // Would the rule itself (before the legal-card guard) name an illegal card?
     void CountRule(int seat) {
-        const int slot = game.Naddavane == 5 ? game.IntelectBe1BezKoz(seat) : game.IntelectBe1(seat);
+        const int slot = game.Naddavane == 5 ? BlatoTestProbe::IntelectBe1BezKoz(game, seat)
+                                             : BlatoTestProbe::IntelectBe1(game, seat);
         ++ruleChoices;
-        if (!game.IsLegal(seat, game.Karti[std::size_t(slot)])) ++illegalRuleChoices;
+        if (!BlatoTestProbe::IsLegal(game, seat, game.Karti[std::size_t(slot)])) ++illegalRuleChoices;
     }
 
     void SetUp() override {
@@ -251,8 +254,10 @@ class Sweep : public BlatoTest {
             EXPECT_EQ(int(summary.lines.size()), games);
             EXPECT_EQ(summary.wins, wins += won);
             EXPECT_GT(summary.lines.back().Find(score_history::Totals(t[1], t[2], t[3])), 0);
-            EXPECT_EQ(game.m_dlgORezultat.m_won, wins);
-            EXPECT_EQ(game.m_dlgORezultat.m_won + game.m_dlgORezultat.m_lost, games);
+            EXPECT_EQ(BlatoTestProbe::m_dlgORezultat(game).m_won, wins);
+            EXPECT_EQ(BlatoTestProbe::m_dlgORezultat(game).m_won +
+                          BlatoTestProbe::m_dlgORezultat(game).m_lost,
+                      games);
             for (int seat = 1; seat <= 3; ++seat)
                 EXPECT_EQ(dealerCount[std::size_t(seat)], 5) << "every seat deals five times";
             dealerCount.fill(0);
@@ -281,7 +286,7 @@ TEST_F(Sweep, ComputerOnlyGamesKeepEveryRule) {
             game.Zvuk = 0;
             game.AnimationSpeed = 200;
         } else {
-            EXPECT_EQ(game.m_dealNo, 1) << "Yes to New Game deals deal 1";
+            EXPECT_EQ(BlatoTestProbe::m_dealNo(game), 1) << "Yes to New Game deals deal 1";
         }
         PlayGame();
         if (HasFailure()) break;

@@ -3,6 +3,7 @@
 // widow exchange.
 #include "Blato.h"
 #include "BlatoDescription.h"
+#include "BlatoTestProbe.h"
 #include "IgraBlatoDlg.h"
 #include "Profile.h"
 #include "Resources.h"
@@ -49,13 +50,13 @@ TEST_F(InView, StartsFromTheSelectionExchangesAndPlays) {
     EXPECT_EQ(platform::GetProfileInt("Options", "igriblato", 0), 1);
     // The local player deals the next deal.
     game().KoiRazdava = 3;
-    game().m_dealNo = 0;
-    game().InitGame(false);
+    BlatoTestProbe::m_dealNo(game()) = 0;
+    BlatoTestProbe::InitGame(game(), false);
     ASSERT_TRUE(TickUntil([&] { return game().Faza == Blato::kPhaseTargets; }));
     // The balloons are drawn straight onto the painted table; a repaint takes them away.
     shell.view->UpdateWindow();
     Tick(CTrumvaleView::kTimerBidding);
-    ASSERT_EQ(game().m_contractStep, Blato::kStepBalloons);
+    ASSERT_EQ(BlatoTestProbe::m_contractStep(game()), Blato::kStepBalloons);
     EXPECT_FALSE(kit::SaveBuffer(shell.view, "blato_quotas").empty());
     ASSERT_TRUE(TickUntil([&] { return game().Faza == Blato::kPhaseExchange; }));
     EXPECT_TRUE(contractShot);
@@ -63,7 +64,7 @@ TEST_F(InView, StartsFromTheSelectionExchangesAndPlays) {
     // Pick the second widow card, and look.
     game().OnLButtonDown(shell.view, 45, 150);
     game().OnLButtonUp(shell.view, 45, 150);
-    EXPECT_EQ(game().m_selectedWidow, 50);
+    EXPECT_EQ(BlatoTestProbe::m_selectedWidow(game()), 50);
     EXPECT_FALSE(Shot("blato_exchange").empty());
     const POINT start = game().m_startXY;
     shell.view->OnLButtonDown(0, CPoint(start.x + 20, start.y + 7));

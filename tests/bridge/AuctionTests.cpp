@@ -92,15 +92,15 @@ TEST_F(AuctionTest, Sequences) {
         if (c.redeal) {
             EXPECT_EQ(game.Faza, Bridge::kDealing);
             EXPECT_EQ(game.KoiRazdava, c.dealer % 4 + 1);
-            EXPECT_EQ(game.KoiObiaviava, game.KoiRazdava);
-            EXPECT_EQ(game.Razdavane, 1);
-            EXPECT_EQ(game.BrPas, 0);
+            EXPECT_EQ(BridgeTestProbe::KoiObiaviava(game), game.KoiRazdava);
+            EXPECT_EQ(BridgeTestProbe::Razdavane(game), 1);
+            EXPECT_EQ(BridgeTestProbe::BrPas(game), 0);
             EXPECT_EQ(AllCards(), FullDeckCodes());
         } else {
             EXPECT_EQ(game.Faza, Bridge::kBiddingOver);
             EXPECT_EQ(game.Naddavane, c.strain) << "a computer pass never resets the contract";
-            EXPECT_EQ(game.BidLevel, c.level);
-            EXPECT_EQ(game.BrPas, 3);
+            EXPECT_EQ(BridgeTestProbe::BidLevel(game), c.level);
+            EXPECT_EQ(BridgeTestProbe::BrPas(game), 3);
         }
         EXPECT_EQ(game.Kontra, c.kontra);
         EXPECT_EQ(game.Rekontra, c.rekontra);
@@ -128,8 +128,8 @@ TEST_F(AuctionTest, DoubleAndRedoubleTitlesAndTheHighestBidGivenToTheDialog) {
     EXPECT_EQ(highestSeen[0], std::make_pair(0, 0));
     EXPECT_EQ(highestSeen[1], std::make_pair(0, 0));
     // A redouble keeps the contract and names it.
-    game.BrPas = 0;
-    game.KoiObiaviava = 1;
+    BridgeTestProbe::BrPas(game) = 0;
+    BridgeTestProbe::KoiObiaviava(game) = 1;
     calls = {kRedoubleCall};
     game.OnTimer2(&view);
     EXPECT_EQ(highestSeen.back(), std::make_pair(2, 4)) << "the dialog gets the highest bid";
@@ -137,7 +137,7 @@ TEST_F(AuctionTest, DoubleAndRedoubleTitlesAndTheHighestBidGivenToTheDialog) {
     EXPECT_EQ(game.Rekontra, 1);
     EXPECT_EQ(game.Kontra, 0);
     EXPECT_EQ(game.Naddavane, 2);
-    EXPECT_EQ(game.BidLevel, 4);
+    EXPECT_EQ(BridgeTestProbe::BidLevel(game), 4);
 }
 
 TEST_F(AuctionTest, ComputerPassesSpeakFromTheirSideAndOnlyOneBalloonStays) {
@@ -161,9 +161,9 @@ TEST_F(AuctionTest, ComputerPassesSpeakFromTheirSideAndOnlyOneBalloonStays) {
     game.OnTimer2(&view);
     EXPECT_EQ(game.Faza, Bridge::kBiddingOver);
     // Once over, the bidding tick does nothing more.
-    const int passes = game.BrPas;
+    const int passes = BridgeTestProbe::BrPas(game);
     game.OnTimer2(&view);
-    EXPECT_EQ(game.BrPas, passes);
+    EXPECT_EQ(BridgeTestProbe::BrPas(game), passes);
     EXPECT_EQ(dialogs, 1);
 }
 
@@ -176,9 +176,9 @@ TEST_F(AuctionTest, NothingHappensWhileACardFliesOrTheCardsAreBeingDealt) {
     game.OnTimer2(&view);
     EXPECT_EQ(dialogs, 0);
     game.MoveFlag = 0;
-    game.KoiObiaviava = 0; // the dialog is open
+    BridgeTestProbe::KoiObiaviava(game) = 0; // the dialog is open
     game.OnTimer2(&view);
     EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(game.BrPas, 0);
+    EXPECT_EQ(BridgeTestProbe::BrPas(game), 0);
 }
 } // namespace

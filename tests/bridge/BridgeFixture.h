@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Bridge.h"
+#include "BridgeTestProbe.h"
 #include "GameDriver.h"
 #include "TestKit.h"
 
@@ -33,7 +34,8 @@ class BridgeTest : public ::testing::Test {
         // The local player's calls, one per opening of the bidding dialog.
         ui.dialogScript = [this](CDialog& d) {
             ++dialogs;
-            highestSeen.emplace_back(game.m_dlgBidding.m_strain, game.m_dlgBidding.m_level);
+            highestSeen.emplace_back(BridgeTestProbe::m_dlgBidding(game).m_strain,
+                                     BridgeTestProbe::m_dlgBidding(game).m_level);
             if (calls.empty()) {
                 d.ClickButton(Bidding_Bridge::kPass);
                 return IDCANCEL;
@@ -66,7 +68,7 @@ class BridgeTest : public ::testing::Test {
     // A deal by the given dealer, dealt and sorted, the auction about to begin.
     void DealBy(int dealer) {
         game.KoiRazdava = dealer == 1 ? 4 : dealer - 1;
-        game.InitGame();
+        BridgeTestProbe::InitGame(game);
         ASSERT_TRUE(TickUntil([&] { return game.Faza == Bridge::kBidding; }));
     }
     // Bidding ticks until the auction is over or a new deal has begun.

@@ -25,16 +25,16 @@ TEST_F(Deal, EachDealerHasItsOrderAndTheDeckThinsAsItGoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dealer);
         game.KoiRazdava = c.dealer == 1 ? 4 : c.dealer - 1;
-        game.InitGame();
+        BridgeTestProbe::InitGame(game);
         ASSERT_EQ(game.KoiRazdava, c.dealer) << "each deal goes to the next dealer";
-        EXPECT_EQ(game.KoiObiaviava, c.dealer) << "the dealer calls first";
+        EXPECT_EQ(BridgeTestProbe::KoiObiaviava(game), c.dealer) << "the dealer calls first";
         std::vector<int> slots;
         for (int i = 1; i <= 52; ++i) {
-            const int slot = game.KartaZaRazdavane();
+            const int slot = BridgeTestProbe::KartaZaRazdavane(game);
             ASSERT_GT(slot, 0);
             slots.push_back(slot);
             EXPECT_EQ(game.DeckDepth, i <= 20 ? 3 : i <= 40 ? 2 : 1) << "card " << i;
-            EXPECT_EQ(game.Razdavane, i < 52 ? 1 : 0) << "card " << i;
+            EXPECT_EQ(BridgeTestProbe::Razdavane(game), i < 52 ? 1 : 0) << "card " << i;
             EXPECT_EQ(game.Faza, i < 52 ? Bridge::kDealing : Bridge::kDealt);
             game.KartiXY[std::size_t(slot)] = game.ClickXY[std::size_t(slot)];
         }
@@ -44,14 +44,14 @@ TEST_F(Deal, EachDealerHasItsOrderAndTheDeckThinsAsItGoes) {
         std::sort(sorted.begin(), sorted.end());
         for (int i = 0; i < 52; ++i)
             EXPECT_EQ(sorted[std::size_t(i)], i + 1) << "every slot once";
-        EXPECT_EQ(game.KartaZaRazdavane(), 0);
+        EXPECT_EQ(BridgeTestProbe::KartaZaRazdavane(game), 0);
     }
 }
 
 TEST_F(Deal, TheFirstDealerIsTheSeatAfterTheDrawnOne) {
     for (int drawn = 1; drawn <= 4; ++drawn) {
         game.KoiRazdava = drawn;
-        game.InitGame();
+        BridgeTestProbe::InitGame(game);
         EXPECT_EQ(game.KoiRazdava, drawn % 4 + 1);
         EXPECT_EQ(game.KoiENaRed, game.KoiRazdava);
         EXPECT_EQ(game.KoiPuskaParvi, game.KoiRazdava);
@@ -63,9 +63,9 @@ TEST_F(Deal, TheCardsLandAndTheHandsAreSortedOnlyAfterTheLastOne) {
     EXPECT_EQ(game.Title, CString("Kardelo: Bridge 4.19 "));
     ASSERT_EQ(AllCards(), FullDeckCodes());
     ASSERT_TRUE(TickUntil([&] { return game.Faza == Bridge::kDealt; }));
-    EXPECT_EQ(game.Razdavane, 0);
+    EXPECT_EQ(BridgeTestProbe::Razdavane(game), 0);
     EXPECT_EQ(game.MoveFlag, 1) << "the last card is still flying";
-    EXPECT_EQ(game.MoveSlot, Bridge::DealOrder(game.KoiRazdava)[51]);
+    EXPECT_EQ(game.MoveSlot, BridgeTestProbe::DealOrder(game.KoiRazdava)[51]);
     ASSERT_TRUE(TickUntil([&] { return game.Faza == Bridge::kBidding; }));
     EXPECT_EQ(view.TimerPeriod(2), 2000);
     EXPECT_EQ(AllCards(), FullDeckCodes());
@@ -84,7 +84,7 @@ TEST_F(Deal, TheCardsLandAndTheHandsAreSortedOnlyAfterTheLastOne) {
 TEST_F(Deal, EveryShuffleHoldsEachCardOnceAndTwoShufflesDiffer) {
     std::set<std::vector<int>> seen;
     for (int round = 0; round < 50; ++round) {
-        game.RandCards();
+        BridgeTestProbe::RandCards(game);
         ASSERT_EQ(AllCards(), FullDeckCodes());
         seen.insert(std::vector<int>(game.Karti.begin() + 1, game.Karti.begin() + 53));
     }
@@ -101,14 +101,14 @@ TEST_F(Deal, TrumpCodesFollowTheStrain) {
     };
     for (const Case& c : cases) {
         game.Naddavane = c.strain;
-        EXPECT_EQ(game.ReturnSortCard(c.code), c.expected) << c.strain << " " << c.code;
+        EXPECT_EQ(BridgeTestProbe::ReturnSortCard(game, c.code), c.expected) << c.strain << " " << c.code;
     }
 }
 
 TEST_F(Deal, SortingForAStrainPutsItsSuitLast) {
     ASSERT_TRUE(TickUntil([&] { return game.Faza == Bridge::kBidding; }));
     game.Naddavane = 2;
-    game.SortCards(1);
+    BridgeTestProbe::SortCards(game, 1);
     for (int seat = 1; seat <= 4; ++seat) {
         const auto first = game.Karti.begin() + Bridge::HandFirst(seat);
         EXPECT_TRUE(std::is_sorted(first, first + 13));
@@ -130,8 +130,8 @@ TEST_F(Deal, TheLayoutOfTheTable) {
         EXPECT_EQ(game.ClickXY[std::size_t(c.slot)].x, c.at.x) << c.slot;
         EXPECT_EQ(game.ClickXY[std::size_t(c.slot)].y, c.at.y) << c.slot;
     }
-    EXPECT_EQ(game.m_handRects[1], CRect(100, 407, 142, 503));
-    EXPECT_EQ(game.m_handRects[12], CRect(562, 407, 604, 503));
-    EXPECT_EQ(game.m_handRects[13], CRect(604, 407, 675, 503));
+    EXPECT_EQ(BridgeTestProbe::m_handRects(game)[1], CRect(100, 407, 142, 503));
+    EXPECT_EQ(BridgeTestProbe::m_handRects(game)[12], CRect(562, 407, 604, 503));
+    EXPECT_EQ(BridgeTestProbe::m_handRects(game)[13], CRect(604, 407, 675, 503));
 }
 } // namespace

@@ -57,14 +57,14 @@ TEST_F(Play, WhereAClickPlays) {
         {{300, 406}, 0},  {{300, 503}, 0},  {{360, 270}, 0}, {{20, 100}, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game.SlotAt(c.at), c.slot) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(BridgeTestProbe::SlotAt(game, c.at), c.slot) << c.at.x << "," << c.at.y;
     // After a play the whole-card rectangle stays at place 13: the new last card is hit
     // only on its left strip.
-    game.PuskaneNaKartta(&view, 13);
+    BridgeTestProbe::PuskaneNaKartta(game, &view, 13);
     Land();
-    EXPECT_EQ(game.SlotAt({604, 450}), 0);
-    EXPECT_EQ(game.SlotAt({570, 450}), 12);
-    EXPECT_EQ(game.SlotAt({610, 450}), 0) << "beyond the strip of card 12";
+    EXPECT_EQ(BridgeTestProbe::SlotAt(game, {604, 450}), 0);
+    EXPECT_EQ(BridgeTestProbe::SlotAt(game, {570, 450}), 12);
+    EXPECT_EQ(BridgeTestProbe::SlotAt(game, {610, 450}), 0) << "beyond the strip of card 12";
 }
 
 TEST_F(Play, ClicksBeforeTheAuctionEndsOrUnderAnArrowDoNothing) {
@@ -93,7 +93,7 @@ TEST_F(Play, RemoveFromHandClosesTheGapInEveryBlock) {
         const int first = c.slot >= 1 && c.slot <= 52 ? Bridge::HandFirst((c.slot - 1) / 13 + 1) : 0;
         for (int i = 0; first && i < 13; ++i)
             game.Karti[std::size_t(first + i)] = 100 + i + 2;
-        EXPECT_EQ(game.RemoveFromHand(c.slot), c.emptied);
+        EXPECT_EQ(BridgeTestProbe::RemoveFromHand(game, c.slot), c.emptied);
         if (!first) continue;
         for (int i = 0, card = 2; i < 12; ++i, ++card) {
             if (first + i == c.slot) ++card;
@@ -120,7 +120,7 @@ TEST_F(Play, TheTrickWinner) {
         game.MasaKarta = c.table;
         game.ParviPuska = c.lead;
         game.BrVziatki = 0;
-        EXPECT_EQ(game.Strelka(), c.winner);
+        EXPECT_EQ(BridgeTestProbe::Strelka(game), c.winner);
         EXPECT_EQ(game.BrVziatki, 1);
     }
 }

@@ -54,12 +54,12 @@ TEST_F(Sweep, RandomAuctionsAndPlays) {
             const int dealer = game.KoiRazdava;
             for (int tick = 0; tick < 200 && game.Faza == Bridge::kBidding; ++tick) {
                 game.OnTimer2(&view);
-                ASSERT_GE(game.BrPas, 0);
-                ASSERT_LE(game.BrPas, 4);
-                ASSERT_GE(game.KoiObiaviava, 1);
-                ASSERT_LE(game.KoiObiaviava, 4);
-                ASSERT_GE(game.BidLevel, 0);
-                ASSERT_LE(game.BidLevel, 7);
+                ASSERT_GE(BridgeTestProbe::BrPas(game), 0);
+                ASSERT_LE(BridgeTestProbe::BrPas(game), 4);
+                ASSERT_GE(BridgeTestProbe::KoiObiaviava(game), 1);
+                ASSERT_LE(BridgeTestProbe::KoiObiaviava(game), 4);
+                ASSERT_GE(BridgeTestProbe::BidLevel(game), 0);
+                ASSERT_LE(BridgeTestProbe::BidLevel(game), 7);
             }
             if (game.Faza == Bridge::kDealing) {
                 ASSERT_EQ(game.KoiRazdava, dealer % 4 + 1);
@@ -67,7 +67,7 @@ TEST_F(Sweep, RandomAuctionsAndPlays) {
         }
         ASSERT_EQ(game.Faza, Bridge::kBiddingOver);
         ASSERT_GT(game.Naddavane, 0);
-        ASSERT_GE(game.BidLevel, 1);
+        ASSERT_GE(BridgeTestProbe::BidLevel(game), 1);
         std::multiset<int> hand(game.Karti.begin() + 1, game.Karti.begin() + 14), played;
         for (int held = 13; held >= 1; --held) {
             // A click on a random visible card: a strip, or the whole of the last one.

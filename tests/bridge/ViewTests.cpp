@@ -131,7 +131,7 @@ TEST_F(BridgeTable, OpenCardsTurnsTheOtherHandsFaceUp) {
 
 TEST_F(BridgeTable, ThePassBalloonSpans53PixelsAcross) {
     kit::Canvas canvas(800, 560, RGB(0, 128, 0));
-    game.DrawBubble(&canvas.dc, 2, 0, 0);
+    BridgeTestProbe::DrawBubble(game, &canvas.dc, 2, 0, 0);
     const POINT at = game.BalonXY[2];
     EXPECT_EQ(canvas.dc.GetPixel(at.x + 51, at.y + 8), RGB(255, 255, 255));
     EXPECT_NE(canvas.dc.GetPixel(at.x + 52, at.y + 8), RGB(0, 128, 0)) << "the outline at d + 4";
@@ -183,7 +183,8 @@ TEST_F(BridgeInView, StartsFromItsSelectionCodeAndPlaysAfterTheAuction) {
     shell.view->Invalidate();
     shell.view->UpdateWindow();
     kit::SaveBuffer(shell.view, "bridge_dealing");
-    ASSERT_TRUE(TickUntil([&] { return game()->Faza == Bridge::kBidding && game()->KoiObiaviava != 0; }));
+    ASSERT_TRUE(TickUntil(
+        [&] { return game()->Faza == Bridge::kBidding && BridgeTestProbe::KoiObiaviava(*game()) != 0; }));
     shell.view->Invalidate();
     shell.view->UpdateWindow();
     kit::SaveBuffer(shell.view, "bridge_deal");

@@ -3,6 +3,7 @@
 #include "GameDriver.h"
 #include "IgraPoker.h"
 #include "Poker.h"
+#include "PokerTestProbe.h"
 #include "Profile.h"
 #include "Random.h"
 #include "TestKit.h"
@@ -46,12 +47,13 @@ TEST(PokerDeal, OrdersForEverySeatCountAndDealer) {
         {6, 1, {3, 5, 7, 9, 11, 1, 4, 6, 8, 10, 12, 2}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Poker::DealOrder(c.seats, c.dealer), c.order) << c.seats << " seats, dealer " << c.dealer;
+        EXPECT_EQ(PokerTestProbe::DealOrder(c.seats, c.dealer), c.order)
+            << c.seats << " seats, dealer " << c.dealer;
     // Every order: each of the 2n slots once, a seat's first card in the first pass, and
     // each pass ending with the dealer.
     for (int n = 2; n <= 6; ++n)
         for (int d = 1; d <= n; ++d) {
-            const std::vector<int> order = Poker::DealOrder(n, d);
+            const std::vector<int> order = PokerTestProbe::DealOrder(n, d);
             ASSERT_EQ(order.size(), std::size_t(2 * n));
             std::vector<int> sorted = order;
             std::sort(sorted.begin(), sorted.end());
@@ -63,8 +65,8 @@ TEST(PokerDeal, OrdersForEverySeatCountAndDealer) {
             EXPECT_EQ(order[std::size_t(n - 1)], 2 * d - 1);
             EXPECT_EQ(order.back(), 2 * d);
         }
-    EXPECT_TRUE(Poker::DealOrder(7, 1).empty()) << "no order beyond six seats";
-    EXPECT_TRUE(Poker::DealOrder(3, 4).empty());
+    EXPECT_TRUE(PokerTestProbe::DealOrder(7, 1).empty()) << "no order beyond six seats";
+    EXPECT_TRUE(PokerTestProbe::DealOrder(3, 4).empty());
 }
 
 TEST_F(PokerTest, LayoutsForEverySeatCount) {

@@ -74,7 +74,7 @@ TEST_F(SantaseTest, AMarriageReachingSixtySixEndsTheDealBeforeTheAnswer) {
     game.DealPoints[1] = 60;
     game.BezVziatka = {0, 0, 0};
     game.GamePoints = {0, 4, 2};
-    Click(game.PuskCard(C(kClubs, kQueen), 1));
+    Click(SantaseTestProbe::PuskCard(game, C(kClubs, kQueen), 1));
     EXPECT_EQ(game.DealPoints[1], 80);
     game.OnTimer3(&view);
     EXPECT_EQ(results, 1);
@@ -98,7 +98,7 @@ TEST_F(SantaseTest, AfterSixtySixTheTrumpCardNeitherClosesNorExchanges) {
     SetUpPlay(game, kHearts, {C(kClubs, kQueen), C(kClubs, kKing), C(kSpades, kJack)},
               {C(kDiamonds, kNine), C(kDiamonds, kAce)}, talon, Tr(5), 1, 3);
     game.DealPoints[1] = 60;
-    Click(game.PuskCard(C(kClubs, kQueen), 1));
+    Click(SantaseTestProbe::PuskCard(game, C(kClubs, kQueen), 1));
     ASSERT_EQ(game.DealPoints[1], 80);
     while (game.MoveFlag)
         game.OnTimer1(&view);
@@ -212,23 +212,23 @@ TEST_F(SantaseTest, TheTrumpCardHintNamesTheMoveAndGoes) {
               2);
     const POINT at = game.ClickXY[Santase::kTrumpSlot];
     game.OnMouseMove(&view, at.x + 3, at.y + 3);
-    EXPECT_EQ(game.m_statusText, Main::LanguageText("Change"));
+    EXPECT_EQ(SantaseTestProbe::m_statusText(game), Main::LanguageText("Change"));
     game.OnMouseMove(&view, 5, 5);
-    EXPECT_TRUE(game.m_statusText.IsEmpty());
+    EXPECT_TRUE(SantaseTestProbe::m_statusText(game).IsEmpty());
     SetUpPlay(game, kHearts, {C(kClubs, kNine)}, {C(kDiamonds, kNine)}, {C(kClubs, kJack)}, Tr(5), 1, 2);
     game.OnMouseMove(&view, at.x + 3, at.y + 3);
-    EXPECT_EQ(game.m_statusText, Main::LanguageText("Close"));
-    game.m_statusText = "";
+    EXPECT_EQ(SantaseTestProbe::m_statusText(game), Main::LanguageText("Close"));
+    SantaseTestProbe::m_statusText(game) = "";
     SetUpPlay(game, kHearts, {C(kClubs, kNine)}, {C(kDiamonds, kNine)}, {C(kClubs, kJack)}, Tr(5), 1, 0);
     game.OnMouseMove(&view, at.x + 3, at.y + 3);
-    EXPECT_TRUE(game.m_statusText.IsEmpty()) << "nothing in the first trick";
+    EXPECT_TRUE(SantaseTestProbe::m_statusText(game).IsEmpty()) << "nothing in the first trick";
 }
 
 TEST_F(SantaseTest, ThePlayedCardListWritesTrumpsByTheirSuit) {
     SetUpPlay(game, kHearts, {C(kClubs, kNine), Tr(kAce)}, {C(kDiamonds, kNine)}, {}, 0, 1, 2);
     game.IzigraniKarti.fill(0);
-    game.RememberPlayedCard(game.PuskCard(Tr(kAce), 1));
-    game.RememberPlayedCard(game.PuskCard(C(kClubs, kNine), 1));
+    SantaseTestProbe::RememberPlayedCard(game, SantaseTestProbe::PuskCard(game, Tr(kAce), 1));
+    SantaseTestProbe::RememberPlayedCard(game, SantaseTestProbe::PuskCard(game, C(kClubs, kNine), 1));
     EXPECT_EQ(game.IzigraniKarti[1], C(kHearts, kAce));
     EXPECT_EQ(game.IzigraniKarti[2], C(kClubs, kNine));
 }

@@ -10,12 +10,12 @@ TEST_F(SantaseTest, RecodesForTheTrumpSuitAndSortsTheHands) {
     // Dealt codes: spade ace, club ten, club nine, heart king, diamond jack, diamond queen.
     SetHand(game, 1, {46, 12, 11, 35, 23, 24});
     SetHand(game, 2, {36, 31, 13, 14, 15, 16});
-    game.SortCards(0);
+    SantaseTestProbe::SortCards(game, 0);
     const std::vector<int> hand1(game.Karti.begin() + 1, game.Karti.begin() + 7);
     EXPECT_EQ(hand1, (std::vector<int>{11, 15, 22, 23, 46, 104}));
     const std::vector<int> hand2(game.Karti.begin() + 7, game.Karti.begin() + 13);
     EXPECT_EQ(hand2, (std::vector<int>{12, 13, 14, 16, 101, 106}));
-    EXPECT_EQ(game.ReturnSortCard(99), 0);
+    EXPECT_EQ(SantaseTestProbe::ReturnSortCard(game, 99), 0);
 }
 
 TEST_F(SantaseTest, DealsThreeAndThreeToTheFirstReceiverFirst) {
@@ -33,7 +33,7 @@ TEST_F(SantaseTest, DealsThreeAndThreeToTheFirstReceiverFirst) {
             game.KartiXY[std::size_t(j)] = game.ClickXY[0];
         std::vector<int> order;
         for (int i = 0; i < 12; ++i) {
-            const int slot = game.KartaZaRazdavane();
+            const int slot = SantaseTestProbe::KartaZaRazdavane(game);
             if (i < 11) {
                 EXPECT_EQ(game.Faza, Santase::kPhaseDealing);
             }
@@ -51,17 +51,17 @@ TEST_F(SantaseTest, ClosesUpTheTalonAndTheHand) {
     game.m_talonDraw = 1;
     for (int j = 13; j <= 23; ++j)
         game.Karti[std::size_t(j)] = 100 + j; // markers only
-    game.SortCards(2);
+    SantaseTestProbe::SortCards(game, 2);
     EXPECT_EQ(game.Karti[13], 114);
     EXPECT_EQ(game.Karti[22], 123);
     EXPECT_EQ(game.Karti[23], 0);
     game.m_talonDraw = 10;
-    game.SortCards(2);
+    SantaseTestProbe::SortCards(game, 2);
     EXPECT_EQ(game.Karti[21], 123);
     EXPECT_EQ(game.Karti[22], 0);
 
     SetHand(game, 1, {11, 15, 22});
-    game.RemoveFromHand(2);
+    SantaseTestProbe::RemoveFromHand(game, 2);
     EXPECT_EQ(std::vector<int>(game.Karti.begin() + 1, game.Karti.begin() + 7),
               (std::vector<int>{11, 22, 0, 0, 0, 0}));
 }
@@ -124,7 +124,7 @@ TEST_F(SantaseTest, FollowsSuitOnceTheTalonIsClosed) {
     for (const Case& c : cases) {
         SetUpPlay(game, kSpades, c.hand, {C(kHearts, kKing), Tr(5)}, {}, 0, 1, 7, c.phase);
         if (c.led) Led(game, c.led);
-        const int slot = game.PuskCard(c.card, 1);
+        const int slot = SantaseTestProbe::PuskCard(game, c.card, 1);
         EXPECT_EQ(game.CanPlayCard(slot), c.legal) << c.what;
     }
 }
@@ -148,15 +148,15 @@ TEST_F(SantaseTest, MarriagesCountForTheLeaderAfterTheFirstTrick) {
     for (const Case& c : cases) {
         SetUpPlay(game, kSpades, {C(kClubs, kQueen), C(kClubs, kKing), C(kDiamonds, kQueen), Tr(3), Tr(4)},
                   {C(kHearts, kNine)}, {}, 0, c.leader, c.tricks);
-        EXPECT_EQ(game.CheckMarriage(c.card, 1), c.kind) << c.what;
+        EXPECT_EQ(SantaseTestProbe::CheckMarriage(game, c.card, 1), c.kind) << c.what;
     }
     // Playing the queen adds the points at once and shows the label.
     SetUpPlay(game, kSpades, {C(kClubs, kQueen), C(kClubs, kKing), Tr(3), Tr(4)}, {C(kHearts, kNine)}, {}, 0,
               1, 2);
-    game.PlayCard(&view, 1, game.PuskCard(Tr(kQueen), 1));
+    SantaseTestProbe::PlayCard(game, &view, 1, SantaseTestProbe::PuskCard(game, Tr(kQueen), 1));
     EXPECT_EQ(game.DealPoints[1], 40);
-    EXPECT_EQ(game.m_marriageBy, 1);
-    EXPECT_EQ(game.m_marriageKind, 2);
+    EXPECT_EQ(SantaseTestProbe::m_marriageBy(game), 1);
+    EXPECT_EQ(SantaseTestProbe::m_marriageKind(game), 2);
 }
 
 TEST_F(SantaseTest, TakesTheTrickByTrumpOrTheHighestOfTheLedSuit) {
@@ -180,7 +180,7 @@ TEST_F(SantaseTest, TakesTheTrickByTrumpOrTheHighestOfTheLedSuit) {
         game.m_cardsInHand = 12 - c.tricks;
         game.MasaKarta[1] = game.ParviPuska = c.first;
         game.MasaKarta[2] = game.VtoriPuska = c.second;
-        EXPECT_EQ(game.Strelka(), c.winner) << c.what;
+        EXPECT_EQ(SantaseTestProbe::Strelka(game), c.winner) << c.what;
         EXPECT_EQ(game.DealPoints[std::size_t(c.winner)], c.points) << c.what;
         EXPECT_EQ(game.BrVziatki, c.tricks + 1);
     }
@@ -207,7 +207,8 @@ TEST(SantaseScoring, GamePointTable) {
         {"the leader short, the other at 66", 1, {0, 50, 70}, {0, 0, 0}, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const Santase::Award a = Santase::GamePointsFor(c.leader, c.points, c.noTrick, c.closer);
+        const SantaseTestProbe::Award a =
+            SantaseTestProbe::GamePointsFor(c.leader, c.points, c.noTrick, c.closer);
         EXPECT_EQ(a.player, c.player) << c.what;
         EXPECT_EQ(a.points, c.award) << c.what;
     }

@@ -4,6 +4,7 @@
 
 #include "GameDriver.h"
 #include "Santase.h"
+#include "SantaseTestProbe.h"
 #include "TestKit.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,8 @@ inline void SetUpPlay(Santase& game, int trump, const std::vector<int>& hand1, c
         game.Karti[std::size_t(j)] = i < talon.size() ? talon[i] : 0;
     }
     game.Karti[Santase::kTrumpSlot] = trumpCard;
-    game.SortCards(11);
-    game.SortCards(12);
+    SantaseTestProbe::SortCards(game, 11);
+    SantaseTestProbe::SortCards(game, 12);
     game.Faza = phase;
     game.BrVziatki = tricks;
     game.m_cardsInHand = int(std::max(hand1.size(), hand2.size()));

@@ -105,19 +105,19 @@ TEST_F(InView, MarriageLabelAndClosedTalon) {
             g.KartiBmp[std::size_t(j)] = &g.BmpLice[std::size_t((suit - 1) * 6 + kFace[code % 10] - 1)];
         }
     bool closedBefore = false;
-    if (g.CanPlayCard(Santase::kTrumpSlot) && !g.HoldsTrumpNine(1)) {
+    if (g.CanPlayCard(Santase::kTrumpSlot) && !SantaseTestProbe::HoldsTrumpNine(g, 1)) {
         const POINT at = g.ClickXY[Santase::kTrumpSlot];
         g.OnMouseMove(shell.view, at.x + 5, at.y + 5);
-        EXPECT_EQ(g.m_statusText, Main::LanguageText("Close"));
+        EXPECT_EQ(SantaseTestProbe::m_statusText(g), Main::LanguageText("Close"));
         EXPECT_FALSE(Shot("santase_close_hint").empty());
         shell.view->OnLButtonDown(0, CPoint(at.x + 5, at.y + 5));
         closedBefore = g.Faza == Santase::kPhaseClosed;
     }
     EXPECT_TRUE(closedBefore);
-    const int slot = g.PuskCard(C(plain, kQueen), 1);
+    const int slot = SantaseTestProbe::PuskCard(g, C(plain, kQueen), 1);
     const POINT card = g.ClickXY[std::size_t(slot)];
     shell.view->OnLButtonDown(0, CPoint(card.x + 5, card.y + 5));
-    EXPECT_EQ(g.m_marriageBy, 1);
+    EXPECT_EQ(SantaseTestProbe::m_marriageBy(g), 1);
     EXPECT_EQ(g.DealPoints[1], 20);
     ASSERT_TRUE(TickUntil([&] { return !g.MoveFlag; }));
     EXPECT_FALSE(Shot("santase_marriage_closed").empty());

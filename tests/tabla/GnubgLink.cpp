@@ -103,10 +103,11 @@ bool PlayThrough(Tabla& game, int player, const Play& play, const MoveChecker& m
         bool rolled;
     };
     auto save = [&] {
-        return Snapshot{game.m_poolRest, game.m_poolPos, game.m_moves, game.KoiENaRed, game.m_rolled};
+        return Snapshot{TablaTestProbe::m_poolRest(game), game.m_poolPos, game.m_moves, game.KoiENaRed,
+                        game.m_rolled};
     };
     auto restore = [&](const Snapshot& s) {
-        game.m_poolRest = s.rest;
+        TablaTestProbe::m_poolRest(game) = s.rest;
         game.m_poolPos = s.pos;
         game.m_moves = s.moves;
         game.KoiENaRed = s.koi;

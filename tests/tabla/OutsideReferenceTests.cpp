@@ -81,8 +81,8 @@ TEST_F(TablaTest, OneDieMovesAgreeWithGnuBackgammon) {
     int playsTried = 0, playsThrough = 0;
     // Player 1's checker dropped on a point or on its bear-off area, as the computer drops.
     const tabla_gnubg::MoveChecker drop = [&](int from, int to) {
-        const POINT at = game.DropPoint(to == Tabla::kTray1 ? 24 : to);
-        return game.MovePool(game.GetRectPool(from, 1), at.x, at.y);
+        const POINT at = TablaTestProbe::DropPoint(game, to == Tabla::kTray1 ? 24 : to);
+        return TablaTestProbe::MovePool(game, game.GetRectPool(from, 1), at.x, at.y);
     };
     for (int sample = 0; sample < 240; ++sample) {
         const Position pos = Sample(random, sample % 3);
@@ -127,7 +127,7 @@ TEST_F(TablaTest, OneDieMovesAgreeWithGnuBackgammon) {
                     // Each standard play of the roll is one this game takes too, die by die.
                     ++severalDice;
                     for (const Play& play : *plays) {
-                        game.SetDice(a, b);
+                        TablaTestProbe::SetDice(game, a, b);
                         game.KoiENaRed = 1;
                         const bool through = tabla_gnubg::PlayThrough(game, 1, play, drop);
                         EXPECT_TRUE(through) << where << " play " << ::testing::PrintToString(play);

@@ -20,7 +20,7 @@ TEST_F(TablaTest, StartsInTheStandardPosition) {
     }
     EXPECT_EQ(game.m_dice[0], 6);
     EXPECT_EQ(game.m_dice[1], 6);
-    EXPECT_EQ(game.m_dragPool, -1);
+    EXPECT_EQ(TablaTestProbe::m_dragPool(game), -1);
     EXPECT_FALSE(game.m_rolled);
     EXPECT_TRUE(game.KoiENaRed == 1 || game.KoiENaRed == 2);
     EXPECT_EQ(game.m_moves, (std::array<int, 4>{}));
@@ -49,13 +49,13 @@ TEST_F(TablaTest, DiceGiveTheMovesInOrder) {
         std::array<int, 4> moves;
     };
     for (const Roll& r : {Roll{3, 5, {3, 5, 0, 0}}, Roll{4, 4, {4, 4, 4, 4}}, Roll{6, 2, {2, 6, 0, 0}}}) {
-        game.SetDice(r.a, r.b);
+        TablaTestProbe::SetDice(game, r.a, r.b);
         EXPECT_EQ(game.m_moves, r.moves);
         EXPECT_TRUE(game.m_rolled);
     }
     std::set<int> seen;
     for (int i = 0; i < 400; ++i) {
-        game.RollDice();
+        TablaTestProbe::RollDice(game);
         ASSERT_GE(game.m_dice[0], 1);
         ASSERT_LE(game.m_dice[1], 6);
         seen.insert(game.m_dice[0] * 10 + game.m_dice[1]);
@@ -83,8 +83,9 @@ TEST_P(Moves, AreAcceptedOrRefusedByTheRules) {
     const Counts before = Read(game);
     const int pool = m.player == 1 ? game.GetRectPool(m.from, 1) : game.GetRectPool(m.from, 2);
     ASSERT_GE(pool, 0);
-    const POINT drop = m.to >= 0 ? game.DropPoint(m.to) : game.DropPoint(m.player == 1 ? 24 : 25);
-    EXPECT_EQ(game.MovePool(pool, drop.x, drop.y), m.accepted);
+    const POINT drop = m.to >= 0 ? TablaTestProbe::DropPoint(game, m.to)
+                                 : TablaTestProbe::DropPoint(game, m.player == 1 ? 24 : 25);
+    EXPECT_EQ(TablaTestProbe::MovePool(game, pool, drop.x, drop.y), m.accepted);
     const Counts after = Read(game);
     int used = 0;
     for (std::size_t k = 0; k < 4; ++k)
@@ -163,16 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TablaTest, AHitCheckerGoesToItsBarAndMustEnterFirst) {
     SetPosition(game, {{5, 2}, {0, 13}}, {{8, 1}, {20, 14}});
     SetTurn(game, 1, {3, 4, 0, 0});
-    const POINT drop = game.DropPoint(8);
-    ASSERT_TRUE(game.MovePool(game.GetRectPool(5, 1), drop.x, drop.y));
+    const POINT drop = TablaTestProbe::DropPoint(game, 8);
+    ASSERT_TRUE(TablaTestProbe::MovePool(game, game.GetRectPool(5, 1), drop.x, drop.y));
     EXPECT_EQ(game.CountPools(8, 2), 0);
     EXPECT_EQ(game.CountPools(Tabla::kBar2, 2), 1);
-    EXPECT_TRUE(game.HaveKiledPool(2));
+    EXPECT_TRUE(TablaTestProbe::HaveKiledPool(game, 2));
     SetTurn(game, 2, {2, 5, 0, 0});
-    const POINT elsewhere = game.DropPoint(18);
-    EXPECT_FALSE(game.MovePool(game.GetRectPool(20, 2), elsewhere.x, elsewhere.y));
-    const POINT entry = game.DropPoint(22);
-    EXPECT_TRUE(game.MovePool(game.GetRectPool(Tabla::kBar2, 2), entry.x, entry.y));
+    const POINT elsewhere = TablaTestProbe::DropPoint(game, 18);
+    EXPECT_FALSE(TablaTestProbe::MovePool(game, game.GetRectPool(20, 2), elsewhere.x, elsewhere.y));
+    const POINT entry = TablaTestProbe::DropPoint(game, 22);
+    EXPECT_TRUE(TablaTestProbe::MovePool(game, game.GetRectPool(Tabla::kBar2, 2), entry.x, entry.y));
 }
 
 // Checkers already borne off never count as checkers on the bar: they never move again.
@@ -186,8 +187,8 @@ TEST_F(TablaTest, BorneOffCheckersNeverReturn) {
         if (game.GetPoolRect(pool) != -1) continue;
         EXPECT_EQ(game.GetSourceRect(pool), Tabla::kOff);
         for (int t = 0; t < 24; ++t) {
-            const POINT drop = game.DropPoint(t);
-            EXPECT_FALSE(game.MovePool(pool, drop.x, drop.y));
+            const POINT drop = TablaTestProbe::DropPoint(game, t);
+            EXPECT_FALSE(TablaTestProbe::MovePool(game, pool, drop.x, drop.y));
         }
     }
     game.OnTimer3(&view); // the computer finds nothing and passes
@@ -208,8 +209,8 @@ TEST_F(TablaTest, TheLocalSidesBorneOffCheckersNeverReturnAndTheTurnPasses) {
         ++off;
         EXPECT_EQ(game.GetSourceRect(pool), Tabla::kOff);
         for (int t = 0; t < 24; ++t) {
-            const POINT drop = game.DropPoint(t);
-            EXPECT_FALSE(game.MovePool(pool, drop.x, drop.y)) << t;
+            const POINT drop = TablaTestProbe::DropPoint(game, t);
+            EXPECT_FALSE(TablaTestProbe::MovePool(game, pool, drop.x, drop.y)) << t;
         }
     }
     EXPECT_EQ(off, 10);
@@ -222,14 +223,16 @@ TEST_F(TablaTest, RemovingFromANinePointFillsTheSlotsInOrder) {
     SetPosition(game, {{18, 9}, {0, 6}}, {{5, 15}});
     SetTurn(game, 1, {1, 0, 0, 0});
     const int pool = game.GetRectPool(18, 1);
-    const POINT drop = game.DropPoint(19);
-    ASSERT_TRUE(game.MovePool(pool, drop.x, drop.y));
+    const POINT drop = TablaTestProbe::DropPoint(game, 19);
+    ASSERT_TRUE(TablaTestProbe::MovePool(game, pool, drop.x, drop.y));
     EXPECT_EQ(game.CountPools(18, 1), 8);
     for (int s = 0; s < 8; ++s) {
         bool taken = false;
         for (int p = 0; p < 15; ++p)
-            taken = taken || (game.m_poolRest[std::size_t(p)].x == game.m_slots[18][std::size_t(s)][0].x &&
-                              game.m_poolRest[std::size_t(p)].y == game.m_slots[18][std::size_t(s)][0].y);
+            taken = taken || (TablaTestProbe::m_poolRest(game)[std::size_t(p)].x ==
+                                  game.m_slots[18][std::size_t(s)][0].x &&
+                              TablaTestProbe::m_poolRest(game)[std::size_t(p)].y ==
+                                  game.m_slots[18][std::size_t(s)][0].y);
         EXPECT_TRUE(taken) << "slot " << s;
     }
 }
@@ -244,10 +247,10 @@ TEST_F(TablaTest, PressesPickWithinFifteenPixelsAndRollWithinEight) {
     EXPECT_TRUE(game.m_rolled);
     const POINT c = game.m_poolPos[0];
     game.OnLButtonDown(&view, c.x + 15, c.y);
-    EXPECT_EQ(game.m_dragPool, -1);
+    EXPECT_EQ(TablaTestProbe::m_dragPool(game), -1);
     game.OnLButtonDown(&view, c.x + 14, c.y - 14);
-    EXPECT_GE(game.m_dragPool, 0);
-    EXPECT_LT(game.m_dragPool, 15);
+    EXPECT_GE(TablaTestProbe::m_dragPool(game), 0);
+    EXPECT_LT(TablaTestProbe::m_dragPool(game), 15);
 }
 
 TEST_F(TablaTest, ClicksOnTheOtherSidesTurnDoNothing) {
@@ -257,7 +260,7 @@ TEST_F(TablaTest, ClicksOnTheOtherSidesTurnDoNothing) {
     EXPECT_FALSE(game.m_rolled);
     game.m_rolled = true;
     game.OnLButtonDown(&view, game.m_poolPos[0].x, game.m_poolPos[0].y);
-    EXPECT_EQ(game.m_dragPool, -1);
+    EXPECT_EQ(TablaTestProbe::m_dragPool(game), -1);
 }
 
 TEST_F(TablaTest, ADragOutsideTheAreaStopsAtItsLastPlace) {
@@ -265,14 +268,14 @@ TEST_F(TablaTest, ADragOutsideTheAreaStopsAtItsLastPlace) {
     SetTurn(game, 1, {2, 0, 0, 0});
     const int pool = game.GetRectPool(0, 1);
     game.OnLButtonDown(&view, game.m_poolPos[std::size_t(pool)].x, game.m_poolPos[std::size_t(pool)].y);
-    ASSERT_GE(game.m_dragPool, 0);
-    const int dragged = game.m_dragPool;
+    ASSERT_GE(TablaTestProbe::m_dragPool(game), 0);
+    const int dragged = TablaTestProbe::m_dragPool(game);
     game.OnMouseMove(&view, At(2).x, At(2).y);
     game.OnMouseMove(&view, 20, 20); // outside: it stays on point 2
     EXPECT_EQ(game.m_poolPos[std::size_t(dragged)].x, At(2).x);
     game.OnLButtonUp(&view, 20, 20);
     EXPECT_EQ(game.CountPools(2, 1), 1);
-    EXPECT_EQ(game.m_dragPool, -1);
+    EXPECT_EQ(TablaTestProbe::m_dragPool(game), -1);
     EXPECT_EQ(game.KoiENaRed, 2);
     EXPECT_FALSE(game.m_rolled);
 }

@@ -29,8 +29,10 @@ class Sweep : public TablaTest {
         ASSERT_EQ(n2, 15);
         for (int a = 0; a < 30; ++a)
             for (int b = a + 1; b < 30; ++b)
-                ASSERT_FALSE(game.m_poolRest[std::size_t(a)].x == game.m_poolRest[std::size_t(b)].x &&
-                             game.m_poolRest[std::size_t(a)].y == game.m_poolRest[std::size_t(b)].y)
+                ASSERT_FALSE(TablaTestProbe::m_poolRest(game)[std::size_t(a)].x ==
+                                 TablaTestProbe::m_poolRest(game)[std::size_t(b)].x &&
+                             TablaTestProbe::m_poolRest(game)[std::size_t(a)].y ==
+                                 TablaTestProbe::m_poolRest(game)[std::size_t(b)].y)
                     << a << " and " << b << " share a slot";
         for (int d : game.m_moves)
             ASSERT_TRUE(d >= 0 && d <= 6);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Tabla.h"
+#include "TablaTestProbe.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +33,7 @@ inline Counts Read(const Tabla& game) {
     }();
     Counts c;
     for (int pool = 0; pool < Tabla::kPools; ++pool) {
-        const POINT p = game.m_poolRest[std::size_t(pool)];
+        const POINT p = TablaTestProbe::m_poolRest(game)[std::size_t(pool)];
         const auto found = places.find({p.x, p.y});
         if (found == places.end()) continue; // off every place: the totals show it
         (pool < 15 ? c.p1 : c.p2)[std::size_t(found->second)]++;
@@ -50,13 +51,13 @@ inline void SetPosition(Tabla& game, const std::map<int, int>& player1, const st
         int pool = first;
         for (const auto& [place, n] : places)
             for (int i = 0; i < n; ++i, ++pool)
-                game.m_poolRest[std::size_t(pool)] =
+                TablaTestProbe::m_poolRest(game)[std::size_t(pool)] =
                     game.m_slots[std::size_t(place)][std::size_t(i % 8)][std::size_t(i / 8)];
     };
     lay(0, player1, Tabla::kTray1);
     lay(15, player2, Tabla::kTray2);
-    game.m_poolPos = game.m_poolRest;
-    game.m_dragPool = -1;
+    game.m_poolPos = TablaTestProbe::m_poolRest(game);
+    TablaTestProbe::m_dragPool(game) = -1;
 }
 
 inline void SetTurn(Tabla& game, int player, std::array<int, 4> moves) {
@@ -117,15 +118,15 @@ inline std::set<Counts> Reference(const Counts& c, int player, int d) {
 // restored after each try.
 inline std::set<Counts> Allowed(Tabla& game, int player, int d) {
     std::set<Counts> out;
-    const auto rest = game.m_poolRest;
+    const auto rest = TablaTestProbe::m_poolRest(game);
     for (int pool = player == 1 ? 0 : 15; pool < (player == 1 ? 15 : 30); ++pool)
         for (int target = 0; target <= 25; ++target) {
             if (target == 24 && player == 2) continue;
             if (target == 25 && player == 1) continue;
             SetTurn(game, player, {d, 0, 0, 0});
-            const POINT drop = game.DropPoint(target);
-            if (game.MovePool(pool, drop.x, drop.y)) out.insert(Read(game));
-            game.m_poolRest = game.m_poolPos = rest;
+            const POINT drop = TablaTestProbe::DropPoint(game, target);
+            if (TablaTestProbe::MovePool(game, pool, drop.x, drop.y)) out.insert(Read(game));
+            TablaTestProbe::m_poolRest(game) = game.m_poolPos = rest;
         }
     return out;
 }

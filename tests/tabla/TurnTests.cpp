@@ -23,7 +23,7 @@ TEST_F(TablaTest, ALocalTurnWithoutMovesPassesOnTheNextTick) {
     game.m_moves = {3, 5, 0, 0}; // stale: nothing passes before the roll
     game.OnTimer3(&view);
     EXPECT_EQ(game.KoiENaRed, 1);
-    game.SetDice(3, 5);
+    TablaTestProbe::SetDice(game, 3, 5);
     game.OnTimer3(&view);
     EXPECT_EQ(game.KoiENaRed, 2);
     EXPECT_FALSE(game.m_rolled);
@@ -38,15 +38,15 @@ TEST_F(TablaTest, AHeldCheckerReturnsWhenTheTurnPassed) {
     SetTurn(game, 1, {3, 5, 0, 0});
     const int pool = game.GetRectPool(10, 1);
     game.OnLButtonDown(&view, game.m_poolPos[std::size_t(pool)].x, game.m_poolPos[std::size_t(pool)].y);
-    const int held = game.m_dragPool;
+    const int held = TablaTestProbe::m_dragPool(game);
     ASSERT_GE(held, 0);
     game.OnMouseMove(&view, At(14).x, At(14).y);
     game.OnTimer3(&view);
     ASSERT_EQ(game.KoiENaRed, 2);
     game.OnLButtonUp(&view, At(14).x, At(14).y);
-    EXPECT_EQ(game.m_dragPool, -1);
-    EXPECT_EQ(game.m_poolPos[std::size_t(held)].x, game.m_poolRest[std::size_t(held)].x);
-    EXPECT_EQ(game.m_poolPos[std::size_t(held)].y, game.m_poolRest[std::size_t(held)].y);
+    EXPECT_EQ(TablaTestProbe::m_dragPool(game), -1);
+    EXPECT_EQ(game.m_poolPos[std::size_t(held)].x, TablaTestProbe::m_poolRest(game)[std::size_t(held)].x);
+    EXPECT_EQ(game.m_poolPos[std::size_t(held)].y, TablaTestProbe::m_poolRest(game)[std::size_t(held)].y);
 }
 
 TEST_F(TablaTest, TheComputerRollsAndPlaysOneMovePerTick) {
@@ -82,7 +82,7 @@ TEST_P(Computer, PlaysTheFirstRuleThatApplies) {
     SetPosition(game, c.p1, c.p2);
     SetTurn(game, 2, c.moves);
     const Counts before = Read(game);
-    game.ComputerMove();
+    TablaTestProbe::ComputerMove(game);
     const Counts after = Read(game);
     EXPECT_EQ(after.p2[std::size_t(c.from)], before.p2[std::size_t(c.from)] - 1);
     EXPECT_EQ(after.p2[std::size_t(c.to)], before.p2[std::size_t(c.to)] + 1);
@@ -222,7 +222,7 @@ TEST_F(TablaTest, TheCursorFollowsTheTurnTheDiceAndTheDrag) {
         {1, false, -1, checker, shell.CursorNormal},
         {1, true, -1, {checker.x + 14, checker.y}, shell.CursorPlay},
         {1, true, -1, {checker.x + 15, checker.y}, shell.CursorNormal},
-        {1, true, 0, checker, game.m_cursor},
+        {1, true, 0, checker, TablaTestProbe::m_cursor(game)},
         {1, true, -1, die, shell.CursorNormal},
         {2, true, -1, checker, shell.CursorNormal},
         {2, false, -1, die, shell.CursorNormal},
@@ -230,9 +230,9 @@ TEST_F(TablaTest, TheCursorFollowsTheTurnTheDiceAndTheDrag) {
     for (const Case& c : cases) {
         game.KoiENaRed = c.turn;
         game.m_rolled = c.rolled;
-        game.m_dragPool = c.drag;
+        TablaTestProbe::m_dragPool(game) = c.drag;
         EXPECT_EQ(game.ChooseCursor(c.at, shell), c.expected) << c.at.x << "," << c.at.y;
     }
-    EXPECT_NE(game.m_cursor, shell.CursorPlay);
+    EXPECT_NE(TablaTestProbe::m_cursor(game), shell.CursorPlay);
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "Profile.h"
 #include "Tabla.h"
 #include "TablaDescription.h"
+#include "TablaTestProbe.h"
 #include "TestKit.h"
 #include "TestShell.h"
 
@@ -63,14 +64,14 @@ TEST_F(InView, LocalGameStartsAndPaintsTheBoard) {
     ASSERT_TRUE(game()->m_rolled);
     const POINT c = game()->m_poolPos[14];
     shell.view->OnLButtonDown(0, CPoint(c.x, c.y));
-    ASSERT_GE(game()->m_dragPool, 0);
+    ASSERT_GE(TablaTestProbe::m_dragPool(*game()), 0);
     shell.view->OnMouseMove(0, CPoint(c.x + 60, c.y - 80));
     EXPECT_FALSE(Shot("tabla_drag").empty());
     // Released outside the window: back to its point, no die used.
     const auto moves = game()->m_moves;
     shell.view->OnLButtonUp(0, CPoint(-50, -50));
-    EXPECT_EQ(game()->m_dragPool, -1);
-    EXPECT_EQ(game()->m_poolPos[std::size_t(14)].x, game()->m_poolRest[std::size_t(14)].x);
+    EXPECT_EQ(TablaTestProbe::m_dragPool(*game()), -1);
+    EXPECT_EQ(game()->m_poolPos[std::size_t(14)].x, TablaTestProbe::m_poolRest(*game())[std::size_t(14)].x);
     EXPECT_EQ(game()->m_moves, moves);
 
     // Hints: a right click rings the movable checkers.
@@ -116,12 +117,12 @@ TEST_F(InView, TheWinnerMessageOverTheFinishedBoard) {
     Tabla& g = *game();
     // All but one of player 1's checkers are off; the last bears off with a 1.
     for (int pool = 0; pool < 14; ++pool)
-        g.m_poolRest[std::size_t(pool)] =
+        TablaTestProbe::m_poolRest(g)[std::size_t(pool)] =
             g.m_slots[Tabla::kTray1][std::size_t(pool % 8)][std::size_t(pool / 8)];
-    g.m_poolRest[14] = g.m_slots[23][0][0];
-    g.m_poolPos = g.m_poolRest;
+    TablaTestProbe::m_poolRest(g)[14] = g.m_slots[23][0][0];
+    g.m_poolPos = TablaTestProbe::m_poolRest(g);
     g.KoiENaRed = 1;
-    g.SetDice(1, 1);
+    TablaTestProbe::SetDice(g, 1, 1);
     std::string winnerShot;
     ui.messageBoxAnswer = IDNO;
     shell.view->Invalidate();
