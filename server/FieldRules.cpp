@@ -22,8 +22,7 @@ bool FieldRules::digits(std::string_view s, std::size_t min, std::size_t max) {
 }
 
 bool FieldRules::signedNumber(std::string_view s, std::size_t maxDigits) {
-    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
-    return digits(s, 1, maxDigits);
+    return protocol::FieldPasses(protocol::NumberField(static_cast<std::uint8_t>(maxDigits)), s);
 }
 
 bool FieldRules::email(std::string_view s) {

@@ -8,11 +8,14 @@
 // message is traced and dropped, and the game goes on.
 #include "Belot4Players.h"
 
+#include "Cp1251.h"
 #include "MessageBox.h"
 #include "Profile.h"
+#include "Protocol.h"
 #include "Trace.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr const char* kOptions = "Options";
@@ -30,19 +33,15 @@ CString Letter(char c) {
     return CString(std::string(1, c));
 }
 
-// A decimal number of at most four digits, possibly negative (a history row); false when the
-// text is anything else.
-bool SignedNumber(const CString& text, int& value) {
-    const int length = text.GetLength();
-    int i = length > 0 && text[0] == '-' ? 1 : 0;
-    if (length - i < 1 || length - i > 4) return false;
-    int v = 0;
-    for (; i < length; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        v = v * 10 + (text[i] - '0');
-    }
-    value = text[0] == '-' ? -v : v;
-    return true;
+// A received field passes its rule in the row of four-player Belote among the online games.
+bool Passes(char letter, std::size_t index, const CString& field) {
+    return protocol::ServerFieldPasses(protocol::OnlineGameKind::Belote4, letter, index,
+                                       platform::ToCp1251(field));
+}
+
+// A field that passed its rule, as its value.
+int Number(const CString& field) {
+    return std::atoi(field.ToUtf8().c_str());
 }
 
 // A seat of the host's frame as the player at seat `receiver` numbers it.
@@ -283,7 +282,6 @@ void Belot4Players::MsgName(CWnd*, WireLink& link) {
 
 void Belot4Players::MsgFirstPlayer(CWnd*, WireLink& link) {
     const CString text = link.ReadField(1);
-    const int seat = Digit(text, 1, 4);
     if (IsServer) {
         DropMessage("a first player at the host", text);
         return;
@@ -291,12 +289,12 @@ void Belot4Players::MsgFirstPlayer(CWnd*, WireLink& link) {
     if (Zvuk == 1) Sound.Play(1112, "center", 0, 0);
     ClearMessages(); // nothing queued before a new deal belongs to it
     InitGame4();
-    if (seat < 0) {
+    if (!Passes('b', 0, text)) {
         DropMessage("a first player", text);
         AfxMessageBox("Error4:" + text);
         return;
     }
-    KoiENaRed = KoiObiaviava = KoiPuskaParvi = KoiRazdava = seat;
+    KoiENaRed = KoiObiaviava = KoiPuskaParvi = KoiRazdava = Number(text);
 }
 
 void Belot4Players::MsgDealtCard(CWnd* view, WireLink& link) {
@@ -304,9 +302,8 @@ void Belot4Players::MsgDealtCard(CWnd* view, WireLink& link) {
     int slot = 1;
     while (slot <= 32 && Karti[std::size_t(slot)] >= 1)
         ++slot;
-    const bool face =
-        text.GetLength() == 2 && text[0] >= '1' && text[0] <= '4' && text[1] >= '1' && text[1] <= '8';
-    const int code = face ? (text[0] - '0') * 10 + (text[1] - '0') : 0;
+    const bool face = Passes('c', 0, text);
+    const int code = face ? Number(text) : 0;
     // Cards come only for a deal that waits for them, each face once.
     const bool waiting = Faza == kPhaseFirstDeal && !FirstDealing && !SecondDealing;
     if (IsServer || !waiting || slot > 32 || !face ||
@@ -334,7 +331,7 @@ void Belot4Players::MsgBid(CWnd* view, WireLink& link) {
         view->InvalidateRect(&bubble, FALSE);
     }
     const CString text = link.ReadField(1);
-    if (Digit(text, 0, 8) < 0) {
+    if (!Passes('d', 0, text)) {
         DropMessage("a bid", text);
         AfxMessageBox("Error1:" + text);
         return;
@@ -344,7 +341,7 @@ void Belot4Players::MsgBid(CWnd* view, WireLink& link) {
 
 void Belot4Players::MsgCard(CWnd*, WireLink& link) {
     const CString text = link.ReadField(1);
-    if (Digit(text, 0, 8) < 0) {
+    if (!Passes('f', 0, text)) {
         DropMessage("a card", text);
         AfxMessageBox("Error2:" + text);
         return;
@@ -358,45 +355,38 @@ void Belot4Players::MsgPlayerLeft(CWnd* view, WireLink& link) {
 
 void Belot4Players::MsgSeatKind(CWnd*, WireLink& link) {
     const CString text = link.ReadField(1);
-    if (const int seat = Digit(text, 2, 4); seat > 0)
-        OnlineIgrach[std::size_t(seat)] = 0;
-    else if (const int remote = Digit(text, 5, 7); remote > 0)
-        OnlineIgrach[std::size_t(remote - 3)] = 1;
-    else
-        DropMessage("a seat kind", text);
+    if (!Passes('k', 0, text)) return DropMessage("a seat kind", text);
+    // "2".."4": a computer plays that seat; "5".."7": a person plays seat 2..4.
+    const int code = Number(text);
+    OnlineIgrach[std::size_t(code > 4 ? code - 3 : code)] = code > 4 ? 1 : 0;
 }
 
 void Belot4Players::MsgHostFlag(CWnd*, WireLink& link) {
     const CString text = link.ReadField(1);
-    if (const int host = Digit(text, 0, 1); host >= 0)
-        IsServer = BYTE(host);
-    else
-        DropMessage("a host flag", text);
+    if (!Passes('l', 0, text)) return DropMessage("a host flag", text);
+    IsServer = BYTE(Number(text));
 }
 
 void Belot4Players::MsgBelote(CWnd*, WireLink& link) {
     const CString text = link.ReadField(1);
-    const int trick = Digit(text, 0, 7);
-    if (trick < 0) return DropMessage("a belote", text);
-    BelotVziatka[std::size_t(trick)] = 1;
+    if (!Passes('m', 0, text)) return DropMessage("a belote", text);
+    BelotVziatka[std::size_t(Number(text))] = 1;
 }
 
 void Belot4Players::MsgAnnouncement(CWnd*, WireLink& link) {
     const CString kind = link.ReadField(1);
     const CString seatText = link.ReadField(1);
-    const int k = Digit(kind, 0, 1), seat = Digit(seatText, 2, 4);
-    if (k < 0 || seat < 0) return DropMessage("an announcement", kind + "|" + seatText);
-    ObiavaKazana[std::size_t(seat)][std::size_t(k)] = 1;
+    if (!Passes('n', 0, kind) || !Passes('n', 1, seatText))
+        return DropMessage("an announcement", kind + "|" + seatText);
+    ObiavaKazana[std::size_t(Number(seatText))][std::size_t(Number(kind))] = 1;
 }
 
 void Belot4Players::MsgReadiness(CWnd*, WireLink& link) {
     const CString text = link.ReadField(1);
-    if (const int seat = Digit(text, 2, 4); seat > 0)
-        Gotovnost[std::size_t(seat)] = 0;
-    else if (const int ready = Digit(text, 5, 7); ready > 0)
-        Gotovnost[std::size_t(ready - 3)] = 1;
-    else
-        DropMessage("a readiness", text);
+    if (!Passes('o', 0, text)) return DropMessage("a readiness", text);
+    // "2".."4": that seat is not ready; "5".."7": seat 2..4 is.
+    const int code = Number(text);
+    Gotovnost[std::size_t(code > 4 ? code - 3 : code)] = code > 4 ? 1 : 0;
 }
 
 void Belot4Players::MsgJoinRequest(CWnd*, WireLink& link) {
@@ -407,22 +397,22 @@ void Belot4Players::MsgJoinRequest(CWnd*, WireLink& link) {
 
 void Belot4Players::MsgJoinAnswer(CWnd*, WireLink& link) {
     const CString text = link.ReadField(1);
-    if (text == CString("1")) {
+    if (!Passes('q', 0, text)) {
+        DropMessage("a join answer", text);
+    } else if (text == CString("1")) {
         AfxMessageBox(Tr("Please wait next deal"));
-    } else if (text == CString("0")) {
+    } else {
         link.EndOnlineGame();
         AfxMessageBox(Tr("You can't connect with this game") + "!");
-    } else {
-        DropMessage("a join answer", text);
     }
 }
 
 void Belot4Players::MsgHistoryRow(CWnd*, WireLink& link) {
     const CString xText = link.ReadField(5);
     const CString yText = link.ReadField(5);
-    int x = 0, y = 0;
-    if (!SignedNumber(xText, x) || !SignedNumber(yText, y))
+    if (!Passes('r', 0, xText) || !Passes('r', 1, yText))
         return DropMessage("a history row", xText + "|" + yText);
+    const int x = Number(xText), y = Number(yText);
     auto& h = m_dlgORezultat.m_history;
     for (std::size_t row = 0; row < h[0].size(); ++row) {
         if (h[0][row] != DlgORezultat::kEmpty) continue;
@@ -438,8 +428,8 @@ void Belot4Players::MsgHistoryRow(CWnd*, WireLink& link) {
 void Belot4Players::MsgSeatName(CWnd* view, WireLink& link) {
     const CString seatText = link.ReadField(1);
     const CString name = CleanName(link.ReadField(10));
-    const int seat = Digit(seatText, 2, 4);
-    if (seat < 0 || name.IsEmpty()) return DropMessage("a seat name", seatText + "|" + name);
+    if (!Passes('s', 0, seatText) || name.IsEmpty()) return DropMessage("a seat name", seatText + "|" + name);
+    const int seat = Number(seatText);
     Name[std::size_t(seat)] = name;
     m_dlgORezultat.m_names[std::size_t(seat)] = name;
     const POINT at = NameXY[std::size_t(seat)];
@@ -500,9 +490,10 @@ void Belot4Players::PlayerLeft(CWnd* view, const CString& received) {
 }
 
 void Belot4Players::AskToJoin(const CString& name, const CString& seatText) {
-    const int seat = Digit(seatText, 2, 4);
     // Only the host is asked, only for a seat a computer plays, and only by a named player.
-    if (!IsServer || seat < 0 || name.IsEmpty()) return DropMessage("a join request", name + "|" + seatText);
+    if (!IsServer || !Passes('p', 1, seatText) || name.IsEmpty())
+        return DropMessage("a join request", name + "|" + seatText);
+    const int seat = Number(seatText);
     if (OnlineIgrach[std::size_t(seat)] || JoinPending[std::size_t(seat)]) {
         // Taken meanwhile: the joiner hears no, rather than waiting for an answer never sent.
         SendOnline("$s" + seatText + "|0");

@@ -4,25 +4,28 @@
 // arrives is checked before it changes the game: a bad message is dropped and traced.
 #include "Santase.h"
 
+#include "Cp1251.h"
 #include "MessageBox.h"
 #include "Profile.h"
+#include "Protocol.h"
 #include "Trace.h"
+
+#include <cstdlib>
 
 namespace {
 CString Digits(int value) {
     return IntToString(value);
 }
 
-// A whole non-negative decimal number of at most `maxDigits` digits, else -1.
-int ReadNumber(const CString& text, int maxDigits) {
-    if (text.IsEmpty() || text.GetLength() > maxDigits) return -1;
-    int value = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char16_t c = text[i];
-        if (c < u'0' || c > u'9') return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
+// A received field passes its rule in Schnapsen's row of the online games.
+bool Passes(char letter, std::size_t index, const CString& field) {
+    return protocol::ServerFieldPasses(protocol::OnlineGameKind::Schnapsen, letter, index,
+                                       platform::ToCp1251(field));
+}
+
+// A field that passed a number rule, as its value.
+int Number(const CString& field) {
+    return std::atoi(field.ToUtf8().c_str());
 }
 } // namespace
 
@@ -140,8 +143,7 @@ void Santase::MsgClose(CWnd*, WireLink&) {
 
 void Santase::MsgMove(CWnd*, WireLink& link) {
     const CString n = link.ReadField(1);
-    const int position = ReadNumber(n, 1);
-    if (position < 1 || position > kHandSize) {
+    if (!Passes('f', 0, n)) {
         TRACE("\n Santase: move to position %s dropped", n.ToUtf8().c_str());
         AfxMessageBox("Error2:" + n);
         return;
@@ -156,43 +158,37 @@ void Santase::MsgOpponentReady(CWnd*, WireLink&) {
 
 void Santase::MsgSeatKind(CWnd*, WireLink& link) {
     const CString kind = link.ReadField(1);
-    if (kind == "2")
-        OnlineIgrach[2] = 0;
-    else if (kind == "5")
-        OnlineIgrach[2] = 1;
+    if (Passes('k', 0, kind))
+        OnlineIgrach[2] = kind == "5" ? 1 : 0; // "2": the computer plays seat 2
     else
         TRACE("\n Santase: seat kind %s dropped", kind.ToUtf8().c_str());
 }
 
 void Santase::MsgRole(CWnd*, WireLink& link) {
     const CString role = link.ReadField(1);
-    if (role == "1")
-        IsServer = 1;
-    else if (role == "0")
-        IsServer = 0;
+    if (Passes('l', 0, role))
+        IsServer = role == "1" ? 1 : 0;
     else
         TRACE("\n Santase: role %s dropped", role.ToUtf8().c_str());
 }
 
 void Santase::MsgReadiness(CWnd*, WireLink& link) {
     const CString flag = link.ReadField(1);
-    if (flag == "2")
-        Gotovnost[2] = 0;
-    else if (flag == "5")
-        Gotovnost[2] = 1;
+    if (Passes('o', 0, flag))
+        Gotovnost[2] = flag == "5" ? 1 : 0;
     else
         TRACE("\n Santase: readiness %s dropped", flag.ToUtf8().c_str());
 }
 
 void Santase::MsgJoinAnswer(CWnd*, WireLink& link) {
     const CString answer = link.ReadField(1);
-    if (answer == "1") {
+    if (!Passes('q', 0, answer)) {
+        TRACE("\n Santase: join answer %s dropped", answer.ToUtf8().c_str());
+    } else if (answer == "1") {
         AfxMessageBox(LanguageText("Please wait next deal"));
-    } else if (answer == "0") {
+    } else {
         link.EndOnlineGame();
         AfxMessageBox(LanguageText("You can't connect with this game") + "!");
-    } else {
-        TRACE("\n Santase: join answer %s dropped", answer.ToUtf8().c_str());
     }
 }
 
@@ -203,7 +199,7 @@ void Santase::MsgEnd(CWnd*, WireLink& link) {
 void Santase::MsgNewDeal(CWnd* view, WireLink& link) {
     const CString who = link.ReadField(1);
     // Checked before anything is reset; only the guest is dealt to.
-    if (who != "1" && who != "2") {
+    if (!Passes('b', 0, who)) {
         TRACE("\n Santase: new deal for %s dropped", who.ToUtf8().c_str());
         AfxMessageBox("Error4:" + who);
         return;
@@ -234,7 +230,7 @@ bool Santase::AcceptDealtCard(int code) const {
 
 void Santase::MsgDealtCard(CWnd* view, WireLink& link) {
     const CString text = link.ReadField(2);
-    const int code = text.GetLength() == 2 ? ReadNumber(text, 2) : -1;
+    const int code = Passes('c', 0, text) ? Number(text) : -1;
     if (!AcceptDealtCard(code)) {
         TRACE("\n Santase: dealt card %s dropped", text.ToUtf8().c_str());
         return;
@@ -314,12 +310,10 @@ void Santase::MsgJoinRequest(CWnd*, WireLink& link) {
 void Santase::MsgResult(CWnd*, WireLink& link) {
     const CString own = link.ReadField(5);
     const CString other = link.ReadField(5);
-    const int g1 = ReadNumber(own, 2), g2 = ReadNumber(other, 2);
-    // At most a finished match: ten points and a deal's three.
-    if (g1 < 0 || g2 < 0 || g1 > kMatchPoints + 2 || g2 > kMatchPoints + 2) {
+    if (!Passes('r', 0, own) || !Passes('r', 1, other)) {
         TRACE("\n Santase: result %s : %s dropped", own.ToUtf8().c_str(), other.ToUtf8().c_str());
         return;
     }
-    GamePoints[1] = g1;
-    GamePoints[2] = g2;
+    GamePoints[1] = Number(own);
+    GamePoints[2] = Number(other);
 }

@@ -78,7 +78,8 @@ void Tabla::ReceiveName(WireLink& link) {
 
 void Tabla::ReceiveStarter(WireLink& link) {
     const CString who = link.ReadField(1);
-    if (who != "1" && who != "2") return Dropped('b', who, "not a side");
+    if (!protocol::ServerFieldPasses(protocol::OnlineGameKind::Backgammon, 'b', 0, who.ToUtf8()))
+        return Dropped('b', who, "not a side");
     // The server draws the starter once, when the opponent is seated.
     if (m_opponentSeated || m_opponentGone || m_gameOver) return Dropped('b', who, "the game is under way");
     KoiENaRed = KoiPuskaParvi = KoiRazdava = who == "1" ? 1 : 2;

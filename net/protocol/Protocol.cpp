@@ -65,6 +65,11 @@ bool ServerGameFields(const OnlineGame& game, char letter, std::span<const std::
     return true;
 }
 
+bool ServerFieldPasses(OnlineGameKind game, char letter, std::size_t index, std::string_view field) {
+    const GameLetter* l = FindGameLetter(Online(game).fromServer, letter);
+    return l && index < static_cast<std::size_t>(l->fields) && FieldPasses(l->rules[index], field);
+}
+
 namespace {
 bool PrintableByte(unsigned char c) {
     return (c >= 0x20 && c <= 0x7E) || (c >= 0x80 && c != 0x98);
@@ -96,6 +101,20 @@ bool Digits(std::string_view s, std::size_t min, std::size_t max) {
     return true;
 }
 
+namespace {
+// A decimal 0..max with no more digits than max has ("013" is not 13).
+bool CountUpTo(std::string_view f, unsigned max) {
+    std::size_t digits = 1;
+    for (unsigned m = max; m >= 10; m /= 10)
+        ++digits;
+    if (!Digits(f, 1, digits)) return false;
+    unsigned value = 0;
+    for (char c : f)
+        value = value * 10 + unsigned(c - '0');
+    return value <= max;
+}
+} // namespace
+
 bool FieldPasses(const FieldRule& r, std::string_view f) {
     using K = FieldRule::Kind;
     switch (r.kind) {
@@ -105,6 +124,8 @@ bool FieldPasses(const FieldRule& r, std::string_view f) {
         return f.empty();
     case K::Range:
         return f.size() == 1 && f[0] >= r.lo && f[0] <= r.hi;
+    case K::Either:
+        return f.size() == 1 && (f[0] == r.lo || f[0] == r.hi);
     case K::Card:
         return f.size() == 2 && f[0] >= '1' && f[0] <= '4' && f[1] >= r.lo && f[1] <= r.hi;
     case K::Text:
@@ -112,6 +133,8 @@ bool FieldPasses(const FieldRule& r, std::string_view f) {
     case K::Number:
         if (!f.empty() && f.front() == '-') f.remove_prefix(1);
         return Digits(f, 1, r.max);
+    case K::Count:
+        return CountUpTo(f, r.max);
     case K::Name:
         return AccountName(f);
     case K::Dice:

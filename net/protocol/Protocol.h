@@ -93,9 +93,11 @@ struct FieldRule {
         Any,    // taken as it comes (a seat name the server substitutes when unusable)
         Empty,  // nothing
         Range,  // one character lo..hi
+        Either, // one character, lo or hi
         Card,   // two characters: suit 1-4, rank 1-hi
         Text,   // min..max printable windows-1251 bytes
         Number, // -?[0-9]{1,max}
+        Count,  // a decimal 0..max, at most as many digits as max has
         Name,   // an account name
         Dice,   // Backgammon's two dice
         Move,   // Backgammon's move of one checker
@@ -114,6 +116,9 @@ constexpr FieldRule kNeverField{FieldRule::Kind::Never};
 constexpr FieldRule OneOf(char lo, char hi) {
     return {FieldRule::Kind::Range, lo, hi};
 }
+constexpr FieldRule EitherOf(char a, char b) {
+    return {FieldRule::Kind::Either, a, b};
+}
 constexpr FieldRule CardField(char maxRank) {
     return {FieldRule::Kind::Card, '1', maxRank};
 }
@@ -122,6 +127,9 @@ constexpr FieldRule TextField(std::uint8_t min, std::uint8_t max) {
 }
 constexpr FieldRule NumberField(std::uint8_t maxDigits) {
     return {FieldRule::Kind::Number, 0, 0, 1, maxDigits};
+}
+constexpr FieldRule CountField(std::uint8_t max) {
+    return {FieldRule::Kind::Count, 0, 0, 0, max};
 }
 
 // One in-game letter ("$" + letter + "|" + fields): how many "|"-ended fields follow the
@@ -203,7 +211,10 @@ inline constexpr std::array<OnlineGame, 3> kOnlineGames = {{
          {'d', 1, {OneOf('0', '8')}},
          {'f', 1, {OneOf('0', '8')}},
          {'g', 1, {kAnyField}},
+         {'k', 1, {OneOf('2', '7')}},
+         {'l', 1, {OneOf('0', '1')}},
          {'m', 1, {OneOf('0', '7')}},
+         {'o', 1, {OneOf('2', '7')}},
          {'q', 1, {OneOf('0', '1')}},
          {'n', 2, {OneOf('0', '1'), OneOf('2', '4')}},
          {'p', 2, {kAnyField, OneOf('2', '4')}},
@@ -233,9 +244,13 @@ inline constexpr std::array<OnlineGame, 3> kOnlineGames = {{
          {'c', 1, {CardField('6')}},
          {'f', 1, {OneOf('1', '6')}},
          {'g', 1, {kAnyField}},
+         {'k', 1, {EitherOf('2', '5')}},
+         {'l', 1, {OneOf('0', '1')}},
+         {'o', 1, {EitherOf('2', '5')}},
          {'q', 1, {OneOf('0', '1')}},
          {'p', 2, {kAnyField, kAnyField}},
-         {'r', 2, {NumberField(2), NumberField(2)}},
+         // Game points: at most a finished match, ten and a deal's three.
+         {'r', 2, {CountField(13), CountField(13)}},
          {'a', 0},
          {'d', 0},
          {'h', 0},
@@ -273,6 +288,10 @@ bool ClientGameFields(const OnlineGame& game, char letter, std::span<const std::
 // The fields of an in-game message the server sends to a program playing the game pass the
 // game's rules; true for a letter the server never sends in that game (the game decides).
 bool ServerGameFields(const OnlineGame& game, char letter, std::span<const std::string> fields);
+// Field `index` (from 0) of an in-game message the server sends passes its rule in the game's
+// row; false for a letter or a field the row does not have. A game asks this of each field it
+// reads, so that the rule is written only in the row.
+bool ServerFieldPasses(OnlineGameKind game, char letter, std::size_t index, std::string_view field);
 
 // One field passes a rule.
 bool FieldPasses(const FieldRule& rule, std::string_view field);

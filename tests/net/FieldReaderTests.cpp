@@ -86,6 +86,10 @@ TEST(FieldReader, AnInGameMessageWaitsForItsFieldsInTheRunningGame) {
         {"Santase", u"$a|", true},
         {"Santase", u"$r|3|", false},
         {"Santase", u"$r|3|4|", true},
+        {"Santase", u"$k|", false},
+        {"Santase", u"$k|5|", true},
+        {"Belot4", u"$o|", false},
+        {"Belot4", u"$o|6|", true},
         {"Tabla", u"$m|00", false},
         {"Tabla", u"$m|0004|", true},
         {"Tabla", u"$z|", true}, // a letter the game never gets: its bar is enough
@@ -155,6 +159,21 @@ TEST(FieldReader, AGameIsHandedOnlyMessagesItsRowAccepts) {
         {"Santase", "$b|3|", ""},
         {"Santase", "$f|6|", "f6"},
         {"Santase", "$f|7|", ""},
+        {"Santase", "$r|11|4|", "r11,4"},
+        {"Santase", "$r|-1|4|", ""},
+        {"Santase", "$r|14|4|", ""},
+        {"Santase", "$k|5|", "k5"},
+        {"Santase", "$k|3|", ""},
+        {"Santase", "$l|0|", "l0"},
+        {"Santase", "$l|2|", ""},
+        {"Santase", "$o|2|", "o2"},
+        {"Santase", "$o|25|", ""},
+        {"Belot4", "$k|7|", "k7"},
+        {"Belot4", "$k|8|", ""},
+        {"Belot4", "$l|1|", "l1"},
+        {"Belot4", "$l|x|", ""},
+        {"Belot4", "$o|2|", "o2"},
+        {"Belot4", "$o|1|", ""},
         {"Tabla", "$m|0004|", "m0004"},
         {"Tabla", "$m|0000|", ""},
         {"Tabla", "$d|35|", "d35"},
@@ -176,6 +195,34 @@ TEST(FieldReader, AGameIsHandedOnlyMessagesItsRowAccepts) {
         EXPECT_EQ(game.got, expected) << c.game << " " << c.buffer;
         EXPECT_TRUE(client.m_socket.m_received.IsEmpty()) << c.game << " " << c.buffer;
     }
+}
+
+// The rule of one field as a game asks it of its row.
+TEST(FieldReader, AGameAsksItsRowAboutOneField) {
+    using K = protocol::OnlineGameKind;
+    const struct {
+        K game;
+        char letter;
+        std::size_t index;
+        const char* field;
+        bool passes;
+    } cases[] = {
+        {K::Schnapsen, 'f', 0, "6", true},   {K::Schnapsen, 'f', 0, "0", false},
+        {K::Schnapsen, 'k', 0, "2", true},   {K::Schnapsen, 'k', 0, "5", true},
+        {K::Schnapsen, 'k', 0, "3", false},  {K::Schnapsen, 'k', 0, "25", false},
+        {K::Schnapsen, 'r', 1, "13", true},  {K::Schnapsen, 'r', 1, "00", true},
+        {K::Schnapsen, 'r', 1, "14", false}, {K::Schnapsen, 'r', 1, "013", false},
+        {K::Schnapsen, 'r', 1, "-1", false}, {K::Schnapsen, 'r', 1, "", false},
+        {K::Schnapsen, 'r', 2, "1", false}, // no third field
+        {K::Schnapsen, 'e', 0, "", false},  // no such letter
+        {K::Belote4, 'n', 1, "4", true},     {K::Belote4, 'n', 1, "1", false},
+        {K::Belote4, 'c', 0, "48", true},    {K::Belote4, 'c', 0, "49", false},
+        {K::Belote4, 'r', 0, "-999", true},  {K::Belote4, 'r', 0, "12345", false},
+        {K::Backgammon, 'b', 0, "2", true},  {K::Backgammon, 'b', 0, "3", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(protocol::ServerFieldPasses(c.game, c.letter, c.index, c.field), c.passes)
+            << c.letter << " " << c.index << " \"" << c.field << "\"";
 }
 
 TEST(ChatText, TheAlphabet) {
