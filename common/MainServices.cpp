@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include <numeric>
+#include <utility>
 #include <vector>
 
 void Main::SetTitleBar(const CString& title, const CString& marquee) {
@@ -72,10 +73,12 @@ void Main::WriteMessage(const CString& message) {
 
 CString Main::ReadMessage() {
     if (Messages[0].IsEmpty()) return CString();
-    CString result = Messages[0];
-    for (std::size_t i = 0; i + 1 < Messages.size(); ++i)
-        Messages[i] = Messages[i + 1];
-    Messages.back().Empty();
+    CString result = std::move(Messages[0]);
+    // The queue fills from the front, so the shift ends at the first free entry.
+    std::size_t i = 0;
+    for (; i + 1 < Messages.size() && !Messages[i + 1].IsEmpty(); ++i)
+        Messages[i] = std::move(Messages[i + 1]);
+    Messages[i].Empty();
     return result;
 }
 

@@ -126,7 +126,8 @@ void Belot::InitMatch() {
 void Belot::RandCards() {
     KartiBmp[0] = &BmpGrab;
     const int cards = BrIgrachi == 4 ? 32 : 24, faces = cards / 4, lowest = kFaces - faces + 1;
-    std::vector<int> deck(static_cast<std::size_t>(cards));
+    thread_local std::vector<int> deck; // one buffer for every deal
+    deck.resize(static_cast<std::size_t>(cards));
     for (int n = 1; n <= cards; ++n)
         deck[std::size_t(n - 1)] = n;
     platform::Shuffle(deck);

@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "SpeechBubble.h"
 
+#include <algorithm>
 #include <array>
 
 class Belot : public Main {
@@ -212,8 +213,9 @@ class Belot : public Main {
     static bool ValidSeat(int seat) { return seat >= 1 && seat <= 4; }
     // The slots a player's cards lie in now: 8p-7 .. 8p-BrVziatki; first > last when none.
     int HandFirst(int player) const { return 8 * player - 7; }
-    int HandLast(int player) const;
-    int Card(int slot) const;
+    // Inline: the computer's rules ask these at every step of every hand scan.
+    int HandLast(int player) const { return 8 * player - std::clamp(BrVziatki, 0, 8); }
+    int Card(int slot) const { return slot >= 0 && slot < int(Karti.size()) ? Karti[std::size_t(slot)] : 0; }
     void InvalidateDealerMark(CWnd* view);
 
   private:

@@ -10,6 +10,7 @@
 #include "Trace.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -131,21 +132,21 @@ int Belot4Players::KartaZaRazdavane() {
         return 0;
     }
     // The seats from the first player on, each taking its cards of the round in turn.
-    std::vector<int> order;
+    // Fixed buffers: this runs at every tick of the deal.
+    std::array<int, 20> order{};
+    std::size_t count = 0;
     auto round = [&](int from, int to) {
-        order.clear();
         for (int i = 0; i < 4; ++i) {
             const int seat = (KoiRazdava - 1 + i) % 4 + 1;
             for (int a = from; a <= to; ++a)
-                order.push_back(SlotOf(seat, a));
+                order[count++] = SlotOf(seat, a);
         }
     };
     if (FirstDealing) {
         round(1, 3);
-        std::vector<int> all = order;
         round(4, 5);
-        all.insert(all.end(), order.begin(), order.end());
-        for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::array<int, 20>& all = order;
+        for (std::size_t i = 0; i < count; ++i) {
             if (i == 17) DeckDepth = 2;
             if (i == 19) {
                 FirstDealing = 0;
@@ -155,8 +156,9 @@ int Belot4Players::KartaZaRazdavane() {
         }
     }
     if (SecondDealing) {
+        count = 0;
         round(6, 8);
-        for (std::size_t i = 0; i < order.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             if (i == 9) DeckDepth = 1;
             if (i == 11) {
                 SecondDealing = 0;

@@ -16,14 +16,6 @@ bool Higher(int other, int card) {
 }
 } // namespace
 
-int Belot::HandLast(int player) const {
-    return 8 * player - std::clamp(BrVziatki, 0, 8);
-}
-
-int Belot::Card(int slot) const {
-    return slot >= 0 && slot < int(Karti.size()) ? Karti[std::size_t(slot)] : 0;
-}
-
 int Belot::PuskCard(int card, int player) const {
     if (!ValidSeat(player)) return 0;
     for (int slot = HandFirst(player); slot <= HandLast(player); ++slot)

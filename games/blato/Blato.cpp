@@ -145,7 +145,7 @@ void Blato::InitGame(bool redeal) {
 
 void Blato::RandCards() {
     KartiBmp[0] = &BmpGrab;
-    std::vector<int> deck(52);
+    thread_local std::vector<int> deck(52); // one buffer for every deal
     for (int v = 1; v <= 52; ++v)
         deck[std::size_t(v - 1)] = v;
     platform::Shuffle(deck);

@@ -153,7 +153,10 @@ int Bridge::KartaZaRazdavane() {
         TRACE("\n KartaZaRazdavane: no dealer");
         return 0;
     }
-    const std::array<int, 52> order = DealOrder(KoiRazdava);
+    // The four dealers' orders, worked out once.
+    static const std::array<std::array<int, 52>, 4> kOrders = {DealOrder(1), DealOrder(2), DealOrder(3),
+                                                               DealOrder(4)};
+    const std::array<int, 52>& order = kOrders[std::size_t(KoiRazdava - 1)];
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i == 20) DeckDepth = 2;
         if (i == 40) DeckDepth = 1;
@@ -180,13 +183,18 @@ void Bridge::SortCards(int mode) {
             for (int slot = first; slot < first + kHandSize; ++slot)
                 Karti[std::size_t(slot)] = ReturnSortCard(Karti[std::size_t(slot)]);
         // Code and picture move together; the places stay.
-        for (int pass = 0; pass < kHandSize; ++pass)
+        // Bubble passes until one swaps nothing: later passes would swap nothing either.
+        bool swapped = true;
+        for (int pass = 0; pass < kHandSize && swapped; ++pass) {
+            swapped = false;
             for (int slot = first; slot < first + kHandSize - 1; ++slot) {
                 const auto a = std::size_t(slot), b = std::size_t(slot + 1);
                 if (Karti[a] <= Karti[b]) continue;
                 std::swap(Karti[a], Karti[b]);
                 std::swap(KartiBmp[a], KartiBmp[b]);
+                swapped = true;
             }
+        }
     }
 }
 

@@ -104,27 +104,40 @@ void Poker::LoadCards() {
     FullDeck::LoadCards(*this);
 }
 
+namespace {
+// The slot that leaves the deck i-th (0-based) for a valid seat count and dealer: two
+// passes round the table, each from the seat after the dealer to the dealer.
+int DealtSlot(int seats, int dealer, int i) {
+    const int card = i / seats + 1, n = i % seats + 1;
+    const int seat = (dealer + n - 1) % seats + 1;
+    return 2 * seat - 2 + card;
+}
+
+bool ValidDeal(int seats, int dealer) {
+    return seats >= Poker::kMinSeats && seats <= Poker::kMaxSeats && dealer >= 1 && dealer <= seats;
+}
+} // namespace
+
 std::vector<int> Poker::DealOrder(int seats, int dealer) {
     std::vector<int> order;
-    if (seats < kMinSeats || seats > kMaxSeats || dealer < 1 || dealer > seats) return order;
-    // Two passes round the table, each from the seat after the dealer to the dealer.
-    for (int card = 1; card <= 2; ++card)
-        for (int n = 1; n <= seats; ++n) {
-            const int seat = (dealer + n - 1) % seats + 1;
-            order.push_back(2 * seat - 2 + card);
-        }
+    if (!ValidDeal(seats, dealer)) return order;
+    order.reserve(std::size_t(2 * seats));
+    for (int i = 0; i < 2 * seats; ++i)
+        order.push_back(DealtSlot(seats, dealer, i));
     return order;
 }
 
 int Poker::KartaZaRazdavane() {
-    const std::vector<int> order = DealOrder(BrIgrachi, KoiRazdava);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const int slot = order[i];
-        if (i + 1 == order.size()) {
-            Razdavane = 0;
-            return FullDeck::OnDeck(*this, slot) ? slot : 0;
+    if (ValidDeal(BrIgrachi, KoiRazdava)) {
+        const int count = 2 * BrIgrachi;
+        for (int i = 0; i < count; ++i) {
+            const int slot = DealtSlot(BrIgrachi, KoiRazdava, i);
+            if (i + 1 == count) {
+                Razdavane = 0;
+                return FullDeck::OnDeck(*this, slot) ? slot : 0;
+            }
+            if (FullDeck::OnDeck(*this, slot)) return slot;
         }
-        if (FullDeck::OnDeck(*this, slot)) return slot;
     }
     Razdavane = 0; // no order for this seat count: nothing to deal
     return 0;

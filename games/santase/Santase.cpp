@@ -8,6 +8,7 @@
 #include "Trace.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -133,7 +134,7 @@ void Santase::InitNewGame() {
 }
 
 void Santase::RandCards() {
-    std::vector<int> deck(24);
+    thread_local std::vector<int> deck(24); // one buffer for every deal
     for (int v = 1; v <= 24; ++v)
         deck[std::size_t(v - 1)] = v;
     platform::Shuffle(deck);
@@ -172,13 +173,19 @@ int Santase::ReturnSortCard(int code) const {
 void Santase::SortCards(int mode) {
     auto sortHand = [this](int player) {
         // Ascending by code; empty slots stay at the end.
-        std::vector<std::pair<int, CBitmap*>> cards;
-        for (int j = HandFirst(player); j <= HandLast(player); ++j)
-            cards.push_back({Karti[std::size_t(j)], KartiBmp[std::size_t(j)]});
-        std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) {
+        // A stable insertion sort in place of a buffer: the hand is a few cards.
+        std::array<std::pair<int, CBitmap*>, kHandSize> cards{};
+        const auto before = [](const auto& a, const auto& b) {
             if ((a.first == 0) != (b.first == 0)) return b.first == 0;
             return a.first < b.first;
-        });
+        };
+        for (int j = HandFirst(player), n = 0; j <= HandLast(player); ++j, ++n) {
+            const std::pair<int, CBitmap*> card{Karti[std::size_t(j)], KartiBmp[std::size_t(j)]};
+            int k = n;
+            for (; k > 0 && before(card, cards[std::size_t(k - 1)]); --k)
+                cards[std::size_t(k)] = cards[std::size_t(k - 1)];
+            cards[std::size_t(k)] = card;
+        }
         for (int k = 0; k < kHandSize; ++k) {
             Karti[std::size_t(HandFirst(player) + k)] = cards[std::size_t(k)].first;
             KartiBmp[std::size_t(HandFirst(player) + k)] = cards[std::size_t(k)].second;

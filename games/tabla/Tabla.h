@@ -141,6 +141,12 @@ class Tabla : public Main {
     CBrush m_lightPoolBrush, m_darkPoolBrush;
     CWnd* m_view = nullptr;
 
+    // The checkers' places as last worked out, with the rests they were worked out from:
+    // the computer's rules ask about one unchanged board many times per move.
+    mutable std::array<POINT, kPools> m_placesFrom{};
+    mutable std::array<int, kPools> m_places{};
+    mutable std::array<std::array<int, kPlaces>, 2> m_placeCounts{}; // per player 1, 2
+    mutable bool m_placesKnown = false;
     void Invalidate34(POINT centre);
     void InvalidatePlace(int place);
     // The first slot of a place on which no checker of the player rests.
@@ -148,6 +154,8 @@ class Tabla : public Main {
     bool RestsOn(int pool, int place) const;
     // The place (0-27) one of whose slot positions is p; -1 for none.
     int PlaceAt(POINT p) const;
+    // Brings the places and per-place counts of the checkers up to date with m_poolRest.
+    void RefreshPlaces() const;
     bool TryMove(int pool, int point);
     bool TryBearOff(int pool);
     // The computer's rule blocks; each returns true once a move was played.

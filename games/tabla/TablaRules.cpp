@@ -3,6 +3,7 @@
 #include "Tabla.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 bool Same(POINT a, POINT b) {
@@ -261,23 +262,35 @@ int Tabla::PlaceAt(POINT p) const {
     return -1;
 }
 
+void Tabla::RefreshPlaces() const {
+    if (m_placesKnown && std::memcmp(m_placesFrom.data(), m_poolRest.data(), sizeof m_poolRest) == 0) return;
+    m_placesFrom = m_poolRest;
+    for (auto& counts : m_placeCounts)
+        counts.fill(0);
+    for (int pool = 0; pool < kPools; ++pool) {
+        const int place = PlaceAt(m_poolRest[std::size_t(pool)]);
+        m_places[std::size_t(pool)] = place;
+        if (place >= 0) ++m_placeCounts[pool < 15 ? 0 : 1][std::size_t(place)];
+    }
+    m_placesKnown = true;
+}
+
 bool Tabla::RestsOn(int pool, int place) const {
-    return PlaceAt(m_poolRest[std::size_t(pool)]) == place;
+    RefreshPlaces();
+    return m_places[std::size_t(pool)] == place;
 }
 
 int Tabla::GetPoolRect(int pool) const {
     if (pool < 0 || pool >= kPools) return -1;
-    const int place = PlaceAt(m_poolRest[std::size_t(pool)]);
+    RefreshPlaces();
+    const int place = m_places[std::size_t(pool)];
     return place <= kBar2 ? place : -1;
 }
 
 int Tabla::CountPools(int point, int player) const {
     if (point < 0 || point > 27) return 0;
-    const int first = player == 1 ? 0 : 15;
-    int count = 0;
-    for (int pool = first; pool < first + 15; ++pool)
-        if (RestsOn(pool, point)) ++count;
-    return count;
+    RefreshPlaces();
+    return m_placeCounts[player == 1 ? 0 : 1][std::size_t(point)];
 }
 
 bool Tabla::IsBlot(int point, int player) const {

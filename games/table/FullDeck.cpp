@@ -6,7 +6,8 @@
 #include <vector>
 
 void FullDeck::Shuffle(Main& game) {
-    std::vector<int> deck(kCards);
+    // One buffer for every shuffle of the thread: no allocation per deal.
+    thread_local std::vector<int> deck(kCards);
     for (int v = 1; v <= kCards; ++v)
         deck[std::size_t(v - 1)] = v;
     platform::Shuffle(deck);
@@ -16,6 +17,7 @@ void FullDeck::Shuffle(Main& game) {
 
 void FullDeck::LoadArt(Main& game) {
     std::vector<UINT> ids;
+    ids.reserve(kCards);
     for (int v = 1; v <= kCards; ++v)
         ids.push_back(UINT(Code(v)));
     if (!CardArtLoader::LoadFaces(ids, game.BmpLice)) return;
