@@ -1,7 +1,7 @@
-// Whole backgammon games: the computer plays its side through timer 3, the local side plays
-// uniformly random legal moves (seeded, so a run repeats) by dragging with the mouse
-// handlers. Message boxes answered by script (a new game each time), no sound. Counts games
-// per second and prints the computer's share of the games won with its 95 % interval.
+// Whole backgammon games: the computer plays its side through timer 3, the local side drags
+// with the mouse handlers. Message boxes answered by script (a new game each time), no
+// sound. Two benches: games per second against a side that plays its first legal move, and
+// the computer's share of games won against seeded uniformly random legal moves (95 % interval).
 #include "Interval.h"
 #include "MessageBox.h"
 #include "Random.h"
@@ -61,12 +61,66 @@ bool LocalMove(Tabla& game, CWnd* view, std::mt19937& rng) {
     return game.m_moves != movesBefore || game.IsGameOver();
 }
 
+// Whole games per second, as the earlier builds measured them (so that builds compare):
+// the local side drags its first movable checker to the first target its dice allow.
+int DiceLeft(const Tabla& game) {
+    return game.m_moves[0] + game.m_moves[1] + game.m_moves[2] + game.m_moves[3];
+}
+
+void FirstMove(Tabla& game, CWnd* view) {
+    if (!game.m_rolled) {
+        game.OnLButtonDown(view, game.m_dicePos[0].x, game.m_dicePos[0].y);
+        return;
+    }
+    for (int pool = 0; pool < 15; ++pool) {
+        if (!game.CanMovePool(pool)) continue;
+        const int from = game.GetSourceRect(pool);
+        for (int d : game.m_moves) {
+            if (d == 0) continue;
+            const POINT to = from + d <= 23 ? game.m_slots[std::size_t(from + d)][0][0] : POINT{65, 379};
+            const POINT at = game.m_poolPos[std::size_t(pool)];
+            game.OnLButtonDown(view, at.x, at.y);
+            game.OnMouseMove(view, to.x, to.y);
+            game.OnLButtonUp(view, to.x, to.y);
+            if (game.KoiENaRed != 1 || DiceLeft(game) == 0 || game.IsGameOver()) return;
+        }
+        return;
+    }
+    game.OnTimer3(view); // no move: the turn passes
+}
+
+void ComputerOnlyGames(benchmark::State& state) {
+    long games = 0;
+    platform::SetSoundScript([](const CString&, DWORD) {});
+    platform::SetMessageBoxScript([&games](const CString& text, UINT) {
+        if (text == Main::NewGameQuestion()) ++games;
+        return IDYES;
+    });
+    CWnd view;
+    Tabla game;
+    game.InitSp();
+    game.Zvuk = 0;
+    for (auto _ : state) {
+        const long target = games + 1;
+        while (games < target) {
+            if (game.KoiENaRed == 1)
+                FirstMove(game, &view);
+            else
+                game.OnTimer3(&view);
+        }
+    }
+    state.counters["games/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    platform::SetMessageBoxScript(nullptr);
+    platform::SetSoundScript(nullptr);
+}
+BENCHMARK(ComputerOnlyGames)->Unit(benchmark::kMillisecond);
+
 void ComputerAgainstRandomMoves(benchmark::State& state) {
     long games = 0, computerWins = 0;
     Tabla game;
     platform::SetSoundScript([](const CString&, DWORD) {});
     platform::SetMessageBoxScript([&](const CString& text, UINT) {
-        if (text == CString("New Game")) {
+        if (text == Main::NewGameQuestion()) {
             ++games;
             if (game.HaveWon(2)) ++computerWins;
         }
