@@ -201,12 +201,57 @@ class ControlHook : public QObject {
 
 // The control's widget as a T, for working on it directly: an edit first takes the text it
 // keeps back while hidden.
+// A list view shown again keeps its columns from the last showing: its InsertColumn calls
+// take them over in order (heading, alignment, width), and whatever is not taken is
+// dropped before the list is used otherwise or shown.
+constexpr const char* kKeptColumns = "trumvaleKeptColumns";
+constexpr const char* kTakenColumns = "trumvaleTakenColumns";
+
+void KeepColumnsForReuse(QTreeWidget* view) {
+    view->setProperty(kKeptColumns, view->columnCount());
+    view->setProperty(kTakenColumns, 0);
+}
+
+void SettleColumns(QTreeWidget* view) {
+    const QVariant kept = view->property(kKeptColumns);
+    if (!kept.isValid()) return;
+    const int taken = view->property(kTakenColumns).toInt();
+    view->setProperty(kKeptColumns, QVariant());
+    view->setProperty(kTakenColumns, QVariant());
+    if (view->columnCount() > taken) view->setColumnCount(taken);
+}
+
+void SettleListColumns(QWidget* dialog) {
+    for (QTreeWidget* view : dialog->findChildren<QTreeWidget*>())
+        SettleColumns(view);
+}
+
+// Takes over the next kept column for InsertColumn(column, …), when the calls come in order.
+bool TakeKeptColumn(QTreeWidget* view, int column) {
+    const QVariant kept = view->property(kKeptColumns);
+    if (!kept.isValid()) return false;
+    const int taken = view->property(kTakenColumns).toInt();
+    if (column != taken || taken >= kept.toInt()) {
+        SettleColumns(view);
+        return false;
+    }
+    view->setProperty(kTakenColumns, taken + 1);
+    return true;
+}
+
 template <class T> T* As(const CWnd* control) {
     QWidget* widget = control ? control->Impl()->widget.data() : nullptr;
     if (!widget) return nullptr;
     if (auto* lazy = dynamic_cast<LazyLineEdit*>(widget)) lazy->Flush();
     return qobject_cast<T*>(widget);
 }
+// A list view for any use but taking over kept columns: those not taken are dropped first.
+QTreeWidget* SettledList(const CWnd* control) {
+    auto* v = As<QTreeWidget>(control);
+    if (v) SettleColumns(v);
+    return v;
+}
+
 } // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : m_template(dialogTemplate) {
@@ -458,6 +503,7 @@ int CDialog::DoModal() {
     m_running = true;
     OnInitDialog();
     auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
+    if (dialog) SettleListColumns(dialog);
     if (m_running) {
         if (scripted) {
             int answer = platform::GetDialogScript()(*this);
@@ -530,7 +576,9 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
         if (list->count() > 0) list->clear();
     } else if (auto* view = qobject_cast<QTreeWidget*>(widget)) {
         if (view->topLevelItemCount() > 0) view->clear();
-        if (view->columnCount() > 0) view->setColumnCount(0);
+        // The columns stay, to be taken again by the showing's InsertColumn calls: Qt keeps
+        // a little memory for every column removed and added again.
+        KeepColumnsForReuse(view);
         view->setSelectionBehavior(QAbstractItemView::SelectItems);
         view->setAllColumnsShowFocus(false);
     } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
@@ -1037,9 +1085,10 @@ int CSpinButtonCtrl::GetPos() const {
 int CListCtrl::InsertColumn(int column, const CString& heading, int format, int width) {
     auto* v = As<QTreeWidget>(this);
     if (!v) return -1;
-    const int count = v->columnCount();
-    column = std::clamp(column, 0, count);
-    if (column == count) {
+    if (TakeKeptColumn(v, column)) {
+        v->headerItem()->setText(column, ToQ(heading));
+        if (width < 0) width = v->header()->defaultSectionSize();
+    } else if (const int count = v->columnCount(); (column = std::clamp(column, 0, count)) == count) {
         // A column added at the end: the others stay as they are.
         v->setColumnCount(count + 1);
         v->headerItem()->setText(column, ToQ(heading));
@@ -1060,7 +1109,7 @@ int CListCtrl::InsertColumn(int column, const CString& heading, int format, int 
 }
 
 BOOL CListCtrl::DeleteColumn(int column) {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     if (!v || column < 0 || column >= v->columnCount()) return FALSE;
     QStringList headings;
     for (int i = 0; i < v->columnCount(); ++i)
@@ -1071,17 +1120,17 @@ BOOL CListCtrl::DeleteColumn(int column) {
 }
 
 int CListCtrl::GetColumnCount() const {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     return v ? v->columnCount() : 0;
 }
 
 CString CListCtrl::GetColumnHeading(int column) const {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     return v && column >= 0 && column < v->columnCount() ? FromQ(v->headerItem()->text(column)) : CString();
 }
 
 int CListCtrl::InsertItem(int row, const CString& text) {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     if (!v) return -1;
     row = std::clamp(row, 0, v->topLevelItemCount());
     auto* item = new QTreeWidgetItem();
@@ -1091,7 +1140,7 @@ int CListCtrl::InsertItem(int row, const CString& text) {
 }
 
 BOOL CListCtrl::SetItemText(int row, int column, const CString& text) {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0 || column >= v->columnCount())
         return FALSE;
     v->topLevelItem(row)->setText(column, ToQ(text));
@@ -1099,32 +1148,32 @@ BOOL CListCtrl::SetItemText(int row, int column, const CString& text) {
 }
 
 CString CListCtrl::GetItemText(int row, int column) const {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     if (!v || row < 0 || row >= v->topLevelItemCount()) return CString();
     return FromQ(v->topLevelItem(row)->text(column));
 }
 
 int CListCtrl::GetItemCount() const {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     return v ? v->topLevelItemCount() : 0;
 }
 
 BOOL CListCtrl::DeleteAllItems() {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     if (!v) return FALSE;
     v->clear();
     return TRUE;
 }
 
 int CListCtrl::GetSelectionMark() const {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     if (!v) return -1;
     QTreeWidgetItem* item = v->currentItem();
     return item && item->isSelected() ? v->indexOfTopLevelItem(item) : -1;
 }
 
 int CListCtrl::SetSelectionMark(int row) {
-    auto* v = As<QTreeWidget>(this);
+    auto* v = SettledList(this);
     if (!v) return -1;
     const int old = GetSelectionMark();
     const QSignalBlocker quiet(v);

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 enum { kFirst = 1001, kSecond, kThird, kCheck = 1010, kName = 1020, kNumber, kSpin, kCombo = 1030, kList };
@@ -267,4 +271,62 @@ TEST(Dialog, TextSetInAHiddenEditReadsBackAndIsShown) {
     name->ShowWindow(SW_SHOW);
     EXPECT_EQ(edit->text(), QString("Ivan"));
     dialog.DestroyWindow();
+}
+
+namespace {
+// A list view filled at each showing with as many columns as `columns` says.
+class SheetDialog : public CDialog {
+  public:
+    SheetDialog()
+        : CDialog(DialogTemplate{"Sheet",
+                                 160,
+                                 100,
+                                 "MS Sans Serif",
+                                 8,
+                                 {
+                                     {kList, DialogControl::ListView, WS_BORDER, "", 5, 5, 150, 70},
+                                     {IDOK, DialogControl::DefPushButton, 0, "OK", 55, 80, 50, 14},
+                                 }}) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
+        for (int c = 0; c < columns; ++c)
+            list->InsertColumn(c, CString(("Player" + std::to_string(c + 1) + "-" + std::to_string(showing)).c_str()), LVCFMT_LEFT,
+                               c == 0 ? 90 : -1);
+        list->InsertItem(0, "7");
+        return TRUE;
+    }
+    int columns = 0;
+    int showing = 0;
+};
+} // namespace
+
+// A list view shown again takes its columns anew from the showing's inserts: more, fewer or
+// as many as the last time, each with its heading and width, and no column left over.
+TEST(Dialog, AListShownAgainHasOnlyTheColumnsOfThisShowing) {
+    SheetDialog dialog;
+    std::vector<CString> seen;
+    int widthOfFirst = 0;
+    platform::SetDialogScript([&](CDialog& d) {
+        auto* list = static_cast<CListCtrl*>(d.GetDlgItem(kList));
+        CString headings;
+        for (int c = 0; c < list->GetColumnCount(); ++c)
+            headings += list->GetColumnHeading(c) + ";";
+        seen.push_back(headings + CString(std::to_string(list->GetItemCount()).c_str()));
+        if (list->GetColumnCount() > 0)
+            widthOfFirst = static_cast<QTreeWidget*>(list->Impl()->widget.data())->columnWidth(0);
+        return IDOK;
+    });
+    const int columns[] = {3, 3, 2, 4, 0};
+    for (int i = 0; i < 5; ++i) {
+        dialog.columns = columns[i];
+        dialog.showing = i;
+        dialog.DoModal();
+    }
+    platform::SetDialogScript(nullptr);
+    const std::vector<CString> expected = {
+        "Player1-0;Player2-0;Player3-0;1", "Player1-1;Player2-1;Player3-1;1", "Player1-2;Player2-2;1",
+        "Player1-3;Player2-3;Player3-3;Player4-3;1", "1"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(widthOfFirst, 90) << "the first column's width as inserted";
 }
