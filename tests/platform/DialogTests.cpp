@@ -291,8 +291,9 @@ class SheetDialog : public CDialog {
         CDialog::OnInitDialog();
         auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
         for (int c = 0; c < columns; ++c)
-            list->InsertColumn(c, CString(("Player" + std::to_string(c + 1) + "-" + std::to_string(showing)).c_str()), LVCFMT_LEFT,
-                               c == 0 ? 90 : -1);
+            list->InsertColumn(
+                c, CString(("Player" + std::to_string(c + 1) + "-" + std::to_string(showing)).c_str()),
+                LVCFMT_LEFT, c == 0 ? 90 : -1);
         list->InsertItem(0, "7");
         return TRUE;
     }
@@ -324,9 +325,9 @@ TEST(Dialog, AListShownAgainHasOnlyTheColumnsOfThisShowing) {
         dialog.DoModal();
     }
     platform::SetDialogScript(nullptr);
-    const std::vector<CString> expected = {
-        "Player1-0;Player2-0;Player3-0;1", "Player1-1;Player2-1;Player3-1;1", "Player1-2;Player2-2;1",
-        "Player1-3;Player2-3;Player3-3;Player4-3;1", "1"};
+    const std::vector<CString> expected = {"Player1-0;Player2-0;Player3-0;1",
+                                           "Player1-1;Player2-1;Player3-1;1", "Player1-2;Player2-2;1",
+                                           "Player1-3;Player2-3;Player3-3;Player4-3;1", "1"};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(widthOfFirst, 90) << "the first column's width as inserted";
 }
