@@ -30,9 +30,42 @@ class Belot4Players : public Belot {
     // Pauses or resumes every game timer (the view offers no way to it yet).
     void TogglePause(CWnd* view);
 
+    // --- Used by the benchmark as well: a new match, the bidder and the card choice.
+    void InitNewGame();
+    // The bidder's values V1..V6 of the seat's hand (index 1..6) before the choice.
+    std::array<int, 7> BidValues(int seat) const;
+    // The bid those values give: 0 pass, 1..6 a contract, 7 double, 8 redouble.
+    int ChooseBid(int seat, const std::array<int, 7>& values) const;
+    // The slot the contract's rule lists choose for the seat on turn, made legal.
+    int ChooseCard(int seat);
+    // Computer choices the rules of play refused in this game (traced, then replaced).
+    int RefusedChoices = 0;
+
+    // --- Online play through the server
+    bool StartOnline(CWnd* view, WireLink& link, const OnlineStart& start) override;
+    void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) override;
+    bool LeavingAbandonsMatch() const override;
+    void OnlineConnectionLost() override;
+
+    bool DeclaresBelote(int seat) const override;
+    void DeclareAnnouncements(int seat, CDC* dc) override;
+    void CardPlayed(int seat, int slot) override;
+
+    static constexpr int kWinningTotal = 151;
+    // Online: the deal is over and its results are shown.
+    static constexpr int kPhaseResults = 7;
+    // Where the countdown is drawn.
+    static constexpr int kCountdownX = 700, kCountdownY = 480;
+    static constexpr int Partner(int seat) { return (seat + 1) % 4 + 1; }
+    static constexpr int NextSeat(int seat) { return seat % 4 + 1; }
+    static constexpr int PreviousSeat(int seat) { return (seat + 2) % 4 + 1; }
+    static constexpr int Team(int seat) { return (seat - 1) % 2 + 1; }
+
+  private:
+    friend struct Belot4PlayersTestProbe;
+
     // --- Game, deal and phases
     void Init4();
-    void InitNewGame();
     void InitGame4();
     int KartaZaRazdavane();
 
@@ -40,10 +73,6 @@ class Belot4Players : public Belot {
     void LocalBid(CWnd* view);
     void ObiaviavaneComputer(CWnd* view, int seat);
     int Anonsi(int seat);
-    // The bidder's values V1..V6 of the seat's hand (index 1..6) before the choice.
-    std::array<int, 7> BidValues(int seat) const;
-    // The bid those values give: 0 pass, 1..6 a contract, 7 double, 8 redouble.
-    int ChooseBid(int seat, const std::array<int, 7>& values) const;
 
     // --- Play
     // The local player's card: the belote and announcement questions (online, their messages),
@@ -55,8 +84,6 @@ class Belot4Players : public Belot {
     // The slot the forced-card rules pick for seat 1; 0 when the player must choose.
     int ForcedCard() const;
     void PuskaneNaKarttaComputer(CWnd* view, int seat);
-    // The slot the contract's rule lists choose for the seat on turn, made legal.
-    int ChooseCard(int seat);
     int IntelectBoia(int seat);
     int IntelectBezKoz(int seat);
     int IntelectVsichkoKoz(int seat);
@@ -65,8 +92,6 @@ class Belot4Players : public Belot {
     // chosen suit above the chosen card, else the lowest legal card of that suit, else the
     // lowest legal card.
     int LegalReplacement(int seat, int slot) const;
-    // Computer choices the rules of play refused in this game (traced, then replaced).
-    int RefusedChoices = 0;
 
     // --- A seat held by a remote person: its bid or card from Main's move queue
     void TakeRemoteBid(CWnd* view);
@@ -78,11 +103,7 @@ class Belot4Players : public Belot {
 
     // --- Online play through the server: the host deals and plays the computer seats, every
     // program counts itself as seat 1.
-    bool StartOnline(CWnd* view, WireLink& link, const OnlineStart& start) override;
     void InitOP(bool host);
-    void ReceiveMessage(CWnd* view, WireLink& link, const CString& letter) override;
-    bool LeavingAbandonsMatch() const override;
-    void OnlineConnectionLost() override;
     void SendNames();
     void SendNames(int seat);
     void SendKoiENaRed();
@@ -113,23 +134,8 @@ class Belot4Players : public Belot {
     // After the score sheet: the next deal, one more deal, or the end of the match.
     void MatchDecision();
 
-    bool DeclaresBelote(int seat) const override;
-    void DeclareAnnouncements(int seat, CDC* dc) override;
-    void CardPlayed(int seat, int slot) override;
-
-    static constexpr int kWinningTotal = 151;
-    // Online: the deal is over and its results are shown.
-    static constexpr int kPhaseResults = 7;
-    // Where the countdown is drawn.
-    static constexpr int kCountdownX = 700, kCountdownY = 480;
-    static constexpr int Partner(int seat) { return (seat + 1) % 4 + 1; }
-    static constexpr int NextSeat(int seat) { return seat % 4 + 1; }
-    static constexpr int PreviousSeat(int seat) { return (seat + 2) % 4 + 1; }
-    static constexpr int Team(int seat) { return (seat - 1) % 2 + 1; }
-
     DlgRezultat m_dlgRezultat;
 
-  private:
     // Online sends of a computer seat's or the local player's card: its belote and first-trick
     // announcements (before the card), and the card itself.
     void SendBeloteAndAnnouncements(int seat, int slot);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Belot4Players.h"
+#include "Belot4PlayersTestProbe.h"
 #include "CardText.h"
 #include "GameTest.h"
 #include "TestKit.h"

@@ -11,7 +11,7 @@ class Bidder : public Belot4Test {
   protected:
     // The seat's six bidding slots (faces) in the order given; the auction empty.
     void Deal(int seat, const std::string& six, int leader) {
-        game.InitGame4();
+        Belot4PlayersTestProbe::InitGame4(game);
         SetHand(game, seat, six);
         game.KoiPuskaParvi = leader;
         game.GamePoints = {};
@@ -85,7 +85,7 @@ TEST_F(Bidder, ThresholdsDoublesAndRedoubles) {
         {"the standing redoubles after a pass", 4, 6, 2, 3, 1, {0, 0, 0, 0, 0, 0, 0}, 93, 95, 8},
     };
     for (const Case& c : cases) {
-        game.InitGame4();
+        Belot4PlayersTestProbe::InitGame4(game);
         game.Naddavane = c.standing;
         if (c.namedBy) game.Obiavil[std::size_t(c.namedBy)][std::size_t(c.standing)] = 1;
         game.Kontra = c.kontra;
@@ -98,7 +98,7 @@ TEST_F(Bidder, ThresholdsDoublesAndRedoubles) {
 
 TEST_F(Bidder, TheBidIsAppliedToTheAuction) {
     Deal(2, "JC AD TH 7S 8D KS", 2); // clubs at 230
-    EXPECT_EQ(game.Anonsi(2), 1);
+    EXPECT_EQ(Belot4PlayersTestProbe::Anonsi(game, 2), 1);
     EXPECT_EQ(game.Naddavane, 1);
     EXPECT_EQ(game.Obiavil[2][1], 1);
     EXPECT_EQ(game.Signal[2][1], 1) << "the bid suit is shown to the partner";
@@ -106,13 +106,13 @@ TEST_F(Bidder, TheBidIsAppliedToTheAuction) {
     EXPECT_GE(game.Title.Find("Club"), 0);
     // The opponent after it holds clubs enough to double them.
     SetHand(game, 3, "JC 9C AC TC KH KS");
-    EXPECT_EQ(game.Anonsi(3), 7);
+    EXPECT_EQ(Belot4PlayersTestProbe::Anonsi(game, 3), 7);
     EXPECT_EQ(game.Kontra, 3);
     EXPECT_EQ(game.BrPas, 0);
     EXPECT_EQ(game.Naddavane, 1);
     // Seat 4, with nothing, passes.
     SetHand(game, 4, "7C 8C 7D 8D 7H 8H");
-    EXPECT_EQ(game.Anonsi(4), 0);
+    EXPECT_EQ(Belot4PlayersTestProbe::Anonsi(game, 4), 0);
     EXPECT_EQ(game.BrPas, 1);
     EXPECT_EQ(game.Kontra, 3);
 }

@@ -181,7 +181,7 @@ TEST_F(Chooser, RuleListsInTheirOwnCases) {
          "9C"},
     };
     for (const Case& c : cases) {
-        game.InitGame4();
+        Belot4PlayersTestProbe::InitGame4(game);
         SetUpPlay(game, c.contract, c.hands, c.leader);
         SetTrick(game, c.trick);
         if (c.extra) c.extra(game);

@@ -18,7 +18,7 @@ class Flow : public Belot4Test {
     std::vector<int> DealStage(std::vector<int>* depths = nullptr) {
         std::vector<int> order;
         for (int guard = 0; guard < 40; ++guard) {
-            const int slot = game.KartaZaRazdavane();
+            const int slot = Belot4PlayersTestProbe::KartaZaRazdavane(game);
             if (!slot) break;
             order.push_back(slot);
             if (depths) depths->push_back(game.DeckDepth);
@@ -127,7 +127,7 @@ TEST_F(Flow, TheLocalBidOffersDoubleAndRedoubleOnlyAgainstTheOpponents) {
         {"a redouble stands", 3, 3, 0, 2, false, false},
     };
     for (const Case& c : cases) {
-        game.InitGame4();
+        Belot4PlayersTestProbe::InitGame4(game);
         game.Faza = 2;
         game.FirstDealing = 0;
         game.KoiObiaviava = 1;
@@ -162,7 +162,7 @@ TEST_F(Flow, TheLocalBidsChangeTheAuction) {
         {DlgNaddavane::kDouble, 3, 1, 0},
     };
     for (const Case& c : cases) {
-        game.InitGame4();
+        Belot4PlayersTestProbe::InitGame4(game);
         game.Faza = 2;
         game.FirstDealing = 0;
         game.KoiObiaviava = 1;
@@ -195,7 +195,7 @@ TEST_F(Flow, TheDeclarationQuestionsDecideWhatCounts) {
         asked.push_back(a->m_beloteOffered ? "belote" : "announce");
         return a->m_beloteOffered ? IDOK : IDCANCEL;
     };
-    game.PuskaneNaKartta(&view, SlotOf(1, "QH"));
+    Belot4PlayersTestProbe::PuskaneNaKartta(game, &view, SlotOf(1, "QH"));
     EXPECT_EQ(asked, (std::vector<CString>{"belote", "announce"})) << "the belote first";
     EXPECT_EQ(game.BrBelot[1], 1);
     EXPECT_EQ(game.Obiava1[1], 0) << "a cancelled announcement no longer counts";

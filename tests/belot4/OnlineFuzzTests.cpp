@@ -101,7 +101,7 @@ class OnlineFuzz : public Belot4Test {
             }
             if (link.sent.size() > 1000) link.sent.clear();
         }
-        EXPECT_GT(game.DroppedMessages, 0);
+        EXPECT_GT(Belot4PlayersTestProbe::DroppedMessages(game), 0);
         // The stream carried the game through tricks and to the ends of deals.
         EXPECT_GT(tricks, 0);
         EXPECT_GT(deals, 0);

@@ -75,7 +75,7 @@ TEST_F(Online, TheHostSendsEachSeatItsNamesFirstPlayerAndDeckInItsOwnFrame) {
     for (const auto& f : firsts) {
         link.sent.clear();
         game.KoiENaRed = f.k;
-        game.SendKoiENaRed();
+        Belot4PlayersTestProbe::SendKoiENaRed(game);
         EXPECT_EQ(link.sent, (std::vector<CString>{f.two, f.three, f.four})) << f.k;
     }
     // Computer seats receive nothing.
@@ -97,17 +97,17 @@ TEST_F(Online, AClientDealsTheCardsTheHostSendsAndDropsEveryOtherCard) {
     EXPECT_EQ(game.KoiRazdava, 3);
     for (int i = 0; i < 31; ++i)
         Receive("c", {std::to_string(faces[std::size_t(i)]).c_str()});
-    const int dropped = game.DroppedMessages;
+    const int dropped = Belot4PlayersTestProbe::DroppedMessages(game);
     for (const char* bad : {"48", "49", "50", "19", "7", "x1", "4"}) // a repeat, no face, no card
         Receive("c", {bad});
-    EXPECT_EQ(game.DroppedMessages, dropped + 7);
+    EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(game), dropped + 7);
     EXPECT_EQ(game.FirstDealing, 0);
     Receive("c", {"11"});
     EXPECT_EQ(game.FirstDealing, 1);
     for (int slot = 1; slot <= 32; ++slot)
         EXPECT_EQ(game.Karti[std::size_t(slot)], faces[std::size_t(slot - 1)]);
     Receive("c", {"12"}); // the deal is complete
-    EXPECT_EQ(game.DroppedMessages, dropped + 8);
+    EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(game), dropped + 8);
     EXPECT_TRUE(link.fields.empty()) << "every field is read";
     // The deal runs to the bidding with the host's first player.
     ASSERT_TRUE(TickUntil([&] { return game.Faza == Belot::kPhaseBidding; }));
@@ -141,9 +141,10 @@ TEST_F(Online, ReceivedMessagesOutOfRangeAreDroppedAndNeverApplied) {
         const auto history = game.m_dlgORezultat.m_history;
         const auto igrach = game.OnlineIgrach;
         const auto ready = game.Gotovnost;
-        const int dropped = game.DroppedMessages, boxes = int(ui.messageBoxes.size());
+        const int dropped = Belot4PlayersTestProbe::DroppedMessages(game),
+                  boxes = int(ui.messageBoxes.size());
         Receive(c.letter, c.fields);
-        EXPECT_EQ(game.DroppedMessages, dropped + 1) << c.letter;
+        EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(game), dropped + 1) << c.letter;
         EXPECT_FALSE(game.CheckMessage()) << c.letter;
         EXPECT_EQ(game.Name, names) << c.letter;
         EXPECT_EQ(game.ObiavaKazana, kazana) << c.letter;
@@ -185,7 +186,7 @@ TEST_F(Online, ReceivedMessagesInRangeAreApplied) {
     EXPECT_EQ(link.ended, 1);
     Receive("t");
     EXPECT_EQ(link.ended, 2);
-    EXPECT_EQ(game.DroppedMessages, 0);
+    EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(game), 0);
 }
 
 TEST_F(Online, NamesFillTheEmptySeatsCleanAndComputersTakeThisProfilesNames) {
@@ -200,7 +201,7 @@ TEST_F(Online, NamesFillTheEmptySeatsCleanAndComputersTakeThisProfilesNames) {
     EXPECT_EQ(game.m_dlgORezultat.m_names[3], CString("carlx"));
     Receive("a", {"eve"}); // no empty seat; the name's rest counts as a field of its own
     EXPECT_EQ(game.Name[4], CString("dave_has_a"));
-    EXPECT_EQ(game.DroppedMessages, 1);
+    EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(game), 1);
     link.fields.clear();
     Receive("s", {"3", "fr;ed"});
     EXPECT_EQ(game.Name[3], CString("fred"));
@@ -215,7 +216,7 @@ TEST_F(Online, HistoryRowsFillInOrderUntilTheSheetIsFull) {
     EXPECT_EQ(h[0][29], 29);
     EXPECT_EQ(h[1][29], -29);
     EXPECT_EQ(game.MatchTotal[1], 29 * 30 / 2);
-    EXPECT_EQ(game.DroppedMessages, 1);
+    EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(game), 1);
 }
 
 TEST_F(Online, TheHostAsksTheJoinerInAndSeatsItAtTheEndOfTheDeal) {
@@ -230,18 +231,18 @@ TEST_F(Online, TheHostAsksTheJoinerInAndSeatsItAtTheEndOfTheDeal) {
               CString("Would you like to replace a computer ( Computer3 ) with player eve ?"));
     EXPECT_EQ(link.sent[link.sent.size() - 2], CString("$s3|1"));
     EXPECT_EQ(link.sent.back(), CString("$t3|Computer4|ann|p2"));
-    const int dropped = game.DroppedMessages;
+    const int dropped = Belot4PlayersTestProbe::DroppedMessages(game);
     link.sent.clear();
     Receive("p", {"fay", "3"}); // the seat is promised
     Receive("p", {"fay", "2"}); // a person sits there
     Receive("p", {"fay", "5"});
-    EXPECT_EQ(game.DroppedMessages, dropped + 3);
+    EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(game), dropped + 3);
     EXPECT_EQ(link.sent, (std::vector<CString>{"$s3|0", "$s2|0"})); // refused, never left waiting
 
     game.m_dlgORezultat.m_history[0][0] = 20, game.m_dlgORezultat.m_history[1][0] = 6;
     game.m_dlgORezultat.m_history[0][1] = -3, game.m_dlgORezultat.m_history[1][1] = 16;
     link.sent.clear();
-    game.EndOfDealOnline();
+    Belot4PlayersTestProbe::EndOfDealOnline(game);
     EXPECT_EQ(game.Faza, Belot::kPhaseWaiting);
     EXPECT_EQ(link.sent, (std::vector<CString>{"$u3|20|6", "$u3|-3|16", "$v3", "$w3|eve"}));
     EXPECT_EQ(game.Name[3], CString("eve"));
@@ -249,7 +250,7 @@ TEST_F(Online, TheHostAsksTheJoinerInAndSeatsItAtTheEndOfTheDeal) {
     EXPECT_EQ(game.Gotovnost[3], 1);
     EXPECT_EQ(game.JoinPending[3], 0);
     link.sent.clear();
-    game.SendResult(2); // seats 2 and 4 see their own team first
+    Belot4PlayersTestProbe::SendResult(game, 2); // seats 2 and 4 see their own team first
     EXPECT_EQ(link.sent, (std::vector<CString>{"$u2|6|20", "$u2|16|-3"}));
 }
 
@@ -335,11 +336,11 @@ TEST_F(Online, TheCountdownClosesTheResultsThenTheScoreSheet) {
     };
     std::vector<std::string> closed;
     ui.dialogScript = [&](CDialog& d) {
-        if (&d == &game.m_dlgRezultat) {
+        if (&d == &Belot4PlayersTestProbe::m_dlgRezultat(game)) {
             d.ClickButton(DealResultDialog::kDetails);
             EXPECT_FALSE(d.IsModalRunning()) << "the details closed first, then the result";
             closed.push_back("result");
-        } else if (&d == &game.m_dlgRezultat.m_details) {
+        } else if (&d == &Belot4PlayersTestProbe::m_dlgRezultat(game).m_details) {
             runOut();
             EXPECT_FALSE(d.IsModalRunning());
             closed.push_back("details");
@@ -351,7 +352,7 @@ TEST_F(Online, TheCountdownClosesTheResultsThenTheScoreSheet) {
         return IDCANCEL;
     };
     game.RezPokazan = 1;
-    game.m_dlgRezultat.DoModal();
+    Belot4PlayersTestProbe::m_dlgRezultat(game).DoModal();
     game.RezPokazan = 0;
     game.ORezPokazan = 1;
     game.m_dlgORezultat.DoModal();
@@ -377,11 +378,11 @@ class OnlineMatch : public Belot4Test {
 
 TEST_F(OnlineMatch, TheFirstDealBeginsTheMatchAndTheDealEndsWaitingForEverySeat) {
     game.GamePoints[1] = 16, game.GamePoints[2] = 10;
-    game.InitORezDlg();
+    Belot4PlayersTestProbe::InitORezDlg(game);
     EXPECT_EQ(link.sent, (std::vector<CString>{"L"}));
     EXPECT_EQ(game.Faza, Belot::kPhaseWaiting);
     link.sent.clear();
-    game.InitORezDlg();
+    Belot4PlayersTestProbe::InitORezDlg(game);
     EXPECT_TRUE(link.sent.empty());
 }
 
@@ -389,7 +390,7 @@ TEST_F(OnlineMatch, TheEndOfAMatchIsToldAndNoMoreMatchesLeavesTheServer) {
     game.MatchTotal[1] = 100, game.MatchTotal[2] = 160;
     game.BezVziatka = {0, 0, 0};
     ui.messageBoxAnswer = IDNO;
-    game.MatchDecision();
+    Belot4PlayersTestProbe::MatchDecision(game);
     EXPECT_EQ(link.sent, (std::vector<CString>{"$n0|100 : 160"}));
     EXPECT_EQ(link.farewells, (std::vector<bool>{false}));
     EXPECT_EQ(game.Online, 0);

@@ -43,7 +43,7 @@ TEST_F(Remote, BidsComeFromTheQueueWhenTheAuctionAllowsThem) {
         {"more than one digit", 0, 0, 0, "12", false, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        game.InitGame4();
+        Belot4PlayersTestProbe::InitGame4(game);
         Bidding(2);
         game.Naddavane = c.standing;
         if (c.namedBy) game.Obiavil[std::size_t(c.namedBy)][std::size_t(c.standing)] = 1;

@@ -124,7 +124,7 @@ TEST_F(Rules, ForcedCardsPlayThemselves) {
     for (const Case& c : cases) {
         SetUpPlay(game, c.contract, {c.hand}, c.leader, c.tricks);
         SetTrick(game, c.trick);
-        const int forced = game.ForcedCard();
+        const int forced = Belot4PlayersTestProbe::ForcedCard(game);
         if (*c.forced == 0) {
             EXPECT_EQ(forced, 0) << c.what;
             continue;
@@ -141,7 +141,7 @@ TEST_F(Rules, ForcedCardsPlayThemselves) {
     SetUpPlay(game, kAllTrumps, {"8C AC"}, 4);
     SetTrick(game, "KC");
     game.m_dlgAnnouncement.m_open = 1;
-    EXPECT_EQ(game.ForcedCard(), 0);
+    EXPECT_EQ(Belot4PlayersTestProbe::ForcedCard(game), 0);
     game.m_dlgAnnouncement.m_open = 0;
 }
 } // namespace

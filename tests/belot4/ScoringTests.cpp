@@ -22,7 +22,7 @@ class Scoring : public Belot4Test {
         const char* noTrick = ""; // "1", "2": that team took no trick
     };
     void Prepare(const Deal& d) {
-        game.InitGame4();
+        Belot4PlayersTestProbe::InitGame4(game);
         game.Naddavane = d.contract;
         game.Obiavil[std::size_t(d.declarer)][std::size_t(d.contract)] = 1;
         game.Kontra = d.doubled >= 1 && d.doubled <= 4 ? d.doubled : 0;
@@ -34,7 +34,7 @@ class Scoring : public Belot4Test {
         for (const char* team = d.noTrick; *team; ++team)
             game.BezVziatka[std::size_t(*team - '1')] = 1;
     }
-    const DlgRezultat& result() const { return game.m_dlgRezultat; }
+    const DlgRezultat& result() const { return Belot4PlayersTestProbe::m_dlgRezultat(game); }
 };
 
 TEST_F(Scoring, DealResultsRowByRow) {
@@ -90,7 +90,7 @@ TEST_F(Scoring, DealResultsRowByRow) {
     };
     for (const Case& c : cases) {
         Prepare(c.deal);
-        game.InitRezDlg();
+        Belot4PlayersTestProbe::InitRezDlg(game);
         const std::string row = std::to_string(c.deal.a) + ":" + std::to_string(c.deal.b) + " contract " +
                                 std::to_string(c.deal.contract) + " doubled " +
                                 std::to_string(c.deal.doubled);
@@ -149,10 +149,10 @@ TEST_F(Scoring, BelotesAndAnnouncementsBetweenTheTeams) {
                     counted[seat] = d.GetDlgItem(boxes[seat])->IsWindowEnabled() ? 1 : 0;
             return IDOK;
         };
-        game.m_dlgRezultat.m_counted = {};
-        for (auto& seat : game.m_dlgRezultat.m_counted)
+        Belot4PlayersTestProbe::m_dlgRezultat(game).m_counted = {};
+        for (auto& seat : Belot4PlayersTestProbe::m_dlgRezultat(game).m_counted)
             seat = {1, 1};
-        game.InitRezDlg();
+        Belot4PlayersTestProbe::InitRezDlg(game);
         EXPECT_EQ(game.DealPoints[1] - 100, c.a) << c.what;
         EXPECT_EQ(game.DealPoints[2] - 62, c.b) << c.what;
         for (std::size_t seat = 1; seat <= 4; ++seat)
@@ -188,7 +188,7 @@ TEST_F(Scoring, TheMatchEndsPast150WithoutCapotOrTie) {
         ui.messageBoxes.clear();
         ui.messageBoxAnswer = IDNO;
         const int lost = game.m_dlgORezultat.m_lost;
-        game.InitORezDlg();
+        Belot4PlayersTestProbe::InitORezDlg(game);
         if (c.message) {
             ASSERT_FALSE(ui.messageBoxes.empty()) << c.what;
             EXPECT_EQ(ui.messageBoxes.front(), CString(c.message)) << c.what;
@@ -215,7 +215,7 @@ TEST_F(Scoring, TheSheetShowsThirtyDealsAndTheMatchCountsThemAll) {
         game.GamePoints[1] = 2;
         game.GamePoints[2] = 3;
         game.BezVziatka = {0, 0, 0};
-        game.InitORezDlg();
+        Belot4PlayersTestProbe::InitORezDlg(game);
     }
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 60);
     EXPECT_EQ(game.m_dlgORezultat.m_total2, 90);

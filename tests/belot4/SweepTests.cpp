@@ -86,7 +86,7 @@ class Sweep : public belot_sweep::BeloteSweep<Belot4Test, 2> {
         EXPECT_TRUE(points[1] == 0 || points[2] == 0 || game.Kontra + game.Rekontra == 0)
             << "doubled deals give everything to one team";
         lastResult = {points[1], points[2]};
-        const auto& d = game.m_dlgRezultat;
+        const auto& d = Belot4PlayersTestProbe::m_dlgRezultat(game);
         for (int t = 1; t <= 8; ++t)
             EXPECT_TRUE(d.m_koiVzema[std::size_t(t)] >= 1 && d.m_koiVzema[std::size_t(t)] <= 4);
         std::multiset<int> recorded(d.m_izigraniKarti.begin() + 1, d.m_izigraniKarti.end());

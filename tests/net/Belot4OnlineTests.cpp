@@ -4,6 +4,7 @@
 // The timers run as in the program; the tests also call the game's tick handlers themselves
 // so that deals take milliseconds, and play their own cards by the digit keys.
 #include "Belot4Players.h"
+#include "Belot4PlayersTestProbe.h"
 #include "NetHarness.h"
 #include "OnlineScript.h"
 #include "Profile.h"
@@ -76,9 +77,9 @@ class Belot4Online : public ::testing::Test {
         }
         for (auto& s : seats) {
             Belot4Players* g = s->game();
-            if (g && &d == &g->m_dlgRezultat) {
-                s->deals.push_back(
-                    {g->IzigraniKarti, g->m_dlgRezultat.m_gamePoints1, g->m_dlgRezultat.m_gamePoints2});
+            if (g && &d == &Belot4PlayersTestProbe::m_dlgRezultat(*g)) {
+                s->deals.push_back({g->IzigraniKarti, Belot4PlayersTestProbe::m_dlgRezultat(*g).m_gamePoints1,
+                                    Belot4PlayersTestProbe::m_dlgRezultat(*g).m_gamePoints2});
                 return IDCANCEL;
             }
         }
@@ -202,7 +203,7 @@ TEST_F(Belot4Online, AHostAndTwoClientsPlayWholeDealsAndAgreeOnEveryCardAndScore
     EXPECT_EQ(ann().game()->m_dlgORezultat.m_history[0], carl().game()->m_dlgORezultat.m_history[0]);
     EXPECT_EQ(ann().game()->m_dlgORezultat.m_history[0], bob().game()->m_dlgORezultat.m_history[1]);
     for (auto& s : seats)
-        EXPECT_EQ(s->game()->DroppedMessages, 0) << s->name;
+        EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(*s->game()), 0) << s->name;
 }
 
 TEST_F(Belot4Online, AJoinerTakesAComputerSeatThenAPlayerLeavesMidDealAndTheCountdownPlaysForASilentOne) {
@@ -247,8 +248,8 @@ TEST_F(Belot4Online, AJoinerTakesAComputerSeatThenAPlayerLeavesMidDealAndTheCoun
     ASSERT_TRUE(Play([&] { return ann().deals.size() >= 3 && carl().deals.size() >= 2; }));
     EXPECT_EQ(carl().game()->Name[4], CString("Computer4"));
     ExpectSameDeal(ann().deals[2], carl().deals[1], "carl");
-    EXPECT_EQ(carl().game()->DroppedMessages, 0);
-    EXPECT_EQ(ann().game()->DroppedMessages, 0);
+    EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(*carl().game()), 0);
+    EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(*ann().game()), 0);
 }
 
 TEST_F(Belot4Online, AStoppedServerClosesTheBiddingDialogAndTheChatWindowsWithTheGame) {
