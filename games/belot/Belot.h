@@ -69,8 +69,66 @@ class Belot : public Main {
         return code > 10 && code < 50 && code % 10 != 0 ? code / 10 : 0;
     }
 
+    // --- What every Belote game answers the view
+    void LoadCardArt() override;
+    HCURSOR ChooseCursor(POINT point, const Main& shell) const override;
+    void ToggleOpenCards(CWnd* view) override;
+    void ShowScoring() override;
+    int DigitKeyCards() const override { return 8; }
+    void Draw(CDC* dc) override;
+    void DrawNames(CDC* dc) override;
+    // What a game adds to a played card. The seat declares the belote its card makes.
+    virtual bool DeclaresBelote(int seat) const { return seat > 0; }
+    // The first trick: the seat declares its announcements (by default both, one bubble each).
+    virtual void DeclareAnnouncements(int seat, CDC* dc);
+    // The card lies on the table and is still in the hand: what the others may learn from it.
+    virtual void CardPlayed(int seat, int slot) { (void)seat, (void)slot; }
+
+    // --- Played by the benchmarks as well
+    // A card the seat may play to the trick now (follow, trump, overtrump, go higher in all trumps).
+    bool IsLegal(int seat, int card) const;
+    // Card points of a card held under the contract.
+    int CardPoints(int code) const;
+    // The one way a card reaches the table, whoever plays it: the click, a digit key, the
+    // computer or a received move. The card in the seat's hand slot flies to the table.
+    void PlayCard(CWnd* view, int seat, int slot);
+    DlgORezultat m_dlgORezultat;
+
+    // --- Fields. Per-seat arrays are indexed by seat 1..4.
+    std::array<int, 5> BrBelot{};
+    std::array<int, 5> BelotPokazan{};
+    std::array<int, 5> Obiava1{};
+    std::array<int, 5> Obiava2{};
+    std::array<POINT, 5> BelotXY{};
+    std::array<std::array<POINT, 2>, 5> ObiavaXY{};
+    int BrPas = 0;
+    int KoiObiaviava = 0;
+    std::array<std::array<int, 5>, 5> InitialSuitCount{}; // [seat][suit 1..4]
+    DlgNaddavane m_dlgNaddavane;
+    Announcement m_dlgAnnouncement;
+    std::array<BYTE, 8> BelotVziatka{};
+    std::array<BYTE, 5> JoinPending{};
+    std::array<CString, 5> JoinName;
+    std::array<std::array<BYTE, 2>, 5> ObiavaKazana{};
+    int Visiashti = 0;
+    BYTE RezPokazan = 0;
+    BYTE ORezPokazan = 0;
+    BYTE Pauza = 0;
+    // The deal's card points and its game points per side (seats 1..3, or the pairs 1 and 2).
+    // Hands a result dialog the deal's tricks and cards for its Details view.
+    template <class Dialog> void CopyDealCards(Dialog& d) const {
+        for (std::size_t t = 1; t < d.m_koiVzema.size(); ++t)
+            d.m_koiVzema[t] = KoiVzema[t];
+        for (std::size_t i = 1; i < d.m_izigraniKarti.size(); ++i)
+            d.m_izigraniKarti[i] = IzigraniKarti[i];
+    }
+    std::array<int, 5> DealPoints{};
+    std::array<int, 5> GamePoints{};
+    // The match's totals per side. The score sheet shows 30 deals; the match counts past them.
+    std::array<int, 5> MatchTotal{};
+
+  protected:
     // --- Set-up of a game and of a deal
-    void InitBelot();
     // A new match for BrIgrachi seats: InitBelot, the names of the computer seats 3 and 4 from
     // the profile in a local game, the score sheet's names and counters, the match totals.
     void InitMatch();
@@ -78,66 +136,30 @@ class Belot : public Main {
     // as FaceCodes, each slot with its card's picture.
     void RandCards();
     void InitDeal();
-    void RemoveFromHand(int slot);
 
     // --- The trick, for two, three or four seats
-    // The code a dealt FaceCode takes under the contract; 0 for no card or no contract.
-    int ReturnSortCard(int faceCode) const;
     // Mode 0: the first five cards of every hand by FaceCode; mode 1: recodes every hand for
     // the contract and sorts its eight cards.
     void SortCards(int mode);
-    // A card the seat may play to the trick now (follow, trump, overtrump, go higher in all trumps).
-    bool IsLegal(int seat, int card) const;
-    // Card points of a card held under the contract.
-    int CardPoints(int code) const;
     // Counts the complete trick, credits its points to the winner's side and returns the winner.
     int Strelka();
     // The next trick: the winner leads.
     void InitVziatka();
     // The seat's partner (four players) holds the trick so far.
     bool IsPartnerWinning(int seat) const;
-    // The one way a card reaches the table, whoever plays it: the click, a digit key, the
-    // computer or a received move. The card in the seat's hand slot flies to the table.
-    void PlayCard(CWnd* view, int seat, int slot);
-    // What a game adds to a played card. The seat declares the belote its card makes.
-    virtual bool DeclaresBelote(int seat) const { return seat > 0; }
-    // The first trick: the seat declares its announcements (by default both, one bubble each).
-    virtual void DeclareAnnouncements(int seat, CDC* dc);
-    // The card lies on the table and is still in the hand: what the others may learn from it.
-    virtual void CardPlayed(int seat, int slot) { (void)seat, (void)slot; }
     // The deal's game points join the match: a new row of the score sheet (while it has rows)
     // and the match totals, which count past the sheet's rows; the sheet's totals are summed anew.
     void RecordDealOnSheet();
     // Where the seat plays in the current trick: 0 leads, 1 second, ...
     int TrickPlace(int seat) const;
-    // The side whose points a seat's tricks count for: the seat, or its pair with four players.
-    int Side(int seat) const { return BrIgrachi == 4 ? (seat - 1) % 2 + 1 : seat; }
 
     // --- Card art
-    void LoadCardArt() override;
     void LoadCards();
 
-    // --- What every Belote game answers the view
-    HCURSOR ChooseCursor(POINT point, const Main& shell) const override;
-    void ToggleOpenCards(CWnd* view) override;
-    void ShowScoring() override;
-    int DigitKeyCards() const override { return 8; }
-
     // --- Painting of the table
-    void Draw(CDC* dc) override;
     void DrawBubble(CDC* dc, int seat, int code, int index);
     void ShowAnnouncement(int seat, int code, int index, CDC* dc, bool sound);
-    void ObiaviavaneBelot(int seat, CDC* dc, bool sound);
-    void DrawNames(CDC* dc) override;
-    void DrawDealer(CDC* dc, int x, int y);
-    void DrawDealer(CDC* dc, POINT p) { DrawDealer(dc, p.x, p.y); }
     void DrawCountdown(CDC* dc);
-    // The outline of a speech balloon at (x, y) for a text of the given length.
-    static std::array<POINT, 45> BubbleOutline(int x, int y, int textLength) {
-        return SpeechBubble::Outline(x, y, textLength);
-    }
-    // The text a bubble code shows; empty for codes that draw no text.
-    static CString BubbleText(int code);
 
     // --- Hand queries (read only)
     int PuskCard(int card, int player) const;
@@ -146,7 +168,6 @@ class Belot : public Main {
     int CheckNMCard(int player, int suit) const;
     int CheckNGCard(int player, int suit) const;
     int GetNextHigherCard(int player, int card) const;
-    int GetNextLowerCard(int player, int card) const;
     int GetBigestCard(int player, int suit, int best, int second) const;
     int CountSuit(int suit, int player) const;
     bool CheckVlastnaKarta(int card, int player) const;
@@ -175,41 +196,6 @@ class Belot : public Main {
     // Announcements compare as plain codes: the higher of the seat's two codes.
     int BestAnnouncement(int seat) const;
 
-    // --- Fields. Per-seat arrays are indexed by seat 1..4.
-    std::array<int, 5> BrBelot{};
-    std::array<int, 5> BelotPokazan{};
-    std::array<int, 5> Obiava1{};
-    std::array<int, 5> Obiava2{};
-    std::array<POINT, 5> BelotXY{};
-    std::array<std::array<POINT, 2>, 5> ObiavaXY{};
-    int BrPas = 0;
-    int KoiObiaviava = 0;
-    std::array<std::array<int, 5>, 5> InitialSuitCount{}; // [seat][suit 1..4]
-    DlgNaddavane m_dlgNaddavane;
-    Announcement m_dlgAnnouncement;
-    std::array<BYTE, 8> BelotVziatka{};
-    std::array<BYTE, 5> JoinPending{};
-    std::array<CString, 5> JoinName;
-    std::array<std::array<BYTE, 2>, 5> ObiavaKazana{};
-    DlgORezultat m_dlgORezultat;
-    int Visiashti = 0;
-    BYTE RezPokazan = 0;
-    BYTE ORezPokazan = 0;
-    BYTE Pauza = 0;
-    // The deal's card points and its game points per side (seats 1..3, or the pairs 1 and 2).
-    // Hands a result dialog the deal's tricks and cards for its Details view.
-    template <class Dialog> void CopyDealCards(Dialog& d) const {
-        for (std::size_t t = 1; t < d.m_koiVzema.size(); ++t)
-            d.m_koiVzema[t] = KoiVzema[t];
-        for (std::size_t i = 1; i < d.m_izigraniKarti.size(); ++i)
-            d.m_izigraniKarti[i] = IzigraniKarti[i];
-    }
-    std::array<int, 5> DealPoints{};
-    std::array<int, 5> GamePoints{};
-    // The match's totals per side. The score sheet shows 30 deals; the match counts past them.
-    std::array<int, 5> MatchTotal{};
-
-  protected:
     static bool ValidSeat(int seat) { return seat >= 1 && seat <= 4; }
     // The slots a player's cards lie in now: 8p-7 .. 8p-BrVziatki; first > last when none.
     int HandFirst(int player) const { return 8 * player - 7; }
@@ -219,6 +205,26 @@ class Belot : public Main {
     void InvalidateDealerMark(CWnd* view);
 
   private:
+    friend struct BelotTestProbe;
+
+    // Set-up, painting and hand steps that only the base takes.
+    void InitBelot();
+    void RemoveFromHand(int slot);
+    // The code a dealt FaceCode takes under the contract; 0 for no card or no contract.
+    int ReturnSortCard(int faceCode) const;
+    // The side whose points a seat's tricks count for: the seat, or its pair with four players.
+    int Side(int seat) const { return BrIgrachi == 4 ? (seat - 1) % 2 + 1 : seat; }
+    void ObiaviavaneBelot(int seat, CDC* dc, bool sound);
+    void DrawDealer(CDC* dc, int x, int y);
+    void DrawDealer(CDC* dc, POINT p) { DrawDealer(dc, p.x, p.y); }
+    // The outline of a speech balloon at (x, y) for a text of the given length.
+    static std::array<POINT, 45> BubbleOutline(int x, int y, int textLength) {
+        return SpeechBubble::Outline(x, y, textLength);
+    }
+    // The text a bubble code shows; empty for codes that draw no text.
+    static CString BubbleText(int code);
+    int GetNextLowerCard(int player, int card) const;
+
     int& TrickCard(int place);
     bool TrickComplete() const;
     // The highest trump on the table, or the highest card of the suit; 0 for none.

@@ -31,10 +31,10 @@ TEST_F(Announcements, DetectionOverTheWholeHand) {
     };
     for (const Case& c : cases) {
         Hand(2, Faces(c.hand));
-        EXPECT_EQ(game.DetectAnnouncements(true, 2), 0);
+        EXPECT_EQ(BelotTestProbe::DetectAnnouncements(game, true, 2), 0);
         EXPECT_EQ(game.Obiava1[2], c.first) << c.hand;
         EXPECT_EQ(game.Obiava2[2], c.second) << c.hand;
-        game.DetectAnnouncements(true, 2);
+        BelotTestProbe::DetectAnnouncements(game, true, 2);
         EXPECT_EQ(game.Obiava1[2], c.first) << "the same hand again: " << c.hand;
         EXPECT_EQ(game.Obiava2[2], c.second) << "the same hand again: " << c.hand;
     }
@@ -45,7 +45,8 @@ TEST_F(Announcements, NoTrumpsStoresNothing) {
     game.Obiava1[1] = 24;
     game.Obiava2[1] = 13;
     Hand(1, Faces("AC AD AH AS 7D JC QC KC"));
-    EXPECT_EQ(game.DetectAnnouncements(true, 1), 34) << "the first five cards are still valued";
+    EXPECT_EQ(BelotTestProbe::DetectAnnouncements(game, true, 1), 34)
+        << "the first five cards are still valued";
     EXPECT_EQ(game.Obiava1[1], 0);
     EXPECT_EQ(game.Obiava2[1], 0);
 }
@@ -65,7 +66,7 @@ TEST_F(Announcements, ValuationOfTheFirstFiveCards) {
     };
     for (const Case& c : cases) {
         Hand(3, Faces(c.hand));
-        EXPECT_EQ(game.DetectAnnouncements(false, 3), c.code) << c.hand;
+        EXPECT_EQ(BelotTestProbe::DetectAnnouncements(game, false, 3), c.code) << c.hand;
         EXPECT_EQ(game.Obiava1[3], 0) << c.hand;
     }
 }
@@ -101,17 +102,17 @@ TEST(AnnouncementTable, PointsAndTexts) {
         {101, 0, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Belot::AnnouncementPoints(c.code), c.points) << c.code;
-        EXPECT_EQ(Belot::AnnouncementText(c.code), c.text) << c.code;
+        EXPECT_EQ(BelotTestProbe::AnnouncementPoints(c.code), c.points) << c.code;
+        EXPECT_EQ(BelotTestProbe::AnnouncementText(c.code), c.text) << c.code;
     }
 }
 
 TEST_F(Announcements, TheBestAnnouncementIsTheHigherCode) {
     game.Obiava1[2] = 5;
     game.Obiava2[2] = 21;
-    EXPECT_EQ(game.BestAnnouncement(2), 21);
-    EXPECT_EQ(game.BestAnnouncement(3), 0);
-    EXPECT_EQ(game.BestAnnouncement(9), 0);
+    EXPECT_EQ(BelotTestProbe::BestAnnouncement(game, 2), 21);
+    EXPECT_EQ(BelotTestProbe::BestAnnouncement(game, 3), 0);
+    EXPECT_EQ(BelotTestProbe::BestAnnouncement(game, 9), 0);
 }
 
 TEST_F(BelotTest, BeloteInSuitAndAllTrumps) {
@@ -136,7 +137,8 @@ TEST_F(BelotTest, BeloteInSuitAndAllTrumps) {
         Hand(1, c.hand);
         game.KoiPuskaParvi = c.leader;
         game.ParviPuska = c.firstCard;
-        EXPECT_EQ(game.CheckBelot(c.card, 1), c.belote) << "contract " << c.contract << ", card " << c.card;
+        EXPECT_EQ(BelotTestProbe::CheckBelot(game, c.card, 1), c.belote)
+            << "contract " << c.contract << ", card " << c.card;
     }
 }
 
@@ -145,8 +147,8 @@ TEST_F(BelotTest, BeloteNeedsThePartnerCardStillInHand) {
     Hand(1, {11, 103, 104});
     game.KoiPuskaParvi = 1;
     game.BrVziatki = 6; // slot 3 is no longer in the hand
-    EXPECT_FALSE(game.CheckBelot(103, 1));
+    EXPECT_FALSE(BelotTestProbe::CheckBelot(game, 103, 1));
     game.BrVziatki = 5;
-    EXPECT_TRUE(game.CheckBelot(103, 1));
+    EXPECT_TRUE(BelotTestProbe::CheckBelot(game, 103, 1));
 }
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Belot.h"
+#include "BelotTestProbe.h"
 #include "CardText.h"
 #include "TestKit.h"
 

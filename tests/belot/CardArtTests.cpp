@@ -153,7 +153,7 @@ TEST_F(CardArt, EachDealtSlotShowsItsFace) {
         CBitmap previous;
         game.KartiBmp[5] = &previous;
         game.Karti[5] = c.code;
-        game.LoadCards();
+        BelotTestProbe::LoadCards(game);
         EXPECT_EQ(game.KartiBmp[5], c.index < 0 ? &previous : &game.BmpLice[std::size_t(c.index)])
             << c.players << " players, code " << c.code;
     }

@@ -33,20 +33,21 @@ TEST_F(ComputerRules, WhichTrumpToRuffWith) {
     for (const Case& c : cases) {
         Hand(1, c.mine);
         Hand(2, c.others);
-        EXPECT_EQ(game.Cakane(1), c.expected) << c.mine.size() << " trumps, highest " << c.mine.back();
+        EXPECT_EQ(BelotTestProbe::Cakane(game, 1), c.expected)
+            << c.mine.size() << " trumps, highest " << c.mine.back();
     }
 }
 
 TEST_F(ComputerRules, OnlyFourPlayerGamesUseTheLeadRules) {
     game.BrIgrachi = 2;
     Hand(1, {11, 32});
-    EXPECT_EQ(game.PuskDrBMinCard(1), 0);
-    EXPECT_EQ(game.PuskDrBMaxCard(1), 0);
+    EXPECT_EQ(BelotTestProbe::PuskDrBMinCard(game, 1), 0);
+    EXPECT_EQ(BelotTestProbe::PuskDrBMaxCard(game, 1), 0);
     game.BrIgrachi = 4;
     game.Naddavane = 5; // no trumps
     Hand(1, {11, 32});
     Hand(2, {12});
-    EXPECT_EQ(game.PuskDrBMinCard(1), 1) << "a lone 7 of clubs that is not a master";
+    EXPECT_EQ(BelotTestProbe::PuskDrBMinCard(game, 1), 1) << "a lone 7 of clubs that is not a master";
 }
 
 TEST_F(ComputerRules, LeadingHighCards) {
@@ -54,12 +55,12 @@ TEST_F(ComputerRules, LeadingHighCards) {
     game.BrVziatki = 6;
     Hand(1, {35, 38});
     Hand(2, {31, 32});
-    EXPECT_EQ(game.PuskDrBMaxCard(1), game.PuskCard(38, 1));
+    EXPECT_EQ(BelotTestProbe::PuskDrBMaxCard(game, 1), BelotTestProbe::PuskCard(game, 38, 1));
     game.BrVziatki = 0;
     // The Q and 9 of spades, the J of spades gone.
     Hand(1, {43, 45});
     Hand(2, {48, 41});
-    EXPECT_EQ(game.PuskDrBMaxCard(1), game.PuskCard(45, 1));
+    EXPECT_EQ(BelotTestProbe::PuskDrBMaxCard(game, 1), BelotTestProbe::PuskCard(game, 45, 1));
 }
 
 TEST_F(ComputerRules, SafeWinnersAvoidARuff) {
@@ -67,23 +68,25 @@ TEST_F(ComputerRules, SafeWinnersAvoidARuff) {
     Hand(1, {28, 38});
     Hand(2, {101, 31}); // next seat: void in diamonds and holds a trump
     Hand(4, {21, 32});
-    EXPECT_EQ(game.PuskVlastnaKarta(1, 2, 3, 4), game.PuskCard(38, 1)) << "the ace of diamonds is skipped";
+    EXPECT_EQ(BelotTestProbe::PuskVlastnaKarta(game, 1, 2, 3, 4), BelotTestProbe::PuskCard(game, 38, 1))
+        << "the ace of diamonds is skipped";
     // A trump was led: no seat but the leader answers.
     game.KoiPuskaParvi = 4;
     game.ParviPuska = 105;
-    EXPECT_EQ(game.PuskVlastnaKarta(1, 2, 3, 4), 0);
+    EXPECT_EQ(BelotTestProbe::PuskVlastnaKarta(game, 1, 2, 3, 4), 0);
 }
 
 TEST_F(ComputerRules, DrawingOutTheMasterOnlyInAllTrumps) {
     Hand(1, {21, 23, 27});
     Hand(2, {28});
-    EXPECT_EQ(game.CheckIzbivane(1, 3), 0);
+    EXPECT_EQ(BelotTestProbe::CheckIzbivane(game, 1, 3), 0);
     EXPECT_EQ(game.Signal[1][2], 0);
     game.Naddavane = 6;
-    EXPECT_EQ(game.CheckIzbivane(1, 3), game.PuskCard(21, 1)) << "the 9 with three cards, the J elsewhere";
+    EXPECT_EQ(BelotTestProbe::CheckIzbivane(game, 1, 3), BelotTestProbe::PuskCard(game, 21, 1))
+        << "the 9 with three cards, the J elsewhere";
     EXPECT_EQ(game.Signal[1][2], 1);
     game.Signal[1][2] = 0;
     game.SuitMark[3][2] = 1;
-    EXPECT_EQ(game.CheckIzbivane(1, 3), 0) << "the partner's mark stops it";
+    EXPECT_EQ(BelotTestProbe::CheckIzbivane(game, 1, 3), 0) << "the partner's mark stops it";
 }
 } // namespace

@@ -18,7 +18,7 @@ class Removal : public BelotTest {
 };
 
 TEST_F(Removal, LaterCardsMoveForwardAndTheLastSlotEmpties) {
-    game.RemoveFromHand(3);
+    BelotTestProbe::RemoveFromHand(game, 3);
     for (std::size_t slot = 3; slot <= 7; ++slot) {
         EXPECT_EQ(game.Karti[slot], int(slot) + 11);
         EXPECT_EQ(game.KartiBmp[slot], &game.BmpLice[slot + 1]);
@@ -30,7 +30,7 @@ TEST_F(Removal, LaterCardsMoveForwardAndTheLastSlotEmpties) {
 }
 
 TEST_F(Removal, TheLastSlotOfAFullBlockOnlyEmptiesIt) {
-    game.RemoveFromHand(16);
+    BelotTestProbe::RemoveFromHand(game, 16);
     for (std::size_t slot = 9; slot <= 15; ++slot)
         EXPECT_EQ(game.Karti[slot], int(slot) + 10);
     EXPECT_EQ(game.Karti[16], 0);
@@ -38,7 +38,7 @@ TEST_F(Removal, TheLastSlotOfAFullBlockOnlyEmptiesIt) {
 
 TEST_F(Removal, TheOnlyCardLeavesAnEmptyHand) {
     Hand(4, {42});
-    game.RemoveFromHand(25);
+    BelotTestProbe::RemoveFromHand(game, 25);
     for (std::size_t slot = 25; slot <= 32; ++slot)
         EXPECT_EQ(game.Karti[slot], 0);
 }
@@ -46,7 +46,7 @@ TEST_F(Removal, TheOnlyCardLeavesAnEmptyHand) {
 TEST_F(Removal, SlotsOutsideTheHandsChangeNothing) {
     const auto before = game.Karti;
     for (int slot : {-1, 0, 33, 36, 1000})
-        game.RemoveFromHand(slot);
+        BelotTestProbe::RemoveFromHand(game, slot);
     EXPECT_EQ(game.Karti, before);
 }
 
@@ -63,7 +63,7 @@ TEST_F(BelotTest, InitDealOfALocalGame) {
     game.Obiavil[3][6] = 1;
     game.Niama[2][4] = 1;
     game.BelotVziatka[7] = 1;
-    game.InitDeal();
+    BelotTestProbe::InitDeal(game);
     EXPECT_EQ(game.KoiObiaviava, 3);
     EXPECT_EQ(game.KoiENaRed, 3);
     EXPECT_EQ(game.KoiPuskaParvi, 3);
@@ -87,7 +87,7 @@ TEST_F(BelotTest, InitDealOfAnOnlineClientLeavesTheSeatsToTheHost) {
     game.Online = 1;
     game.KoiRazdava = 2;
     game.KoiENaRed = 4;
-    game.InitDeal();
+    BelotTestProbe::InitDeal(game);
     EXPECT_EQ(game.KoiENaRed, 4);
     EXPECT_EQ(game.KoiObiaviava, 0);
     EXPECT_EQ(game.FirstDealing, 0);
@@ -102,7 +102,7 @@ TEST_F(BelotTest, InitBelotOfALocalGame) {
         fresh.Visiashti = 12;
         fresh.IzigraniKarti[32] = 48;
         fresh.m_dlgORezultat.m_history[2][29] = 7;
-        fresh.InitBelot();
+        BelotTestProbe::InitBelot(fresh);
         EXPECT_GE(fresh.KoiRazdava, 1);
         EXPECT_LE(fresh.KoiRazdava, players);
         EXPECT_EQ(fresh.KoiENaRed, fresh.KoiRazdava);
@@ -124,7 +124,7 @@ TEST_F(BelotTest, InitBelotTakesNamesFromTheProfileButNotOnline) {
     platform::WriteProfileString("Options", "Name[2]", "Boris");
     game.Local = 1;
     game.BrIgrachi = 2;
-    game.InitBelot();
+    BelotTestProbe::InitBelot(game);
     EXPECT_EQ(game.Name[1], "Ana");
     EXPECT_EQ(game.Name[2], "Boris");
 
@@ -134,7 +134,7 @@ TEST_F(BelotTest, InitBelotTakesNamesFromTheProfileButNotOnline) {
     online.Name[1] = "Me";
     online.Name[2] = "Remote";
     online.KoiRazdava = 3;
-    online.InitBelot();
+    BelotTestProbe::InitBelot(online);
     EXPECT_EQ(online.Name[1], "Me");
     EXPECT_EQ(online.Name[2], "Remote");
     EXPECT_EQ(online.KoiRazdava, 3) << "a client waits for the host's dealer";

@@ -194,7 +194,7 @@ TEST_F(Declaration, ABeloteShowsOnlyItsBoxChecked) {
 }
 
 TEST_F(Declaration, AnnouncementsShowOneBoxPerText) {
-    dialog.SetData(false, Belot::AnnouncementText(1), CString());
+    dialog.SetData(false, BelotTestProbe::AnnouncementText(1), CString());
     ui.dialogScript = [&](CDialog& d) {
         EXPECT_EQ(Look(d, Announcement::kBelote).shown, false);
         EXPECT_EQ(Look(d, Announcement::kAnnounce1), (Box{true, true, true}));

@@ -14,71 +14,71 @@ class HandQueries : public BelotTest {
 
 TEST_F(HandQueries, AnEmptyHandGivesItsFirstSlotOrNothing) {
     for (int player = 1; player <= 4; ++player) {
-        EXPECT_EQ(game.PuskCard(11, player), 8 * player - 7);
-        EXPECT_EQ(game.MinCard(player), 8 * player - 7);
-        EXPECT_EQ(game.GetSmallestCard(player), 0);
-        EXPECT_EQ(game.CheckNMCard(player, 1), 0);
-        EXPECT_EQ(game.CheckNGCard(player, 3), 0);
-        EXPECT_EQ(game.GetNextHigherCard(player, 11), 0);
-        EXPECT_EQ(game.GetVlastnaKarta(player), 0);
-        EXPECT_EQ(game.CountSuit(2, player), 0);
-        EXPECT_FALSE(game.HasCard(11, player, true));
+        EXPECT_EQ(BelotTestProbe::PuskCard(game, 11, player), 8 * player - 7);
+        EXPECT_EQ(BelotTestProbe::MinCard(game, player), 8 * player - 7);
+        EXPECT_EQ(BelotTestProbe::GetSmallestCard(game, player), 0);
+        EXPECT_EQ(BelotTestProbe::CheckNMCard(game, player, 1), 0);
+        EXPECT_EQ(BelotTestProbe::CheckNGCard(game, player, 3), 0);
+        EXPECT_EQ(BelotTestProbe::GetNextHigherCard(game, player, 11), 0);
+        EXPECT_EQ(BelotTestProbe::GetVlastnaKarta(game, player), 0);
+        EXPECT_EQ(BelotTestProbe::CountSuit(game, 2, player), 0);
+        EXPECT_FALSE(BelotTestProbe::HasCard(game, 11, player, true));
     }
-    EXPECT_FALSE(game.IsCardInHands(11));
-    EXPECT_FALSE(game.IsCardInHands(0)) << "an empty slot is no card";
+    EXPECT_FALSE(BelotTestProbe::IsCardInHands(game, 11));
+    EXPECT_FALSE(BelotTestProbe::IsCardInHands(game, 0)) << "an empty slot is no card";
 }
 
 TEST_F(HandQueries, SeatsOutsideOneToFourFindNothing) {
     Hand(1, {11, 12});
     for (int player : {-1, 0, 5, 11}) {
-        EXPECT_EQ(game.PuskCard(11, player), 0);
-        EXPECT_EQ(game.MinCard(player), 0);
-        EXPECT_EQ(game.GetSmallestCard(player), 0);
-        EXPECT_EQ(game.CheckNMCard(player, 1), 0);
-        EXPECT_EQ(game.GetBigestCard(player, 1, 11, 0), 0);
-        EXPECT_FALSE(game.HasCard(11, player, true));
-        EXPECT_FALSE(game.CheckBelot(103, player));
-        EXPECT_EQ(game.DetectAnnouncements(true, player), 0);
+        EXPECT_EQ(BelotTestProbe::PuskCard(game, 11, player), 0);
+        EXPECT_EQ(BelotTestProbe::MinCard(game, player), 0);
+        EXPECT_EQ(BelotTestProbe::GetSmallestCard(game, player), 0);
+        EXPECT_EQ(BelotTestProbe::CheckNMCard(game, player, 1), 0);
+        EXPECT_EQ(BelotTestProbe::GetBigestCard(game, player, 1, 11, 0), 0);
+        EXPECT_FALSE(BelotTestProbe::HasCard(game, 11, player, true));
+        EXPECT_FALSE(BelotTestProbe::CheckBelot(game, 103, player));
+        EXPECT_EQ(BelotTestProbe::DetectAnnouncements(game, true, player), 0);
     }
-    EXPECT_EQ(game.CountSuit(1, 0), 2) << "seat 0 counts every hand";
-    EXPECT_EQ(game.CountSuit(1, 5), 0);
+    EXPECT_EQ(BelotTestProbe::CountSuit(game, 1, 0), 2) << "seat 0 counts every hand";
+    EXPECT_EQ(BelotTestProbe::CountSuit(game, 1, 5), 0);
 }
 
 TEST_F(HandQueries, TheWeakestCardTieBreaksRunOppositeWays) {
     Hand(2, {11, 41, 42, 45}); // 7 of clubs; 7, 8 and queen of spades
-    EXPECT_EQ(game.GetSmallestCard(2), 41) << "spades first at equal order";
-    EXPECT_EQ(game.MinCard(2), 9) << "the club is found first";
+    EXPECT_EQ(BelotTestProbe::GetSmallestCard(game, 2), 41) << "spades first at equal order";
+    EXPECT_EQ(BelotTestProbe::MinCard(game, 2), 9) << "the club is found first";
     Hand(2, {23, 101, 104});
-    EXPECT_EQ(game.MinCard(2), 9) << "plain cards before trumps";
-    EXPECT_EQ(game.GetSmallestCard(2), 23);
+    EXPECT_EQ(BelotTestProbe::MinCard(game, 2), 9) << "plain cards before trumps";
+    EXPECT_EQ(BelotTestProbe::GetSmallestCard(game, 2), 23);
     Hand(2, {104, 106});
-    EXPECT_EQ(game.MinCard(2), 9);
-    EXPECT_EQ(game.GetSmallestCard(2), 0) << "trumps are never the smallest plain card";
+    EXPECT_EQ(BelotTestProbe::MinCard(game, 2), 9);
+    EXPECT_EQ(BelotTestProbe::GetSmallestCard(game, 2), 0) << "trumps are never the smallest plain card";
 }
 
 TEST_F(HandQueries, PlayedTricksShortenTheHand) {
     Hand(1, {11, 12, 13, 14, 15, 16, 17, 18});
     game.BrVziatki = 3;
-    EXPECT_EQ(game.CheckNGCard(1, 1), 15);
-    EXPECT_EQ(game.CountSuit(1, 1), 5);
-    EXPECT_EQ(game.PuskCard(18, 1), 1) << "slot 8 is no longer in the hand";
-    EXPECT_TRUE(game.HasCard(18, 1, true)) << "HasCard looks at the whole block";
-    EXPECT_FALSE(game.HasCard(16, 1, false)) << "slot 8p-2 is not among the first five";
-    EXPECT_TRUE(game.HasCard(15, 1, false));
+    EXPECT_EQ(BelotTestProbe::CheckNGCard(game, 1, 1), 15);
+    EXPECT_EQ(BelotTestProbe::CountSuit(game, 1, 1), 5);
+    EXPECT_EQ(BelotTestProbe::PuskCard(game, 18, 1), 1) << "slot 8 is no longer in the hand";
+    EXPECT_TRUE(BelotTestProbe::HasCard(game, 18, 1, true)) << "HasCard looks at the whole block";
+    EXPECT_FALSE(BelotTestProbe::HasCard(game, 16, 1, false)) << "slot 8p-2 is not among the first five";
+    EXPECT_TRUE(BelotTestProbe::HasCard(game, 15, 1, false));
 }
 
 TEST_F(HandQueries, LowestHighestAndCountOfASuitFollowTheContract) {
     Hand(3, {11, 31, 33, 102, 104, 107});
-    EXPECT_EQ(game.CountSuit(3, 3), 3) << "hearts are trumps";
-    EXPECT_EQ(game.CheckNMCard(3, 3), 102);
-    EXPECT_EQ(game.CheckNGCard(3, 3), 107);
-    EXPECT_EQ(game.CheckNMCard(3, 1), 11);
-    EXPECT_EQ(game.CheckNMCard(3, 4), 0);
+    EXPECT_EQ(BelotTestProbe::CountSuit(game, 3, 3), 3) << "hearts are trumps";
+    EXPECT_EQ(BelotTestProbe::CheckNMCard(game, 3, 3), 102);
+    EXPECT_EQ(BelotTestProbe::CheckNGCard(game, 3, 3), 107);
+    EXPECT_EQ(BelotTestProbe::CheckNMCard(game, 3, 1), 11);
+    EXPECT_EQ(BelotTestProbe::CheckNMCard(game, 3, 4), 0);
     game.Naddavane = 5;
     Hand(3, {11, 31, 33, 38});
-    EXPECT_EQ(game.CountSuit(3, 3), 3);
-    EXPECT_EQ(game.CheckNMCard(3, 3), 31);
-    EXPECT_EQ(game.CheckNGCard(3, 3), 38);
+    EXPECT_EQ(BelotTestProbe::CountSuit(game, 3, 3), 3);
+    EXPECT_EQ(BelotTestProbe::CheckNMCard(game, 3, 3), 31);
+    EXPECT_EQ(BelotTestProbe::CheckNGCard(game, 3, 3), 38);
 }
 
 TEST_F(HandQueries, CountingEveryHandIncludesTheUndealtRestOfTwoPlayers) {
@@ -86,9 +86,9 @@ TEST_F(HandQueries, CountingEveryHandIncludesTheUndealtRestOfTwoPlayers) {
     Hand(1, {11});
     Hand(3, {12, 13}); // slots 17 to 24: the rest of the deck
     Hand(4, {14});
-    EXPECT_EQ(game.CountSuit(1, 0), 4);
-    EXPECT_FALSE(game.IsCardInHands(12)) << "two players hold slots 1 to 16 only";
-    EXPECT_TRUE(game.IsCardInHands(11));
+    EXPECT_EQ(BelotTestProbe::CountSuit(game, 1, 0), 4);
+    EXPECT_FALSE(BelotTestProbe::IsCardInHands(game, 12)) << "two players hold slots 1 to 16 only";
+    EXPECT_TRUE(BelotTestProbe::IsCardInHands(game, 11));
 }
 
 TEST_F(HandQueries, NextHigherAndLowerStayInTheSuitOrAmongTheTrumps) {
@@ -99,8 +99,8 @@ TEST_F(HandQueries, NextHigherAndLowerStayInTheSuitOrAmongTheTrumps) {
     const Case cases[] = {{13, 14, 12},    {11, 12, 0},   {18, 0, 17}, {21, 22, 0},
                           {104, 105, 101}, {108, 0, 105}, {55, 0, 0},  {0, 0, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(game.GetNextHigherCard(1, c.card), c.higher) << c.card;
-        EXPECT_EQ(game.GetNextLowerCard(1, c.card), c.lower) << c.card;
+        EXPECT_EQ(BelotTestProbe::GetNextHigherCard(game, 1, c.card), c.higher) << c.card;
+        EXPECT_EQ(BelotTestProbe::GetNextLowerCard(game, 1, c.card), c.lower) << c.card;
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(HandQueries, TheCheapestCardThatBeatsTheTrick) {
         {3, 31, 0, 0},                         // trumps asked but a plain card led
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game.GetBigestCard(4, c.suit, c.best, c.second), c.expected)
+        EXPECT_EQ(BelotTestProbe::GetBigestCard(game, 4, c.suit, c.best, c.second), c.expected)
             << c.suit << " " << c.best << " " << c.second;
 }
 
@@ -141,7 +141,7 @@ TEST_F(HandQueries, MastersOfTwoAndThreePlayerGames) {
     };
     for (const Case& c : cases) {
         game.BrIgrachi = c.players;
-        EXPECT_EQ(game.CheckVlastnaKarta(c.card, c.player), c.master)
+        EXPECT_EQ(BelotTestProbe::CheckVlastnaKarta(game, c.card, c.player), c.master)
             << c.players << " players, seat " << c.player << ", card " << c.card;
     }
 }
@@ -151,35 +151,36 @@ TEST_F(HandQueries, TheHighestMasterPassesOverTheCardAlreadyOnTheTable) {
     Hand(1, {13, 18, 0}); // seat 1 has put its third card on the table in trick 6
     Hand(2, {14, 35});
     game.BrVziatki = 5;
-    EXPECT_EQ(game.GetVlastnaKarta(1), 18);
+    EXPECT_EQ(BelotTestProbe::GetVlastnaKarta(game, 1), 18);
     Hand(1, {13, 15});
     Hand(2, {16, 35});
     game.BrVziatki = 6;
-    EXPECT_EQ(game.GetVlastnaKarta(1), 0) << "the king of clubs is still out";
+    EXPECT_EQ(BelotTestProbe::GetVlastnaKarta(game, 1), 0) << "the king of clubs is still out";
 }
 
 TEST_F(HandQueries, MastersAfterTheHandsAndTheTrick) {
     Hand(1, {15, 102});
     Hand(3, {12, 105});
-    EXPECT_FALSE(game.CheckVlastnaKartaAfter(12)) << "its own hand counts too";
-    EXPECT_TRUE(game.CheckVlastnaKartaAfter(15));
-    EXPECT_FALSE(game.CheckVlastnaKartaAfter(102));
-    EXPECT_TRUE(game.CheckVlastnaKartaAfter(105));
-    EXPECT_TRUE(game.CheckVlastnaKartaAfter(60));
+    EXPECT_FALSE(BelotTestProbe::CheckVlastnaKartaAfter(game, 12)) << "its own hand counts too";
+    EXPECT_TRUE(BelotTestProbe::CheckVlastnaKartaAfter(game, 15));
+    EXPECT_FALSE(BelotTestProbe::CheckVlastnaKartaAfter(game, 102));
+    EXPECT_TRUE(BelotTestProbe::CheckVlastnaKartaAfter(game, 105));
+    EXPECT_TRUE(BelotTestProbe::CheckVlastnaKartaAfter(game, 60));
     game.ParviPuska = 16; // the king of clubs leads the trick
-    EXPECT_FALSE(game.CheckVlastnaKartaVziatka(15));
+    EXPECT_FALSE(BelotTestProbe::CheckVlastnaKartaVziatka(game, 15));
     game.ParviPuska = 0;
     game.ChetvartiPuska = 16;
-    EXPECT_TRUE(game.CheckVlastnaKartaVziatka(15)) << "the fourth card is not examined";
+    EXPECT_TRUE(BelotTestProbe::CheckVlastnaKartaVziatka(game, 15)) << "the fourth card is not examined";
     game.TretiPuska = 106;
-    EXPECT_FALSE(game.CheckVlastnaKartaVziatka(105));
-    EXPECT_TRUE(game.CheckVlastnaKartaVziatka(15)) << "a trump is no higher card of the suit";
+    EXPECT_FALSE(BelotTestProbe::CheckVlastnaKartaVziatka(game, 105));
+    EXPECT_TRUE(BelotTestProbe::CheckVlastnaKartaVziatka(game, 15))
+        << "a trump is no higher card of the suit";
 }
 
 TEST_F(HandQueries, SlotOfACard) {
     Hand(2, {21, 22, 23});
-    EXPECT_EQ(game.PuskCard(23, 2), 11);
-    EXPECT_EQ(game.PuskCard(24, 2), 9);
-    EXPECT_EQ(game.PuskCard(0, 2), 9) << "an empty slot is not a card";
+    EXPECT_EQ(BelotTestProbe::PuskCard(game, 23, 2), 11);
+    EXPECT_EQ(BelotTestProbe::PuskCard(game, 24, 2), 9);
+    EXPECT_EQ(BelotTestProbe::PuskCard(game, 0, 2), 9) << "an empty slot is not a card";
 }
 } // namespace

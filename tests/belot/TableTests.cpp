@@ -27,7 +27,7 @@ class Table : public BelotTest {
         Main::SetLanguage("English");
         game.BrIgrachi = 4;
         game.Local = 1;
-        game.InitBelot();
+        BelotTestProbe::InitBelot(game);
         game.Name[1] = "Ana";
         game.Name[3] = "Computer3";
         game.Name[4] = "Computer4";
@@ -64,8 +64,8 @@ class Table : public BelotTest {
         // Every card of the deck, seat by seat in suit order.
         for (int k = 1; k <= 32; ++k)
             game.Karti[std::size_t(k)] = ((k - 1) / 8 + 1) * 10 + (k - 1) % 8 + 1;
-        game.LoadCards();
-        game.InitDeal();
+        BelotTestProbe::LoadCards(game);
+        BelotTestProbe::InitDeal(game);
         game.FirstDealing = 0;
     }
 
@@ -76,14 +76,14 @@ class Table : public BelotTest {
         game.KartiBmp[s] = game.KartiBmp[std::size_t(slot)];
         game.KartiXY[s] = game.MasaXY[std::size_t(seat)];
         game.MasaKarta[std::size_t(seat)] = game.Karti[std::size_t(slot)];
-        game.RemoveFromHand(slot);
+        BelotTestProbe::RemoveFromHand(game, slot);
     }
 
     Canvas canvas;
 };
 
 TEST(Bubble, OutlineOfPass) {
-    const auto outline = Belot::BubbleOutline(100, 50, 4);
+    const auto outline = BelotTestProbe::BubbleOutline(100, 50, 4);
     int minX = 1000, maxX = 0, minY = 1000, maxY = 0;
     for (POINT p : outline) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
@@ -120,7 +120,7 @@ TEST(Bubble, Texts) {
                           {140, ""},
                           {50, ""}};
     for (const Case& c : cases)
-        EXPECT_EQ(Belot::BubbleText(c.code), c.text) << c.code;
+        EXPECT_EQ(BelotTestProbe::BubbleText(c.code), c.text) << c.code;
 }
 
 TEST_F(Table, ADealtTableToLookAt) {
@@ -142,7 +142,7 @@ TEST_F(Table, ADealtTableToLookAt) {
     game.ObiavaKazana[2] = {1, 1};
     game.BelotPokazan[1] = 1;
     game.Draw(&canvas.dc);
-    game.DrawBubble(&canvas.dc, 3, 6, 0); // a bid bubble, drawn by the bidding code
+    BelotTestProbe::DrawBubble(game, &canvas.dc, 3, 6, 0); // a bid bubble, drawn by the bidding code
     const std::string folder = BELOT_TEST_OUTPUT;
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(canvas.Image().save(QString::fromStdString(folder + "/belot-table.png")));
@@ -258,10 +258,10 @@ TEST_F(Table, DealerMarkAndAnnouncementBubblesOnlyBeforeTheFirstTrickIsDone) {
 
 TEST_F(Table, BubbleCodesWithoutABalloon) {
     for (int code : {-1, 11, 99})
-        game.DrawBubble(&canvas.dc, 2, code, 0);
-    game.DrawBubble(&canvas.dc, 0, 0, 0);
-    game.DrawBubble(&canvas.dc, 5, 0, 0);
-    game.DrawBubble(&canvas.dc, 2, 104, 2);
+        BelotTestProbe::DrawBubble(game, &canvas.dc, 2, code, 0);
+    BelotTestProbe::DrawBubble(game, &canvas.dc, 0, 0, 0);
+    BelotTestProbe::DrawBubble(game, &canvas.dc, 5, 0, 0);
+    BelotTestProbe::DrawBubble(game, &canvas.dc, 2, 104, 2);
     for (int y = 0; y < 696; y += 2)
         for (int x = 0; x < 1018; x += 2)
             ASSERT_EQ(canvas.dc.GetPixel(x, y), kTable) << x << "," << y;
@@ -291,15 +291,15 @@ class Voices : public Table {
 };
 
 TEST_F(Voices, AnnouncementsAndBeloteSpeakOnlyWhenAskedAndSoundIsOn) {
-    game.ShowAnnouncement(2, 14, 0, &canvas.dc, true);
-    game.ShowAnnouncement(2, 37, 0, &canvas.dc, true);
-    game.ShowAnnouncement(2, 31, 1, &canvas.dc, false);
-    game.ObiaviavaneBelot(3, &canvas.dc, true);
+    BelotTestProbe::ShowAnnouncement(game, 2, 14, 0, &canvas.dc, true);
+    BelotTestProbe::ShowAnnouncement(game, 2, 37, 0, &canvas.dc, true);
+    BelotTestProbe::ShowAnnouncement(game, 2, 31, 1, &canvas.dc, false);
+    BelotTestProbe::ObiaviavaneBelot(game, 3, &canvas.dc, true);
     EXPECT_EQ(Played(), (std::vector<CString>{"Sound\\English\\12.wav", "Sound\\English\\18.wav",
                                               "Sound\\English\\1.wav"}));
     EXPECT_EQ(game.BelotPokazan[3], 1);
     game.Zvuk = 0;
-    game.ShowAnnouncement(2, 31, 0, &canvas.dc, true);
+    BelotTestProbe::ShowAnnouncement(game, 2, 31, 0, &canvas.dc, true);
     EXPECT_EQ(Played().size(), 3u);
     EXPECT_EQ(canvas.dc.GetPixel(game.ObiavaXY[2][0].x + 20, game.ObiavaXY[2][0].y + 18), kWhite)
         << "the bubble is drawn without sound";

@@ -4,6 +4,7 @@
 
 #include "Belot2Players.h"
 #include "Belot2PlayersTestProbe.h"
+#include "BelotTestProbe.h"
 #include "CardText.h"
 #include "GameTest.h"
 #include "TestKit.h"
@@ -35,8 +36,8 @@ inline void SetUpPlay(Belot2Players& game, int contract, const std::string& hand
     game.Naddavane = contract;
     SetHand(game, 1, Faces(hand1));
     SetHand(game, 2, Faces(hand2));
-    game.SortCards(1);         // recodes the hands for the contract and sorts them
-    for (int first : {1, 9}) { // short hands: the empty slots go back to the end of the block
+    BelotTestProbe::SortCards(game, 1); // recodes the hands for the contract and sorts them
+    for (int first : {1, 9}) {          // short hands: the empty slots go back to the end of the block
         auto begin = game.Karti.begin() + first;
         std::stable_partition(begin, begin + 8, [](int code) { return code != 0; });
     }

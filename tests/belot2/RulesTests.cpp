@@ -12,9 +12,9 @@ class Rules : public Belot2Test {
     // Seat `leader` has led `lead`; the other seat is on turn.
     void Lead(int leader, const std::string& lead) {
         const int code = Held(game.Naddavane, lead);
-        const int slot = game.PuskCard(code, leader);
+        const int slot = BelotTestProbe::PuskCard(game, code, leader);
         ASSERT_EQ(game.Karti[std::size_t(slot)], code) << lead << " is not in the leader's hand";
-        game.RemoveFromHand(slot);
+        BelotTestProbe::RemoveFromHand(game, slot);
         game.KoiPuskaParvi = leader;
         game.KoiENaRed = 3 - leader;
         game.ParviPuska = code;
@@ -67,7 +67,7 @@ TEST_F(Rules, WhichCardTheFollowerMayPlay) {
     for (const Case& c : cases) {
         SetUpPlay(game, c.contract, c.hand, std::string(c.lead) + " 9D", 2);
         Lead(2, c.lead);
-        const int slot = game.PuskCard(Held(c.contract, c.card), 1);
+        const int slot = BelotTestProbe::PuskCard(game, Held(c.contract, c.card), 1);
         EXPECT_EQ(game.CanPlayCard(slot), c.allowed)
             << c.contract << ": " << c.hand << " on " << c.lead << ", " << c.card;
     }
@@ -119,7 +119,7 @@ TEST_F(Rules, TrickWinnerAndPoints) {
         const int follower = 3 - c.leader;
         game.MasaKarta[std::size_t(follower)] = Held(c.contract, follower == 1 ? c.card1 : c.card2);
         game.DealPoints[1] = game.DealPoints[2] = 0;
-        EXPECT_EQ(game.Strelka(), c.winner) << c.card1 << " " << c.card2;
+        EXPECT_EQ(BelotTestProbe::Strelka(game), c.winner) << c.card1 << " " << c.card2;
         EXPECT_EQ(game.BrVziatki, c.tricksBefore + 1);
         const int got = c.winner == 1 ? game.DealPoints[1] : game.DealPoints[2];
         EXPECT_EQ(got, c.points) << c.card1 << " " << c.card2;
@@ -214,7 +214,7 @@ TEST_F(Rules, TheComputersCard) {
 TEST_F(Rules, PlayingRecordsTheCardAndFliesItToTheTable) {
     SetUpPlay(game, kHearts, "QH KH 9C", "AC TC", 1);
     game.Obiava1[1] = 1;
-    game.PlayCard(&view, 1, game.PuskCard(Held(kHearts, "QH"), 1));
+    game.PlayCard(&view, 1, BelotTestProbe::PuskCard(game, Held(kHearts, "QH"), 1));
     EXPECT_EQ(game.BrBelot[1], 1) << "the queen with the king in hand is a belote";
     EXPECT_EQ(game.IzigraniKarti[1], Belot::SortCode(Face("QH"))) << "kept in the plain order";
     EXPECT_EQ(game.ParviPuska, 103);

@@ -4,6 +4,7 @@
 
 #include "Belot3Players.h"
 #include "Belot3PlayersTestProbe.h"
+#include "BelotTestProbe.h"
 #include "CardText.h"
 #include "GameTest.h"
 #include "TestKit.h"
@@ -35,8 +36,8 @@ inline void SetUpPlay(Belot3Players& game, int contract, const std::string& hand
     SetHand(game, 1, Faces(hand1));
     SetHand(game, 2, Faces(hand2));
     SetHand(game, 3, Faces(hand3));
-    game.SortCards(1);             // recodes the hands for the contract and sorts them
-    for (int first : {1, 9, 17}) { // short hands: the empty slots go back to the end of the block
+    BelotTestProbe::SortCards(game, 1); // recodes the hands for the contract and sorts them
+    for (int first : {1, 9, 17}) {      // short hands: the empty slots go back to the end of the block
         auto begin = game.Karti.begin() + first;
         std::stable_partition(begin, begin + 8, [](int code) { return code != 0; });
     }
@@ -61,10 +62,10 @@ class Belot3Test : public kit::GameTest<Belot3Players> {
     // Puts the seat's card on the table as the next card of the trick, without a flight.
     void Put(int seat, const std::string& card) {
         const int code = Held(game.Naddavane, card);
-        const int slot = game.PuskCard(code, seat);
+        const int slot = BelotTestProbe::PuskCard(game, code, seat);
         ASSERT_EQ(game.Karti[std::size_t(slot)], code) << card << " is not in the hand of seat " << seat;
-        const int place = game.TrickPlace(seat);
-        game.RemoveFromHand(slot);
+        const int place = BelotTestProbe::TrickPlace(game, seat);
+        BelotTestProbe::RemoveFromHand(game, slot);
         (place == 0 ? game.ParviPuska : place == 1 ? game.VtoriPuska : game.TretiPuska) = code;
         game.MasaKarta[std::size_t(seat)] = code;
         game.KoiENaRed = seat % 3 + 1;

@@ -76,7 +76,7 @@ TEST_F(Rules, WhichCardSeatOneMayPlaySecondAndThird) {
     };
     for (const Case& c : cases) {
         TrickBeforeSeat1(c.contract, c.hand, c.before);
-        const int slot = game.PuskCard(Held(c.contract, c.card), 1);
+        const int slot = BelotTestProbe::PuskCard(game, Held(c.contract, c.card), 1);
         EXPECT_EQ(game.CanPlayCard(slot), c.allowed)
             << c.contract << ": " << c.hand << " after " << c.before << ", " << c.card;
     }
@@ -131,7 +131,7 @@ TEST_F(Rules, TrickWinnerAndPoints) {
             Put(seat, cards.substr(std::size_t(3 * (seat - 1)), 2));
         }
         game.DealPoints.fill(0);
-        EXPECT_EQ(game.Strelka(), c.winner) << c.cards;
+        EXPECT_EQ(BelotTestProbe::Strelka(game), c.winner) << c.cards;
         EXPECT_EQ(game.BrVziatki, c.tricksBefore + 1);
         EXPECT_EQ(game.DealPoints[std::size_t(c.winner)], c.points) << c.cards;
         EXPECT_EQ(game.DealPoints[1] + game.DealPoints[2] + game.DealPoints[3], c.points);
@@ -206,8 +206,9 @@ TEST_F(Rules, PlayedCardsRevealVoids) {
         for (int i = 0; i < 3; ++i) {
             const int seat = (c.leader - 1 + i) % 3 + 1;
             game.MoveFlag = 0;
-            game.PlayCard(&view, seat,
-                          game.PuskCard(Held(c.contract, cards.substr(std::size_t(3 * i), 2)), seat));
+            game.PlayCard(
+                &view, seat,
+                BelotTestProbe::PuskCard(game, Held(c.contract, cards.substr(std::size_t(3 * i), 2)), seat));
         }
         EXPECT_EQ(game.Niama[std::size_t(c.seat)][std::size_t(c.suit)] == 1, c.marked)
             << c.cards << ": seat " << c.seat << ", suit " << c.suit;

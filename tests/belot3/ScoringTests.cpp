@@ -121,7 +121,7 @@ TEST_F(Scoring, BelotesAndAnnouncements) {
     EXPECT_EQ(result().m_belote1, CString("1 Belote"));
     EXPECT_TRUE(result().m_belote2.IsEmpty());
     EXPECT_EQ(result().m_belote3, CString("2 Belotes"));
-    EXPECT_EQ(result().m_obiava2a, Belot::AnnouncementText(34));
+    EXPECT_EQ(result().m_obiava2a, BelotTestProbe::AnnouncementText(34));
 
     // No trumps: no announcement counts or shows.
     Prepare({kNoTrumps, 1, 0, 120, 100, 40, 0});

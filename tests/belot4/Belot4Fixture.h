@@ -4,6 +4,7 @@
 
 #include "Belot4Players.h"
 #include "Belot4PlayersTestProbe.h"
+#include "BelotTestProbe.h"
 #include "CardText.h"
 #include "GameTest.h"
 #include "TestKit.h"
@@ -40,7 +41,7 @@ inline void SetUpPlay(Belot4Players& game, int contract, const std::vector<std::
     game.Naddavane = contract;
     for (int seat = 1; seat <= 4; ++seat)
         SetHand(game, seat, seat <= int(hands.size()) ? hands[std::size_t(seat - 1)] : "");
-    game.SortCards(1);
+    BelotTestProbe::SortCards(game, 1);
     for (int first : {1, 9, 17, 25}) { // short hands: the empty slots go back to the end of the block
         auto begin = game.Karti.begin() + first;
         std::stable_partition(begin, begin + 8, [](int code) { return code != 0; });
@@ -73,7 +74,7 @@ class Belot4Test : public kit::GameTest<Belot4Players> {
   protected:
     // The slot of a card (face text) in the seat's hand under the current contract.
     int SlotOf(int seat, const std::string& card) const {
-        return game.PuskCard(Held(game.Naddavane, card), seat);
+        return BelotTestProbe::PuskCard(game, Held(game.Naddavane, card), seat);
     }
 };
 } // namespace belot4_test

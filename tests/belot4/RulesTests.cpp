@@ -94,7 +94,7 @@ TEST_F(Rules, TrickWinnerAndPoints) {
         SetUpPlay(game, c.contract, {}, c.leader, c.tricksBefore);
         SetTrick(game, c.trick);
         game.DealPoints.fill(0);
-        EXPECT_EQ(game.Strelka(), c.winner) << c.trick;
+        EXPECT_EQ(BelotTestProbe::Strelka(game), c.winner) << c.trick;
         EXPECT_EQ(game.DealPoints[std::size_t(Belot4Players::Team(c.winner))], c.points) << c.trick;
         EXPECT_EQ(game.DealPoints[std::size_t(3 - Belot4Players::Team(c.winner))], 0) << c.trick;
     }
