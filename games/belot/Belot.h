@@ -94,39 +94,6 @@ class Belot : public Main {
     void PlayCard(CWnd* view, int seat, int slot);
     DlgORezultat m_dlgORezultat;
 
-    // --- Fields. Per-seat arrays are indexed by seat 1..4.
-    std::array<int, 5> BrBelot{};
-    std::array<int, 5> BelotPokazan{};
-    std::array<int, 5> Obiava1{};
-    std::array<int, 5> Obiava2{};
-    std::array<POINT, 5> BelotXY{};
-    std::array<std::array<POINT, 2>, 5> ObiavaXY{};
-    int BrPas = 0;
-    int KoiObiaviava = 0;
-    std::array<std::array<int, 5>, 5> InitialSuitCount{}; // [seat][suit 1..4]
-    DlgNaddavane m_dlgNaddavane;
-    Announcement m_dlgAnnouncement;
-    std::array<BYTE, 8> BelotVziatka{};
-    std::array<BYTE, 5> JoinPending{};
-    std::array<CString, 5> JoinName;
-    std::array<std::array<BYTE, 2>, 5> ObiavaKazana{};
-    int Visiashti = 0;
-    BYTE RezPokazan = 0;
-    BYTE ORezPokazan = 0;
-    BYTE Pauza = 0;
-    // The deal's card points and its game points per side (seats 1..3, or the pairs 1 and 2).
-    // Hands a result dialog the deal's tricks and cards for its Details view.
-    template <class Dialog> void CopyDealCards(Dialog& d) const {
-        for (std::size_t t = 1; t < d.m_koiVzema.size(); ++t)
-            d.m_koiVzema[t] = KoiVzema[t];
-        for (std::size_t i = 1; i < d.m_izigraniKarti.size(); ++i)
-            d.m_izigraniKarti[i] = IzigraniKarti[i];
-    }
-    std::array<int, 5> DealPoints{};
-    std::array<int, 5> GamePoints{};
-    // The match's totals per side. The score sheet shows 30 deals; the match counts past them.
-    std::array<int, 5> MatchTotal{};
-
   protected:
     // --- Set-up of a game and of a deal
     // A new match for BrIgrachi seats: InitBelot, the names of the computer seats 3 and 4 from
@@ -195,6 +162,39 @@ class Belot : public Main {
     static CString AnnouncementText(int code);
     // Announcements compare as plain codes: the higher of the seat's two codes.
     int BestAnnouncement(int seat) const;
+
+    // --- Fields. Per-seat arrays are indexed by seat 1..4.
+    std::array<int, 5> BrBelot{};
+    std::array<int, 5> BelotPokazan{};
+    std::array<int, 5> Obiava1{};
+    std::array<int, 5> Obiava2{};
+    std::array<POINT, 5> BelotXY{};
+    std::array<std::array<POINT, 2>, 5> ObiavaXY{};
+    int BrPas = 0;
+    int KoiObiaviava = 0;
+    std::array<std::array<int, 5>, 5> InitialSuitCount{}; // [seat][suit 1..4]
+    DlgNaddavane m_dlgNaddavane;
+    Announcement m_dlgAnnouncement;
+    std::array<BYTE, 8> BelotVziatka{};
+    std::array<BYTE, 5> JoinPending{};
+    std::array<CString, 5> JoinName;
+    std::array<std::array<BYTE, 2>, 5> ObiavaKazana{};
+    int Visiashti = 0;
+    BYTE RezPokazan = 0;
+    BYTE ORezPokazan = 0;
+    BYTE Pauza = 0;
+    // The deal's card points and its game points per side (seats 1..3, or the pairs 1 and 2).
+    // Hands a result dialog the deal's tricks and cards for its Details view.
+    template <class Dialog> void CopyDealCards(Dialog& d) const {
+        for (std::size_t t = 1; t < d.m_koiVzema.size(); ++t)
+            d.m_koiVzema[t] = KoiVzema[t];
+        for (std::size_t i = 1; i < d.m_izigraniKarti.size(); ++i)
+            d.m_izigraniKarti[i] = IzigraniKarti[i];
+    }
+    std::array<int, 5> DealPoints{};
+    std::array<int, 5> GamePoints{};
+    // The match's totals per side. The score sheet shows 30 deals; the match counts past them.
+    std::array<int, 5> MatchTotal{};
 
     static bool ValidSeat(int seat) { return seat >= 1 && seat <= 4; }
     // The slots a player's cards lie in now: 8p-7 .. 8p-BrVziatki; first > last when none.

@@ -32,23 +32,23 @@ TEST_F(Announcements, DetectionOverTheWholeHand) {
     for (const Case& c : cases) {
         Hand(2, Faces(c.hand));
         EXPECT_EQ(BelotTestProbe::DetectAnnouncements(game, true, 2), 0);
-        EXPECT_EQ(game.Obiava1[2], c.first) << c.hand;
-        EXPECT_EQ(game.Obiava2[2], c.second) << c.hand;
+        EXPECT_EQ(BelotTestProbe::Obiava1(game)[2], c.first) << c.hand;
+        EXPECT_EQ(BelotTestProbe::Obiava2(game)[2], c.second) << c.hand;
         BelotTestProbe::DetectAnnouncements(game, true, 2);
-        EXPECT_EQ(game.Obiava1[2], c.first) << "the same hand again: " << c.hand;
-        EXPECT_EQ(game.Obiava2[2], c.second) << "the same hand again: " << c.hand;
+        EXPECT_EQ(BelotTestProbe::Obiava1(game)[2], c.first) << "the same hand again: " << c.hand;
+        EXPECT_EQ(BelotTestProbe::Obiava2(game)[2], c.second) << "the same hand again: " << c.hand;
     }
 }
 
 TEST_F(Announcements, NoTrumpsStoresNothing) {
     game.Naddavane = 5;
-    game.Obiava1[1] = 24;
-    game.Obiava2[1] = 13;
+    BelotTestProbe::Obiava1(game)[1] = 24;
+    BelotTestProbe::Obiava2(game)[1] = 13;
     Hand(1, Faces("AC AD AH AS 7D JC QC KC"));
     EXPECT_EQ(BelotTestProbe::DetectAnnouncements(game, true, 1), 34)
         << "the first five cards are still valued";
-    EXPECT_EQ(game.Obiava1[1], 0);
-    EXPECT_EQ(game.Obiava2[1], 0);
+    EXPECT_EQ(BelotTestProbe::Obiava1(game)[1], 0);
+    EXPECT_EQ(BelotTestProbe::Obiava2(game)[1], 0);
 }
 
 TEST_F(Announcements, ValuationOfTheFirstFiveCards) {
@@ -67,7 +67,7 @@ TEST_F(Announcements, ValuationOfTheFirstFiveCards) {
     for (const Case& c : cases) {
         Hand(3, Faces(c.hand));
         EXPECT_EQ(BelotTestProbe::DetectAnnouncements(game, false, 3), c.code) << c.hand;
-        EXPECT_EQ(game.Obiava1[3], 0) << c.hand;
+        EXPECT_EQ(BelotTestProbe::Obiava1(game)[3], 0) << c.hand;
     }
 }
 
@@ -108,8 +108,8 @@ TEST(AnnouncementTable, PointsAndTexts) {
 }
 
 TEST_F(Announcements, TheBestAnnouncementIsTheHigherCode) {
-    game.Obiava1[2] = 5;
-    game.Obiava2[2] = 21;
+    BelotTestProbe::Obiava1(game)[2] = 5;
+    BelotTestProbe::Obiava2(game)[2] = 21;
     EXPECT_EQ(BelotTestProbe::BestAnnouncement(game, 2), 21);
     EXPECT_EQ(BelotTestProbe::BestAnnouncement(game, 3), 0);
     EXPECT_EQ(BelotTestProbe::BestAnnouncement(game, 9), 0);

@@ -7,6 +7,46 @@
 #include <array>
 
 struct BelotTestProbe {
+    // --- The state of a deal and of the match
+    static auto& BrBelot(Belot& g) { return g.BrBelot; }
+    static const auto& BrBelot(const Belot& g) { return g.BrBelot; }
+    static auto& BelotPokazan(Belot& g) { return g.BelotPokazan; }
+    static const auto& BelotPokazan(const Belot& g) { return g.BelotPokazan; }
+    static auto& Obiava1(Belot& g) { return g.Obiava1; }
+    static const auto& Obiava1(const Belot& g) { return g.Obiava1; }
+    static auto& Obiava2(Belot& g) { return g.Obiava2; }
+    static const auto& Obiava2(const Belot& g) { return g.Obiava2; }
+    static auto& BelotXY(Belot& g) { return g.BelotXY; }
+    static const auto& BelotXY(const Belot& g) { return g.BelotXY; }
+    static auto& ObiavaXY(Belot& g) { return g.ObiavaXY; }
+    static const auto& ObiavaXY(const Belot& g) { return g.ObiavaXY; }
+    static auto& BrPas(Belot& g) { return g.BrPas; }
+    static const auto& BrPas(const Belot& g) { return g.BrPas; }
+    static auto& KoiObiaviava(Belot& g) { return g.KoiObiaviava; }
+    static const auto& KoiObiaviava(const Belot& g) { return g.KoiObiaviava; }
+    static auto& m_dlgNaddavane(Belot& g) { return g.m_dlgNaddavane; }
+    static const auto& m_dlgNaddavane(const Belot& g) { return g.m_dlgNaddavane; }
+    static auto& m_dlgAnnouncement(Belot& g) { return g.m_dlgAnnouncement; }
+    static const auto& m_dlgAnnouncement(const Belot& g) { return g.m_dlgAnnouncement; }
+    static auto& BelotVziatka(Belot& g) { return g.BelotVziatka; }
+    static const auto& BelotVziatka(const Belot& g) { return g.BelotVziatka; }
+    static auto& JoinPending(Belot& g) { return g.JoinPending; }
+    static const auto& JoinPending(const Belot& g) { return g.JoinPending; }
+    static auto& ObiavaKazana(Belot& g) { return g.ObiavaKazana; }
+    static const auto& ObiavaKazana(const Belot& g) { return g.ObiavaKazana; }
+    static auto& Visiashti(Belot& g) { return g.Visiashti; }
+    static const auto& Visiashti(const Belot& g) { return g.Visiashti; }
+    static auto& RezPokazan(Belot& g) { return g.RezPokazan; }
+    static const auto& RezPokazan(const Belot& g) { return g.RezPokazan; }
+    static auto& ORezPokazan(Belot& g) { return g.ORezPokazan; }
+    static const auto& ORezPokazan(const Belot& g) { return g.ORezPokazan; }
+    static auto& DealPoints(Belot& g) { return g.DealPoints; }
+    static const auto& DealPoints(const Belot& g) { return g.DealPoints; }
+    static auto& GamePoints(Belot& g) { return g.GamePoints; }
+    static const auto& GamePoints(const Belot& g) { return g.GamePoints; }
+    static auto& MatchTotal(Belot& g) { return g.MatchTotal; }
+    static const auto& MatchTotal(const Belot& g) { return g.MatchTotal; }
+
     // --- Set-up of a game and of a deal
     static void InitBelot(Belot& g) { g.InitBelot(); }
     static void InitDeal(Belot& g) { g.InitDeal(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Belot.h"
+#include "BelotTestProbe.h"
 #include "DlgNaddavane.h"
 #include "TestKit.h"
 #include "TestShell.h"
@@ -29,15 +30,15 @@ inline void ExpectBubbleWhileDialogOpen(TestShell& shell, kit::ScriptedUi& ui, i
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(shell.TickUntil([&] {
         return game->Faza == Belot::kPhaseBidding && !game->FirstDealing && !game->MoveFlag &&
-               game->KoiObiaviava != 0;
+               BelotTestProbe::KoiObiaviava(*game) != 0;
     }));
-    game->KoiObiaviava = seat;
-    game->BrPas = game->Naddavane = game->Kontra = game->Rekontra = 0;
+    BelotTestProbe::KoiObiaviava(*game) = seat;
+    BelotTestProbe::BrPas(*game) = game->Naddavane = game->Kontra = game->Rekontra = 0;
     const POINT at = game->BalonXY[std::size_t(seat)];
     shell.view->UpdateWindow(); // what the deal left to paint
     const std::vector<COLORREF> before = BubbleArea(shell.view, at);
     shell.view->OnTimer(CTrumvaleView::kTimerBidding);
-    ASSERT_EQ(game->KoiObiaviava, 1) << "the player's turn after seat " << seat;
+    ASSERT_EQ(BelotTestProbe::KoiObiaviava(*game), 1) << "the player's turn after seat " << seat;
     const std::vector<COLORREF> bid = BubbleArea(shell.view, at);
     ASSERT_TRUE(bid != before) << "seat " << seat << "'s bubble is drawn";
 

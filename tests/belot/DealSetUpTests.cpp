@@ -56,15 +56,15 @@ TEST_F(BelotTest, InitDealOfALocalGame) {
     game.Naddavane = 4;
     game.Kontra = 2;
     game.BrVziatki = 5;
-    game.Obiava1[2] = 31;
-    game.ObiavaKazana[4] = {1, 1};
-    game.BrBelot[1] = 2;
+    BelotTestProbe::Obiava1(game)[2] = 31;
+    BelotTestProbe::ObiavaKazana(game)[4] = {1, 1};
+    BelotTestProbe::BrBelot(game)[1] = 2;
     game.AiMode[4] = 2;
     game.Obiavil[3][6] = 1;
     game.Niama[2][4] = 1;
-    game.BelotVziatka[7] = 1;
+    BelotTestProbe::BelotVziatka(game)[7] = 1;
     BelotTestProbe::InitDeal(game);
-    EXPECT_EQ(game.KoiObiaviava, 3);
+    EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 3);
     EXPECT_EQ(game.KoiENaRed, 3);
     EXPECT_EQ(game.KoiPuskaParvi, 3);
     EXPECT_EQ(game.FirstDealing, 1);
@@ -72,13 +72,13 @@ TEST_F(BelotTest, InitDealOfALocalGame) {
     EXPECT_EQ(game.Naddavane, 0);
     EXPECT_EQ(game.Kontra, 0);
     EXPECT_EQ(game.BrVziatki, 0);
-    EXPECT_EQ(game.Obiava1[2], 0);
-    EXPECT_EQ(game.ObiavaKazana[4][1], 0);
-    EXPECT_EQ(game.BrBelot[1], 0);
+    EXPECT_EQ(BelotTestProbe::Obiava1(game)[2], 0);
+    EXPECT_EQ(BelotTestProbe::ObiavaKazana(game)[4][1], 0);
+    EXPECT_EQ(BelotTestProbe::BrBelot(game)[1], 0);
     EXPECT_EQ(game.AiMode[4], 0);
     EXPECT_EQ(game.Obiavil[3][6], 0);
     EXPECT_EQ(game.Niama[2][4], 0);
-    EXPECT_EQ(game.BelotVziatka[7], 0);
+    EXPECT_EQ(BelotTestProbe::BelotVziatka(game)[7], 0);
     EXPECT_EQ(game.BezVziatka, (std::array<BYTE, 3>{1, 1, 1}));
     EXPECT_EQ(game.Title, "Kardelo: Belote 4.19 ");
 }
@@ -89,7 +89,7 @@ TEST_F(BelotTest, InitDealOfAnOnlineClientLeavesTheSeatsToTheHost) {
     game.KoiENaRed = 4;
     BelotTestProbe::InitDeal(game);
     EXPECT_EQ(game.KoiENaRed, 4);
-    EXPECT_EQ(game.KoiObiaviava, 0);
+    EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 0);
     EXPECT_EQ(game.FirstDealing, 0);
 }
 
@@ -99,7 +99,7 @@ TEST_F(BelotTest, InitBelotOfALocalGame) {
         fresh.Local = 1;
         fresh.BrIgrachi = players;
         fresh.OpenCards = 1;
-        fresh.Visiashti = 12;
+        BelotTestProbe::Visiashti(fresh) = 12;
         fresh.IzigraniKarti[32] = 48;
         fresh.m_dlgORezultat.m_history[2][29] = 7;
         BelotTestProbe::InitBelot(fresh);
@@ -108,7 +108,7 @@ TEST_F(BelotTest, InitBelotOfALocalGame) {
         EXPECT_EQ(fresh.KoiENaRed, fresh.KoiRazdava);
         EXPECT_EQ(fresh.KoiPuskaParvi, fresh.KoiRazdava);
         EXPECT_EQ(fresh.OpenCards, 0);
-        EXPECT_EQ(fresh.Visiashti, 0);
+        EXPECT_EQ(BelotTestProbe::Visiashti(fresh), 0);
         EXPECT_EQ(fresh.IzigraniKarti[32], 0);
         EXPECT_EQ(fresh.Name[2], "Computer2");
         EXPECT_EQ(fresh.Name[1], platform::HostName(10));

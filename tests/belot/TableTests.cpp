@@ -44,8 +44,8 @@ class Table : public BelotTest {
             game.StrelkaXY[s] = arrow[s - 1];
             game.NameXY[s] = name[s - 1];
             game.BalonXY[s] = bid[s - 1];
-            game.BelotXY[s] = belote[s - 1];
-            game.ObiavaXY[s] = {first[s - 1], second[s - 1]};
+            BelotTestProbe::BelotXY(game)[s] = belote[s - 1];
+            BelotTestProbe::ObiavaXY(game)[s] = {first[s - 1], second[s - 1]};
             game.MasaXY[s] = table[s - 1];
         }
         game.ClickXY[0] = game.KartiXY[0] = {230, 180};
@@ -135,12 +135,12 @@ TEST_F(Table, ADealtTableToLookAt) {
     OnTable(1, 1);
     OnTable(2, 9);
     game.StrelkaKam = 0;
-    game.Obiava1[4] = 12;
-    game.ObiavaKazana[4][0] = 1;
-    game.Obiava1[2] = 11;
-    game.Obiava2[2] = 14;
-    game.ObiavaKazana[2] = {1, 1};
-    game.BelotPokazan[1] = 1;
+    BelotTestProbe::Obiava1(game)[4] = 12;
+    BelotTestProbe::ObiavaKazana(game)[4][0] = 1;
+    BelotTestProbe::Obiava1(game)[2] = 11;
+    BelotTestProbe::Obiava2(game)[2] = 14;
+    BelotTestProbe::ObiavaKazana(game)[2] = {1, 1};
+    BelotTestProbe::BelotPokazan(game)[1] = 1;
     game.Draw(&canvas.dc);
     BelotTestProbe::DrawBubble(game, &canvas.dc, 3, 6, 0); // a bid bubble, drawn by the bidding code
     const std::string folder = BELOT_TEST_OUTPUT;
@@ -163,7 +163,7 @@ TEST_F(Table, ADealtTableToLookAt) {
 
 TEST_F(Table, InPhaseSixNothingIsPainted) {
     game.Faza = 6;
-    game.BelotPokazan[1] = 1;
+    BelotTestProbe::BelotPokazan(game)[1] = 1;
     game.Draw(&canvas.dc);
     for (int y = 0; y < 696; y += 3)
         for (int x = 0; x < 1018; x += 3)
@@ -233,27 +233,29 @@ TEST_F(Table, DeckStackWhileDealingAndAlwaysWithTwoPlayers) {
 TEST_F(Table, DealerMarkAndAnnouncementBubblesOnlyBeforeTheFirstTrickIsDone) {
     game.Faza = 5;
     game.KoiRazdava = 2;
-    game.Obiava1[3] = 13;
-    game.Obiava2[3] = 2;
-    game.ObiavaKazana[3] = {1, 0}; // the second was found but not declared
+    BelotTestProbe::Obiava1(game)[3] = 13;
+    BelotTestProbe::Obiava2(game)[3] = 2;
+    BelotTestProbe::ObiavaKazana(game)[3] = {1, 0}; // the second was found but not declared
     OnTable(3, 17);
     auto at = [&](POINT p, int dx, int dy) { return canvas.dc.GetPixel(p.x + dx, p.y + dy); };
     game.Draw(&canvas.dc);
     EXPECT_EQ(at(game.RazdavachXY[2], 10, 5), RGB(11, 11, 100));
-    EXPECT_EQ(at(game.ObiavaXY[3][0], 20, 18), kWhite);
-    EXPECT_EQ(at(game.ObiavaXY[3][1], 20, 18), kTable) << "not declared: no bubble";
+    EXPECT_EQ(at(BelotTestProbe::ObiavaXY(game)[3][0], 20, 18), kWhite);
+    EXPECT_EQ(at(BelotTestProbe::ObiavaXY(game)[3][1], 20, 18), kTable) << "not declared: no bubble";
 
     Canvas passed;
-    game.BrPas = 4;
+    BelotTestProbe::BrPas(game) = 4;
     game.Draw(&passed.dc);
     EXPECT_EQ(passed.dc.GetPixel(game.RazdavachXY[2].x + 10, game.RazdavachXY[2].y + 5), kTable);
 
     Canvas later;
-    game.BrPas = 0;
+    BelotTestProbe::BrPas(game) = 0;
     game.BrVziatki = 1;
     game.Draw(&later.dc);
     EXPECT_EQ(later.dc.GetPixel(game.RazdavachXY[2].x + 10, game.RazdavachXY[2].y + 5), kTable);
-    EXPECT_EQ(later.dc.GetPixel(game.ObiavaXY[3][0].x + 20, game.ObiavaXY[3][0].y + 18), kTable);
+    EXPECT_EQ(later.dc.GetPixel(BelotTestProbe::ObiavaXY(game)[3][0].x + 20,
+                                BelotTestProbe::ObiavaXY(game)[3][0].y + 18),
+              kTable);
 }
 
 TEST_F(Table, BubbleCodesWithoutABalloon) {
@@ -297,11 +299,13 @@ TEST_F(Voices, AnnouncementsAndBeloteSpeakOnlyWhenAskedAndSoundIsOn) {
     BelotTestProbe::ObiaviavaneBelot(game, 3, &canvas.dc, true);
     EXPECT_EQ(Played(), (std::vector<CString>{"Sound\\English\\12.wav", "Sound\\English\\18.wav",
                                               "Sound\\English\\1.wav"}));
-    EXPECT_EQ(game.BelotPokazan[3], 1);
+    EXPECT_EQ(BelotTestProbe::BelotPokazan(game)[3], 1);
     game.Zvuk = 0;
     BelotTestProbe::ShowAnnouncement(game, 2, 31, 0, &canvas.dc, true);
     EXPECT_EQ(Played().size(), 3u);
-    EXPECT_EQ(canvas.dc.GetPixel(game.ObiavaXY[2][0].x + 20, game.ObiavaXY[2][0].y + 18), kWhite)
+    EXPECT_EQ(canvas.dc.GetPixel(BelotTestProbe::ObiavaXY(game)[2][0].x + 20,
+                                 BelotTestProbe::ObiavaXY(game)[2][0].y + 18),
+              kWhite)
         << "the bubble is drawn without sound";
 }
 
@@ -334,23 +338,23 @@ TEST_F(Table, CountdownOnlyOnlineAndOnTheLocalTurn) {
 TEST_F(Table, CountdownAtZeroPassesForTheLocalPlayer) {
     game.Online = 1;
     game.Faza = 2;
-    game.KoiObiaviava = 0;
+    BelotTestProbe::KoiObiaviava(game) = 0;
     game.Vreme = 0;
     game.VremeStart = 30;
     kit::ScriptedUi ui;
     int result = 0;
     ui.dialogScript = [&](CDialog& dialog) {
-        EXPECT_EQ(&dialog, &game.m_dlgNaddavane);
-        EXPECT_EQ(game.m_dlgNaddavane.m_open, 1);
+        EXPECT_EQ(&dialog, &BelotTestProbe::m_dlgNaddavane(game));
+        EXPECT_EQ(BelotTestProbe::m_dlgNaddavane(game).m_open, 1);
         game.DrawNames(&canvas.dc); // the repaint that finds the time up
         EXPECT_FALSE(dialog.IsModalRunning());
         return IDCANCEL;
     };
-    game.m_dlgNaddavane.m_highest = 2;
-    result = game.m_dlgNaddavane.DoModal();
+    BelotTestProbe::m_dlgNaddavane(game).m_highest = 2;
+    result = BelotTestProbe::m_dlgNaddavane(game).DoModal();
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(game.m_dlgNaddavane.m_choice, -1);
-    EXPECT_EQ(game.m_dlgNaddavane.m_open, 0);
+    EXPECT_EQ(BelotTestProbe::m_dlgNaddavane(game).m_choice, -1);
+    EXPECT_EQ(BelotTestProbe::m_dlgNaddavane(game).m_open, 0);
     EXPECT_EQ(game.Vreme, 30);
 }
 } // namespace

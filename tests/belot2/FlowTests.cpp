@@ -25,7 +25,7 @@ TEST_F(Flow, DealingOrderFollowsTheFirstReceiver) {
         game.KoiRazdava = 3 - c.first;
         Belot2PlayersTestProbe::InitGame2(game);
         ASSERT_EQ(game.KoiRazdava, c.first) << "every deal passes the first card to the other seat";
-        EXPECT_EQ(game.KoiObiaviava, c.first);
+        EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), c.first);
         EXPECT_EQ(game.KoiPuskaParvi, c.first);
         auto deal = [&](std::size_t count, int phaseAfter) {
             std::vector<int> slots;
@@ -73,7 +73,7 @@ TEST_F(Flow, TheLastCardsLandAndThePlayBegins) {
         std::swap(*jack, game.Karti[std::size_t(suit)]);
     }
     ASSERT_TRUE(TickUntil([&] { return game.Faza == 5; }));
-    EXPECT_EQ(game.Obiava1[1], 36);
+    EXPECT_EQ(BelotTestProbe::Obiava1(game)[1], 36);
     EXPECT_EQ(game.Karti[16] > 100 || game.Karti[16] < 50, true);
     for (int slot = 1; slot < 8; ++slot)
         EXPECT_LT(game.Karti[std::size_t(slot)], game.Karti[std::size_t(slot + 1)]);
@@ -87,15 +87,15 @@ TEST_F(Flow, BiddingEndsByTwoPassesOrAStandingContract) {
     game.Faza = 2;
     game.FirstDealing = 0;
     game.KoiRazdava = 1;
-    game.BrPas = 2;
+    BelotTestProbe::BrPas(game) = 2;
     game.OnTimer2(&view);
     EXPECT_EQ(game.Faza, 0) << "thrown in and dealt again";
     EXPECT_EQ(game.KoiRazdava, 2);
-    EXPECT_EQ(game.KoiObiaviava, 2);
+    EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 2);
 
     game.Faza = 2;
     game.FirstDealing = 0;
-    game.BrPas = 1;
+    BelotTestProbe::BrPas(game) = 1;
     game.Naddavane = 1;
     game.OnTimer2(&view);
     EXPECT_EQ(game.Faza, 3);
@@ -141,17 +141,17 @@ TEST_F(Flow, ThePlayersBidsThroughTheDialog) {
         game.Name[1] = "Anna";
         game.Faza = 2;
         game.FirstDealing = game.SecondDealing = 0;
-        game.KoiObiaviava = 1;
+        BelotTestProbe::KoiObiaviava(game) = 1;
         game.Naddavane = c.contract;
         game.Obiavil = {};
         if (c.by) game.Obiavil[std::size_t(c.by)][std::size_t(c.contract)] = 1;
         game.Kontra = c.kontra;
         game.Rekontra = c.rekontra;
-        game.BrPas = 0;
+        BelotTestProbe::BrPas(game) = 0;
         game.Title = "before";
         std::vector<int> offered;
         ui.dialogScript = [&](CDialog& d) {
-            EXPECT_EQ(game.KoiObiaviava, 0) << "no bid is taken while the dialog is open";
+            EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 0) << "no bid is taken while the dialog is open";
             for (int id = DlgNaddavane::kClub; id <= DlgNaddavane::kRedouble; ++id)
                 if (d.GetDlgItem(id)->IsWindowEnabled()) offered.push_back(id);
             d.ClickButton(c.click);
@@ -162,9 +162,9 @@ TEST_F(Flow, ThePlayersBidsThroughTheDialog) {
         EXPECT_EQ(game.Naddavane, c.contractAfter);
         EXPECT_EQ(game.Kontra, c.kontraAfter);
         EXPECT_EQ(game.Rekontra, c.rekontraAfter);
-        EXPECT_EQ(game.BrPas, c.passesAfter);
+        EXPECT_EQ(BelotTestProbe::BrPas(game), c.passesAfter);
         EXPECT_EQ(game.Title, CString(*c.title ? c.title : "before"));
-        EXPECT_EQ(game.KoiObiaviava, 2);
+        EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 2);
     }
     EXPECT_EQ(view.TimerPeriod(2), 1400) << "the player's bid restarts the bidding tick at 14";
 }
@@ -195,15 +195,15 @@ TEST_F(Flow, TheComputersBids) {
         game.Kontra = c.kontra;
         game.Rekontra = 0;
         game.KoiPuskaParvi = c.leader;
-        game.GamePoints[1] = c.r1;
-        game.GamePoints[2] = c.r2;
-        game.BrPas = 0;
+        BelotTestProbe::GamePoints(game)[1] = c.r1;
+        BelotTestProbe::GamePoints(game)[2] = c.r2;
+        BelotTestProbe::BrPas(game) = 0;
         EXPECT_EQ(Belot2PlayersTestProbe::Anonsi(game), c.bid) << c.hand << " over " << c.contract;
         if (c.bid == 0) {
             EXPECT_EQ(game.Naddavane, c.contract) << "a pass changes nothing but the count";
-            EXPECT_EQ(game.BrPas, 1);
+            EXPECT_EQ(BelotTestProbe::BrPas(game), 1);
         } else {
-            EXPECT_EQ(game.BrPas, 0);
+            EXPECT_EQ(BelotTestProbe::BrPas(game), 0);
         }
         if (c.bid >= 1 && c.bid <= 6) {
             EXPECT_EQ(game.Naddavane, c.bid);
@@ -224,13 +224,13 @@ TEST_F(Flow, TheComputersBidIsShownAndSpoken) {
     game.Stereo = 0;
     game.Faza = 2;
     game.FirstDealing = 0;
-    game.KoiObiaviava = 2;
+    BelotTestProbe::KoiObiaviava(game) = 2;
     SetHand(game, 2, Faces("JS 9S AS AC KC AH"));
     game.KoiPuskaParvi = 1;
     ui.sounds.clear();
     game.OnTimer2(&view);
     EXPECT_EQ(game.Naddavane, 4);
-    EXPECT_EQ(game.KoiObiaviava, 1);
+    EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 1);
     ASSERT_EQ(ui.sounds.size(), 1u);
     EXPECT_TRUE(ui.sounds[0].first.Find("6") >= 0) << "sound of the bid + 2";
     EXPECT_EQ(game.Title, CString("A game of Spade declared by Computer2"));
@@ -257,7 +257,7 @@ TEST_F(Flow, NoTurnIsTakenWhileACardFliesOrLiesUnevaluated) {
     EXPECT_EQ(game.KoiVzema[1], 1);
     EXPECT_EQ(game.BezVziatka[0], 0) << "seat 1 took a trick";
     EXPECT_EQ(game.BezVziatka[1], 1);
-    EXPECT_EQ(game.DealPoints[1], 11);
+    EXPECT_EQ(BelotTestProbe::DealPoints(game)[1], 11);
     game.OnTimer4(&view);
     EXPECT_EQ(game.KoiPuskaParvi, 1);
     EXPECT_EQ(game.KoiENaRed, 1);

@@ -118,12 +118,13 @@ TEST_F(Rules, TrickWinnerAndPoints) {
         Lead(c.leader, c.leader == 1 ? c.card1 : c.card2);
         const int follower = 3 - c.leader;
         game.MasaKarta[std::size_t(follower)] = Held(c.contract, follower == 1 ? c.card1 : c.card2);
-        game.DealPoints[1] = game.DealPoints[2] = 0;
+        BelotTestProbe::DealPoints(game)[1] = BelotTestProbe::DealPoints(game)[2] = 0;
         EXPECT_EQ(BelotTestProbe::Strelka(game), c.winner) << c.card1 << " " << c.card2;
         EXPECT_EQ(game.BrVziatki, c.tricksBefore + 1);
-        const int got = c.winner == 1 ? game.DealPoints[1] : game.DealPoints[2];
+        const int got =
+            c.winner == 1 ? BelotTestProbe::DealPoints(game)[1] : BelotTestProbe::DealPoints(game)[2];
         EXPECT_EQ(got, c.points) << c.card1 << " " << c.card2;
-        EXPECT_EQ(game.DealPoints[1] + game.DealPoints[2], c.points);
+        EXPECT_EQ(BelotTestProbe::DealPoints(game)[1] + BelotTestProbe::DealPoints(game)[2], c.points);
     }
 }
 
@@ -213,9 +214,9 @@ TEST_F(Rules, TheComputersCard) {
 
 TEST_F(Rules, PlayingRecordsTheCardAndFliesItToTheTable) {
     SetUpPlay(game, kHearts, "QH KH 9C", "AC TC", 1);
-    game.Obiava1[1] = 1;
+    BelotTestProbe::Obiava1(game)[1] = 1;
     game.PlayCard(&view, 1, BelotTestProbe::PuskCard(game, Held(kHearts, "QH"), 1));
-    EXPECT_EQ(game.BrBelot[1], 1) << "the queen with the king in hand is a belote";
+    EXPECT_EQ(BelotTestProbe::BrBelot(game)[1], 1) << "the queen with the king in hand is a belote";
     EXPECT_EQ(game.IzigraniKarti[1], Belot::SortCode(Face("QH"))) << "kept in the plain order";
     EXPECT_EQ(game.ParviPuska, 103);
     EXPECT_EQ(game.KoiENaRed, 2);

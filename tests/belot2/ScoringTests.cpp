@@ -29,9 +29,9 @@ class Scoring : public Belot2Test {
         game.Obiavil[std::size_t(d.declarer)][std::size_t(d.contract)] = 1;
         game.Kontra = d.doubled >= 1 && d.doubled <= 2 ? d.doubled : 0;
         game.Rekontra = d.doubled > 10 ? d.doubled - 10 : 0;
-        game.DealPoints[1] = d.t1;
-        game.DealPoints[2] = d.t2;
-        game.Visiashti = d.hanging;
+        BelotTestProbe::DealPoints(game)[1] = d.t1;
+        BelotTestProbe::DealPoints(game)[2] = d.t2;
+        BelotTestProbe::Visiashti(game) = d.hanging;
         game.BezVziatka = {0, 0, 1};
         for (const char* seat = d.noTrick; *seat; ++seat)
             game.BezVziatka[std::size_t(*seat - '1')] = 1;
@@ -82,9 +82,9 @@ TEST_F(Scoring, DealResultsByContractDoublingAndOutcome) {
         SCOPED_TRACE(testing::Message()
                      << "contract " << c.deal.contract << " declarer " << c.deal.declarer << " doubled "
                      << c.deal.doubled << " " << c.deal.t1 << "-" << c.deal.t2);
-        EXPECT_EQ(game.GamePoints[1], c.r1);
-        EXPECT_EQ(game.GamePoints[2], c.r2);
-        EXPECT_EQ(game.Visiashti, c.hangingAfter);
+        EXPECT_EQ(BelotTestProbe::GamePoints(game)[1], c.r1);
+        EXPECT_EQ(BelotTestProbe::GamePoints(game)[2], c.r2);
+        EXPECT_EQ(BelotTestProbe::Visiashti(game), c.hangingAfter);
         EXPECT_EQ(result().m_resultText, CString(c.text));
     }
 }
@@ -108,18 +108,18 @@ TEST_F(Scoring, BelotesAndTheBetterAnnouncement) {
         Belot2PlayersTestProbe::InitGame2(game);
         game.Naddavane = c.contract;
         game.Obiavil[1][std::size_t(c.contract)] = 1;
-        game.BrBelot[1] = c.belotes1;
-        game.BrBelot[2] = c.belotes2;
-        game.Obiava1[1] = c.a1;
-        game.Obiava2[1] = c.b1;
-        game.Obiava1[2] = c.a2;
-        game.Obiava2[2] = c.b2;
+        BelotTestProbe::BrBelot(game)[1] = c.belotes1;
+        BelotTestProbe::BrBelot(game)[2] = c.belotes2;
+        BelotTestProbe::Obiava1(game)[1] = c.a1;
+        BelotTestProbe::Obiava2(game)[1] = c.b1;
+        BelotTestProbe::Obiava1(game)[2] = c.a2;
+        BelotTestProbe::Obiava2(game)[2] = c.b2;
         game.BezVziatka = {0, 0, 1};
-        game.DealPoints[1] = 80;
-        game.DealPoints[2] = 82;
+        BelotTestProbe::DealPoints(game)[1] = 80;
+        BelotTestProbe::DealPoints(game)[2] = 82;
         Belot2PlayersTestProbe::InitRezDlg(game);
-        EXPECT_EQ(game.DealPoints[1], c.t1) << c.texts;
-        EXPECT_EQ(game.DealPoints[2], c.t2) << c.texts;
+        EXPECT_EQ(BelotTestProbe::DealPoints(game)[1], c.t1) << c.texts;
+        EXPECT_EQ(BelotTestProbe::DealPoints(game)[2], c.t2) << c.texts;
         const CString texts = result().m_obiava1a + "|" + result().m_obiava1b + "|" + result().m_obiava2a +
                               "|" + result().m_obiava2b;
         EXPECT_EQ(texts, CString(c.texts));
@@ -154,9 +154,9 @@ class MatchEnd : public Belot2Test {
         Belot2PlayersTestProbe::InitNewGame(game);
         game.m_dlgORezultat.m_history[0][0] = before1;
         game.m_dlgORezultat.m_history[1][0] = before2;
-        game.MatchTotal = {0, before1, before2};
-        game.GamePoints[1] = r1;
-        game.GamePoints[2] = r2;
+        BelotTestProbe::MatchTotal(game) = {0, before1, before2};
+        BelotTestProbe::GamePoints(game)[1] = r1;
+        BelotTestProbe::GamePoints(game)[2] = r2;
         game.BezVziatka = {0, BYTE(capot ? 1 : 0), 1};
         game.Faza = 5;
         game.FirstDealing = 0;
@@ -215,7 +215,7 @@ TEST_F(MatchEnd, TheWinnerIsRecordedAndANewMatchOffered) {
     EXPECT_EQ(summary.lines.size(), 2u);
     EXPECT_EQ(summary.losses, 1);
     EXPECT_TRUE(NextDealStarted());
-    EXPECT_EQ(game.MatchTotal, (std::array<int, 5>{}));
+    EXPECT_EQ(BelotTestProbe::MatchTotal(game), (std::array<int, 5>{}));
     EXPECT_EQ(game.m_dlgORezultat.m_history[0][0], DlgORezultat::kEmpty) << "a new match has an empty sheet";
 }
 
@@ -226,9 +226,9 @@ TEST_F(MatchEnd, AMatchEndsAfterTheSheetIsFull) {
         game.m_dlgORezultat.m_history[0][std::size_t(row)] = 4;
         game.m_dlgORezultat.m_history[1][std::size_t(row)] = 4;
     }
-    game.MatchTotal = {0, 120, 120};
-    game.GamePoints[1] = 40;
-    game.GamePoints[2] = 2;
+    BelotTestProbe::MatchTotal(game) = {0, 120, 120};
+    BelotTestProbe::GamePoints(game)[1] = 40;
+    BelotTestProbe::GamePoints(game)[2] = 2;
     game.BezVziatka = {0, 0, 1};
     Belot2PlayersTestProbe::InitORezDlg(game);
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 120) << "the sheet shows the 30 rows it holds";

@@ -75,7 +75,7 @@ class Sweep : public belot_sweep::BeloteSweep<Belot2Test, 2> {
         EXPECT_EQ(game.StrelkaKam, winner);
         int points = Points(a, Contract()) + Points(b, Contract());
         if (game.BrVziatki == 8) points += Contract() == 5 ? 20 : 10;
-        const int sum = game.DealPoints[1] + game.DealPoints[2];
+        const int sum = BelotTestProbe::DealPoints(game)[1] + BelotTestProbe::DealPoints(game)[2];
         EXPECT_EQ(sum - trickPoints, points);
         trickPoints = sum;
     }
@@ -89,7 +89,7 @@ class Sweep : public belot_sweep::BeloteSweep<Belot2Test, 2> {
         EXPECT_EQ(played.size(), 16u);
         EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 16u);
         const auto& d = Belot2PlayersTestProbe::m_dlgRezultat(game);
-        const auto& points = game.GamePoints;
+        const auto& points = BelotTestProbe::GamePoints(game);
         EXPECT_GE(points[1], 0);
         EXPECT_GE(points[2], 0);
         EXPECT_TRUE(points[1] == 0 || points[2] == 0 || game.Kontra + game.Rekontra == 0)
@@ -105,7 +105,8 @@ class Sweep : public belot_sweep::BeloteSweep<Belot2Test, 2> {
         ui.dialogScript = [this](CDialog& d) {
             if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return belot_sweep::ScriptedBid(*bid, bids, 3);
             if (dynamic_cast<DlgRezultatB2P*>(&d)) CheckResult();
-            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet, game.MatchTotal);
+            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d))
+                CheckSheet(*sheet, BelotTestProbe::MatchTotal(game));
             return IDOK;
         };
         platform::SetMessageBoxScript([this](const CString& text, UINT type) {

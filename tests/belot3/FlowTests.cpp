@@ -53,7 +53,7 @@ TEST_F(Flow, EveryDealMovesTheFirstSeatOn) {
     for (int deal = 1; deal <= 3; ++deal) {
         Belot3PlayersTestProbe::InitGame3(game);
         EXPECT_EQ(game.KoiRazdava, (start - 1 + deal) % 3 + 1);
-        EXPECT_EQ(game.KoiObiaviava, game.KoiRazdava);
+        EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), game.KoiRazdava);
         EXPECT_EQ(game.KoiPuskaParvi, game.KoiRazdava);
     }
     EXPECT_EQ(game.KoiRazdava, start);
@@ -119,18 +119,18 @@ TEST_F(Flow, TheComputerSeatsBids) {
             Belot3PlayersTestProbe::InitGame3(game);
             SetHand(game, seat, Faces(c.hand));
             game.Naddavane = c.standing;
-            game.BrPas = 1;
+            BelotTestProbe::BrPas(game) = 1;
             game.Kontra = 1; // the local player's double of the standing contract
             EXPECT_EQ(Belot3PlayersTestProbe::Anonsi(game, seat), c.bid) << c.hand << " over " << c.standing;
             if (c.bid) {
                 EXPECT_EQ(game.Naddavane, c.bid);
-                EXPECT_EQ(game.BrPas, 0);
+                EXPECT_EQ(BelotTestProbe::BrPas(game), 0);
                 EXPECT_EQ(game.Obiavil[std::size_t(seat)][std::size_t(c.bid)], 1);
                 EXPECT_EQ(game.Kontra, 0) << "a new contract ends the double";
                 EXPECT_GE(game.Title.Find("declared by " + game.Name[std::size_t(seat)]), 0);
             } else {
                 EXPECT_EQ(game.Naddavane, c.standing);
-                EXPECT_EQ(game.BrPas, 2);
+                EXPECT_EQ(BelotTestProbe::BrPas(game), 2);
                 EXPECT_EQ(game.Kontra, 1);
             }
         }
@@ -164,7 +164,7 @@ TEST_F(Flow, BiddingEndsAfterTwoPassesOnAContractOrDealsAgainAfterThree) {
         };
         for (int tick = 0; tick < 3; ++tick)
             game.OnTimer2(&view);
-        EXPECT_EQ(game.KoiObiaviava, 1) << c.what;
+        EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 1) << c.what;
         game.OnTimer2(&view);
         if (c.dealtAgain) {
             EXPECT_EQ(game.KoiRazdava, 2) << c.what;
@@ -198,7 +198,7 @@ TEST_F(Flow, ADoubleDoesNotResetThePasses) {
     game.OnTimer2(&view); // seat 1: double
     EXPECT_TRUE(offered);
     EXPECT_EQ(game.Kontra, 1);
-    EXPECT_EQ(game.BrPas, 1);
+    EXPECT_EQ(BelotTestProbe::BrPas(game), 1);
     game.OnTimer2(&view); // seat 2: pass, the second
     game.OnTimer2(&view);
     EXPECT_EQ(game.Faza, 3);
@@ -227,6 +227,6 @@ TEST_F(Flow, ADealPlaysToItsResultThroughTheTimers) {
     EXPECT_EQ(results, 1);
     EXPECT_EQ(sheets, 1);
     EXPECT_EQ(game.Faza, 0) << "the next deal begins";
-    EXPECT_EQ(game.m_dlgORezultat.m_history[0][0], game.GamePoints[1]);
+    EXPECT_EQ(game.m_dlgORezultat.m_history[0][0], BelotTestProbe::GamePoints(game)[1]);
 }
 } // namespace

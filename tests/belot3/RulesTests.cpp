@@ -130,11 +130,13 @@ TEST_F(Rules, TrickWinnerAndPoints) {
             const int seat = (c.leader - 1 + i) % 3 + 1;
             Put(seat, cards.substr(std::size_t(3 * (seat - 1)), 2));
         }
-        game.DealPoints.fill(0);
+        BelotTestProbe::DealPoints(game).fill(0);
         EXPECT_EQ(BelotTestProbe::Strelka(game), c.winner) << c.cards;
         EXPECT_EQ(game.BrVziatki, c.tricksBefore + 1);
-        EXPECT_EQ(game.DealPoints[std::size_t(c.winner)], c.points) << c.cards;
-        EXPECT_EQ(game.DealPoints[1] + game.DealPoints[2] + game.DealPoints[3], c.points);
+        EXPECT_EQ(BelotTestProbe::DealPoints(game)[std::size_t(c.winner)], c.points) << c.cards;
+        EXPECT_EQ(BelotTestProbe::DealPoints(game)[1] + BelotTestProbe::DealPoints(game)[2] +
+                      BelotTestProbe::DealPoints(game)[3],
+                  c.points);
     }
 }
 
@@ -217,17 +219,17 @@ TEST_F(Rules, PlayedCardsRevealVoids) {
 
 TEST_F(Rules, AnnouncementsAreDeclaredWithTheFirstCard) {
     SetUpPlay(game, kHearts, "9C", "9D TD", "KS AS", 2);
-    game.Obiava1[2] = 3;
-    game.Obiava1[3] = 1;
-    game.Obiava2[3] = 34;
+    BelotTestProbe::Obiava1(game)[2] = 3;
+    BelotTestProbe::Obiava1(game)[3] = 1;
+    BelotTestProbe::Obiava2(game)[3] = 34;
     game.PlayCard(&view, 2, 9);
-    EXPECT_EQ(game.ObiavaKazana[2][0], 1);
-    EXPECT_EQ(game.ObiavaKazana[2][1], 0);
-    EXPECT_EQ(game.ObiavaKazana[3][0], 0) << "seat 3 declares with its own card";
+    EXPECT_EQ(BelotTestProbe::ObiavaKazana(game)[2][0], 1);
+    EXPECT_EQ(BelotTestProbe::ObiavaKazana(game)[2][1], 0);
+    EXPECT_EQ(BelotTestProbe::ObiavaKazana(game)[3][0], 0) << "seat 3 declares with its own card";
     game.MoveFlag = 0;
     game.PlayCard(&view, 3, 17);
-    EXPECT_EQ(game.ObiavaKazana[3][0], 1);
-    EXPECT_EQ(game.ObiavaKazana[3][1], 1);
+    EXPECT_EQ(BelotTestProbe::ObiavaKazana(game)[3][0], 1);
+    EXPECT_EQ(BelotTestProbe::ObiavaKazana(game)[3][1], 1);
 }
 
 TEST_F(Rules, TheComputerSeatsCard) {

@@ -26,10 +26,10 @@ class Scoring : public Belot3Test {
         game.Naddavane = d.contract;
         game.Obiavil[std::size_t(d.declarer)][std::size_t(d.contract)] = 1;
         game.Kontra = d.doubled;
-        game.DealPoints[1] = d.t1;
-        game.DealPoints[2] = d.t2;
-        game.DealPoints[3] = d.t3;
-        game.Visiashti = d.hanging;
+        BelotTestProbe::DealPoints(game)[1] = d.t1;
+        BelotTestProbe::DealPoints(game)[2] = d.t2;
+        BelotTestProbe::DealPoints(game)[3] = d.t3;
+        BelotTestProbe::Visiashti(game) = d.hanging;
         game.BezVziatka = {0, 0, 0};
         for (const char* seat = d.noTrick; *seat; ++seat)
             game.BezVziatka[std::size_t(*seat - '1')] = 1;
@@ -83,8 +83,8 @@ TEST_F(Scoring, DealResultsByOutcomeDoublingAndCapot) {
         EXPECT_EQ(result().m_gamePoints1, c.r1) << where;
         EXPECT_EQ(result().m_gamePoints2, c.r2) << where;
         EXPECT_EQ(result().m_gamePoints3, c.r3) << where;
-        EXPECT_EQ(game.GamePoints[1], c.r1);
-        EXPECT_EQ(game.Visiashti, c.hangingAfter) << where;
+        EXPECT_EQ(BelotTestProbe::GamePoints(game)[1], c.r1);
+        EXPECT_EQ(BelotTestProbe::Visiashti(game), c.hangingAfter) << where;
         EXPECT_EQ(result().m_resultText, CString(c.text)) << where;
     }
 }
@@ -109,9 +109,9 @@ TEST_F(Scoring, BelotesAndAnnouncements) {
     for (const Case& c : cases) {
         Prepare({kHearts, c.declarer, 0, 60, 50, 32, 0});
         for (std::size_t seat = 1; seat <= 3; ++seat) {
-            game.Obiava1[seat] = c.codes[seat][0];
-            game.Obiava2[seat] = c.codes[seat][1];
-            game.BrBelot[seat] = c.belotes[seat];
+            BelotTestProbe::Obiava1(game)[seat] = c.codes[seat][0];
+            BelotTestProbe::Obiava2(game)[seat] = c.codes[seat][1];
+            BelotTestProbe::BrBelot(game)[seat] = c.belotes[seat];
         }
         Belot3PlayersTestProbe::InitRezDlg(game);
         EXPECT_EQ(result().m_dealPoints1, c.t1);
@@ -125,7 +125,7 @@ TEST_F(Scoring, BelotesAndAnnouncements) {
 
     // No trumps: no announcement counts or shows.
     Prepare({kNoTrumps, 1, 0, 120, 100, 40, 0});
-    game.Obiava1[1] = 34;
+    BelotTestProbe::Obiava1(game)[1] = 34;
     Belot3PlayersTestProbe::InitRezDlg(game);
     EXPECT_EQ(result().m_dealPoints1, 120);
     EXPECT_TRUE(result().m_obiava1a.IsEmpty());
@@ -153,8 +153,8 @@ TEST_F(Scoring, TheMatchEndsAbove150WithoutCapotOrATieAtTheTop) {
         platform::WriteProfileString("Options", "Belot3", "");
         game.Name[1] = "Alpha";
         Belot3PlayersTestProbe::InitNewGame(game);
-        game.MatchTotal = {0, c.t1, c.t2, c.t3, 0};
-        game.GamePoints.fill(0);
+        BelotTestProbe::MatchTotal(game) = {0, c.t1, c.t2, c.t3, 0};
+        BelotTestProbe::GamePoints(game).fill(0);
         game.BezVziatka = {0, 0, 0};
         for (const char* seat = c.noTrick; *seat; ++seat)
             game.BezVziatka[std::size_t(*seat - '1')] = 1;
@@ -192,13 +192,13 @@ TEST_F(Scoring, TheMatchEndsAbove150WithoutCapotOrATieAtTheTop) {
 
 TEST_F(Scoring, TheSheetKeepsThirtyRowsAndTheTotalsGoOn) {
     for (int deal = 1; deal <= 32; ++deal) {
-        game.GamePoints = {0, 4, 3, 0, 0};
+        BelotTestProbe::GamePoints(game) = {0, 4, 3, 0, 0};
         Belot3PlayersTestProbe::InitORezDlg(game);
     }
     EXPECT_EQ(game.m_dlgORezultat.m_history[0][29], 4);
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 120);
     EXPECT_EQ(game.m_dlgORezultat.m_total2, 90);
-    EXPECT_EQ(game.MatchTotal[1], 128);
-    EXPECT_EQ(game.MatchTotal[2], 96);
+    EXPECT_EQ(BelotTestProbe::MatchTotal(game)[1], 128);
+    EXPECT_EQ(BelotTestProbe::MatchTotal(game)[2], 96);
 }
 } // namespace

@@ -72,7 +72,8 @@ class Sweep : public belot_sweep::BeloteSweep<Belot3Test, 3> {
         for (int card : trick)
             points += Points(card, Contract());
         if (game.BrVziatki == 8) points += Contract() == 5 ? 20 : 10;
-        const int sum = game.DealPoints[1] + game.DealPoints[2] + game.DealPoints[3];
+        const int sum = BelotTestProbe::DealPoints(game)[1] + BelotTestProbe::DealPoints(game)[2] +
+                        BelotTestProbe::DealPoints(game)[3];
         EXPECT_EQ(sum - trickPoints, points);
         trickPoints = sum;
         trick.clear();
@@ -89,7 +90,7 @@ class Sweep : public belot_sweep::BeloteSweep<Belot3Test, 3> {
         const std::array<int, 4> r = {0, d.m_gamePoints1, d.m_gamePoints2, d.m_gamePoints3};
         for (int seat = 1; seat <= 3; ++seat) {
             EXPECT_GE(r[std::size_t(seat)], 0);
-            EXPECT_EQ(r[std::size_t(seat)], game.GamePoints[std::size_t(seat)]);
+            EXPECT_EQ(r[std::size_t(seat)], BelotTestProbe::GamePoints(game)[std::size_t(seat)]);
         }
         int declarer = 0;
         for (int seat = 1; seat <= 3; ++seat)
@@ -104,7 +105,7 @@ class Sweep : public belot_sweep::BeloteSweep<Belot3Test, 3> {
             const int expected = made ? t[std::size_t(declarer)] / 10 + hanging : 0;
             EXPECT_EQ(r[std::size_t(declarer)], expected);
         }
-        hanging = game.Visiashti;
+        hanging = BelotTestProbe::Visiashti(game);
         lastResult = {r[1], r[2], r[3]};
         for (int k = 1; k <= 8; ++k)
             EXPECT_TRUE(d.m_koiVzema[std::size_t(k)] >= 1 && d.m_koiVzema[std::size_t(k)] <= 3);
@@ -116,7 +117,8 @@ class Sweep : public belot_sweep::BeloteSweep<Belot3Test, 3> {
         ui.dialogScript = [this](CDialog& d) {
             if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return belot_sweep::ScriptedBid(*bid, bids, 3);
             if (auto* result = dynamic_cast<DlgRezultatB3P*>(&d)) CheckResult(*result);
-            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet, game.MatchTotal);
+            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d))
+                CheckSheet(*sheet, BelotTestProbe::MatchTotal(game));
             return IDOK;
         };
         platform::SetMessageBoxScript([this](const CString& text, UINT type) {

@@ -14,7 +14,7 @@ class Bidder : public Belot4Test {
         Belot4PlayersTestProbe::InitGame4(game);
         SetHand(game, seat, six);
         game.KoiPuskaParvi = leader;
-        game.GamePoints = {};
+        BelotTestProbe::GamePoints(game) = {};
     }
 };
 
@@ -89,9 +89,9 @@ TEST_F(Bidder, ThresholdsDoublesAndRedoubles) {
         game.Naddavane = c.standing;
         if (c.namedBy) game.Obiavil[std::size_t(c.namedBy)][std::size_t(c.standing)] = 1;
         game.Kontra = c.kontra;
-        game.BrPas = c.passes;
-        game.GamePoints[std::size_t(Belot4Players::Team(c.seat))] = c.own;
-        game.GamePoints[std::size_t(3 - Belot4Players::Team(c.seat))] = c.opposing;
+        BelotTestProbe::BrPas(game) = c.passes;
+        BelotTestProbe::GamePoints(game)[std::size_t(Belot4Players::Team(c.seat))] = c.own;
+        BelotTestProbe::GamePoints(game)[std::size_t(3 - Belot4Players::Team(c.seat))] = c.opposing;
         EXPECT_EQ(game.ChooseBid(c.seat, c.values), c.bid) << c.what;
     }
 }
@@ -102,18 +102,18 @@ TEST_F(Bidder, TheBidIsAppliedToTheAuction) {
     EXPECT_EQ(game.Naddavane, 1);
     EXPECT_EQ(game.Obiavil[2][1], 1);
     EXPECT_EQ(game.Signal[2][1], 1) << "the bid suit is shown to the partner";
-    EXPECT_EQ(game.BrPas, 0);
+    EXPECT_EQ(BelotTestProbe::BrPas(game), 0);
     EXPECT_GE(game.Title.Find("Club"), 0);
     // The opponent after it holds clubs enough to double them.
     SetHand(game, 3, "JC 9C AC TC KH KS");
     EXPECT_EQ(Belot4PlayersTestProbe::Anonsi(game, 3), 7);
     EXPECT_EQ(game.Kontra, 3);
-    EXPECT_EQ(game.BrPas, 0);
+    EXPECT_EQ(BelotTestProbe::BrPas(game), 0);
     EXPECT_EQ(game.Naddavane, 1);
     // Seat 4, with nothing, passes.
     SetHand(game, 4, "7C 8C 7D 8D 7H 8H");
     EXPECT_EQ(Belot4PlayersTestProbe::Anonsi(game, 4), 0);
-    EXPECT_EQ(game.BrPas, 1);
+    EXPECT_EQ(BelotTestProbe::BrPas(game), 1);
     EXPECT_EQ(game.Kontra, 3);
 }
 } // namespace

@@ -78,7 +78,7 @@ TEST_F(Flow, ADealRunsToTheBiddingWithFiveSortedCardsEach) {
         for (int face = 1; face <= 8; ++face)
             all.insert(10 * suit + face);
     EXPECT_EQ(deck, all);
-    game.KoiObiaviava = 0; // hold the auction
+    BelotTestProbe::KoiObiaviava(game) = 0; // hold the auction
     ASSERT_TRUE(TickUntil([&] { return game.Faza == 2; }));
     for (int seat = 1; seat <= 4; ++seat)
         for (int slot = 8 * seat - 7; slot < 8 * seat - 3; ++slot)
@@ -88,14 +88,14 @@ TEST_F(Flow, ADealRunsToTheBiddingWithFiveSortedCardsEach) {
 TEST_F(Flow, FourPassesDealAgainWithTheNextFirstPlayer) {
     game.Faza = 2;
     game.FirstDealing = 0;
-    game.BrPas = 4;
-    game.KoiObiaviava = 2;
+    BelotTestProbe::BrPas(game) = 4;
+    BelotTestProbe::KoiObiaviava(game) = 2;
     const int first = game.KoiRazdava;
     game.OnTimer2(&view);
     EXPECT_EQ(game.KoiRazdava, first % 4 + 1);
     EXPECT_EQ(game.Faza, 0);
     EXPECT_EQ(game.FirstDealing, 1);
-    EXPECT_EQ(game.KoiObiaviava, game.KoiRazdava);
+    EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), game.KoiRazdava);
 }
 
 TEST_F(Flow, ThreePassesAfterAContractDealTheRest) {
@@ -103,8 +103,8 @@ TEST_F(Flow, ThreePassesAfterAContractDealTheRest) {
     game.FirstDealing = 0;
     game.Naddavane = 1;
     game.Kontra = 3;
-    game.BrPas = 3;
-    game.KoiObiaviava = 4;
+    BelotTestProbe::BrPas(game) = 3;
+    BelotTestProbe::KoiObiaviava(game) = 4;
     game.OnTimer2(&view);
     EXPECT_EQ(game.Faza, 3);
     EXPECT_EQ(game.SecondDealing, 1);
@@ -130,7 +130,7 @@ TEST_F(Flow, TheLocalBidOffersDoubleAndRedoubleOnlyAgainstTheOpponents) {
         Belot4PlayersTestProbe::InitGame4(game);
         game.Faza = 2;
         game.FirstDealing = 0;
-        game.KoiObiaviava = 1;
+        BelotTestProbe::KoiObiaviava(game) = 1;
         game.Naddavane = c.contract;
         if (c.namedBy) game.Obiavil[std::size_t(c.namedBy)][std::size_t(c.contract)] = 1;
         game.Kontra = c.kontra;
@@ -147,8 +147,8 @@ TEST_F(Flow, TheLocalBidOffersDoubleAndRedoubleOnlyAgainstTheOpponents) {
         };
         game.OnTimer2(&view);
         EXPECT_EQ(seen, 1) << c.what;
-        EXPECT_EQ(game.KoiObiaviava, 2) << c.what;
-        EXPECT_EQ(game.BrPas, 1) << c.what;
+        EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 2) << c.what;
+        EXPECT_EQ(BelotTestProbe::BrPas(game), 1) << c.what;
     }
 }
 
@@ -165,10 +165,10 @@ TEST_F(Flow, TheLocalBidsChangeTheAuction) {
         Belot4PlayersTestProbe::InitGame4(game);
         game.Faza = 2;
         game.FirstDealing = 0;
-        game.KoiObiaviava = 1;
+        BelotTestProbe::KoiObiaviava(game) = 1;
         game.Naddavane = 3;
         game.Obiavil[2][3] = 1;
-        game.BrPas = 1;
+        BelotTestProbe::BrPas(game) = 1;
         ui.dialogScript = [&](CDialog& d) {
             if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) bid->ClickButton(c.button);
             return IDOK;
@@ -177,7 +177,7 @@ TEST_F(Flow, TheLocalBidsChangeTheAuction) {
         EXPECT_EQ(game.Naddavane, c.contract);
         EXPECT_EQ(game.Kontra, c.kontra);
         EXPECT_EQ(game.Rekontra, c.rekontra);
-        EXPECT_EQ(game.BrPas, 0);
+        EXPECT_EQ(BelotTestProbe::BrPas(game), 0);
         if (c.contract == 4) {
             EXPECT_EQ(game.Obiavil[1][4], 1);
         }
@@ -187,7 +187,7 @@ TEST_F(Flow, TheLocalBidsChangeTheAuction) {
 TEST_F(Flow, TheDeclarationQuestionsDecideWhatCounts) {
     // Hearts trumps; seat 1 holds the trump queen and king and a run of three in spades.
     SetUpPlay(game, 3, {"QH KH 7S 8S 9S 7C 8C 9D"}, 1);
-    game.Obiava1[1] = 1; // a run of three
+    BelotTestProbe::Obiava1(game)[1] = 1; // a run of three
     std::vector<CString> asked;
     ui.dialogScript = [&](CDialog& d) {
         auto* a = dynamic_cast<Announcement*>(&d);
@@ -197,9 +197,9 @@ TEST_F(Flow, TheDeclarationQuestionsDecideWhatCounts) {
     };
     Belot4PlayersTestProbe::PuskaneNaKartta(game, &view, SlotOf(1, "QH"));
     EXPECT_EQ(asked, (std::vector<CString>{"belote", "announce"})) << "the belote first";
-    EXPECT_EQ(game.BrBelot[1], 1);
-    EXPECT_EQ(game.Obiava1[1], 0) << "a cancelled announcement no longer counts";
-    EXPECT_EQ(game.m_dlgAnnouncement.m_open, 0);
+    EXPECT_EQ(BelotTestProbe::BrBelot(game)[1], 1);
+    EXPECT_EQ(BelotTestProbe::Obiava1(game)[1], 0) << "a cancelled announcement no longer counts";
+    EXPECT_EQ(BelotTestProbe::m_dlgAnnouncement(game).m_open, 0);
     EXPECT_EQ(game.KoiENaRed, 2);
     EXPECT_EQ(game.IzigraniKarti[1], 35) << "the trump queen recorded as the plain queen of hearts";
 }

@@ -94,7 +94,7 @@ class OnlineFuzz : public Belot4Test {
                 // The state a message may reach stays in range.
                 ASSERT_GE(game.Vreme, 0);
                 ASSERT_LE(game.KoiENaRed, 4);
-                ASSERT_LE(game.KoiObiaviava, 4);
+                ASSERT_LE(BelotTestProbe::KoiObiaviava(game), 4);
                 ASSERT_LE(game.BrVziatki, 8);
                 tricks += game.StrelkaKam > 0;
                 deals += game.Faza == Belot4Players::kPhaseWaiting;

@@ -93,7 +93,7 @@ TEST_F(Online, AClientDealsTheCardsTheHostSendsAndDropsEveryOtherCard) {
     std::reverse(faces.begin(), faces.end());
     Receive("b", {"3"});
     EXPECT_EQ(game.KoiENaRed, 3);
-    EXPECT_EQ(game.KoiObiaviava, 3);
+    EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 3);
     EXPECT_EQ(game.KoiRazdava, 3);
     for (int i = 0; i < 31; ++i)
         Receive("c", {std::to_string(faces[std::size_t(i)]).c_str()});
@@ -111,7 +111,7 @@ TEST_F(Online, AClientDealsTheCardsTheHostSendsAndDropsEveryOtherCard) {
     EXPECT_TRUE(link.fields.empty()) << "every field is read";
     // The deal runs to the bidding with the host's first player.
     ASSERT_TRUE(TickUntil([&] { return game.Faza == Belot::kPhaseBidding; }));
-    EXPECT_EQ(game.KoiObiaviava, 3);
+    EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 3);
 }
 
 TEST_F(Online, ReceivedMessagesOutOfRangeAreDroppedAndNeverApplied) {
@@ -136,8 +136,8 @@ TEST_F(Online, ReceivedMessagesOutOfRangeAreDroppedAndNeverApplied) {
     };
     for (const Case& c : cases) {
         const auto names = game.Name;
-        const auto kazana = game.ObiavaKazana;
-        const auto belote = game.BelotVziatka;
+        const auto kazana = BelotTestProbe::ObiavaKazana(game);
+        const auto belote = BelotTestProbe::BelotVziatka(game);
         const auto history = game.m_dlgORezultat.m_history;
         const auto igrach = game.OnlineIgrach;
         const auto ready = game.Gotovnost;
@@ -147,8 +147,8 @@ TEST_F(Online, ReceivedMessagesOutOfRangeAreDroppedAndNeverApplied) {
         EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(game), dropped + 1) << c.letter;
         EXPECT_FALSE(game.CheckMessage()) << c.letter;
         EXPECT_EQ(game.Name, names) << c.letter;
-        EXPECT_EQ(game.ObiavaKazana, kazana) << c.letter;
-        EXPECT_EQ(game.BelotVziatka, belote) << c.letter;
+        EXPECT_EQ(BelotTestProbe::ObiavaKazana(game), kazana) << c.letter;
+        EXPECT_EQ(BelotTestProbe::BelotVziatka(game), belote) << c.letter;
         EXPECT_EQ(game.m_dlgORezultat.m_history, history) << c.letter;
         EXPECT_EQ(game.OnlineIgrach, igrach) << c.letter;
         EXPECT_EQ(game.Gotovnost, ready) << c.letter;
@@ -171,9 +171,9 @@ TEST_F(Online, ReceivedMessagesInRangeAreApplied) {
     EXPECT_EQ(game.ReadMessage(), CString("7"));
     EXPECT_EQ(game.ReadMessage(), CString("3"));
     Receive("m", {"7"});
-    EXPECT_EQ(game.BelotVziatka[7], 1);
+    EXPECT_EQ(BelotTestProbe::BelotVziatka(game)[7], 1);
     Receive("n", {"1", "4"});
-    EXPECT_EQ(game.ObiavaKazana[4][1], 1);
+    EXPECT_EQ(BelotTestProbe::ObiavaKazana(game)[4][1], 1);
     Receive("k", {"6"});
     EXPECT_EQ(game.OnlineIgrach[3], 1);
     Receive("o", {"3"});
@@ -215,7 +215,7 @@ TEST_F(Online, HistoryRowsFillInOrderUntilTheSheetIsFull) {
     EXPECT_EQ(h[0][0], 0);
     EXPECT_EQ(h[0][29], 29);
     EXPECT_EQ(h[1][29], -29);
-    EXPECT_EQ(game.MatchTotal[1], 29 * 30 / 2);
+    EXPECT_EQ(BelotTestProbe::MatchTotal(game)[1], 29 * 30 / 2);
     EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(game), 1);
 }
 
@@ -224,7 +224,7 @@ TEST_F(Online, TheHostAsksTheJoinerInAndSeatsItAtTheEndOfTheDeal) {
     ui.messageBoxAnswer = IDNO;
     Receive("p", {"eve", "3"});
     EXPECT_EQ(link.sent.back(), CString("$s3|0"));
-    EXPECT_EQ(game.JoinPending[3], 0);
+    EXPECT_EQ(BelotTestProbe::JoinPending(game)[3], 0);
     ui.messageBoxAnswer = IDYES;
     Receive("p", {"eve", "3"});
     EXPECT_EQ(ui.messageBoxes.back(),
@@ -248,7 +248,7 @@ TEST_F(Online, TheHostAsksTheJoinerInAndSeatsItAtTheEndOfTheDeal) {
     EXPECT_EQ(game.Name[3], CString("eve"));
     EXPECT_EQ(game.OnlineIgrach[3], 1);
     EXPECT_EQ(game.Gotovnost[3], 1);
-    EXPECT_EQ(game.JoinPending[3], 0);
+    EXPECT_EQ(BelotTestProbe::JoinPending(game)[3], 0);
     link.sent.clear();
     Belot4PlayersTestProbe::SendResult(game, 2); // seats 2 and 4 see their own team first
     EXPECT_EQ(link.sent, (std::vector<CString>{"$u2|6|20", "$u2|16|-3"}));
@@ -309,10 +309,10 @@ TEST_F(Online, TheCountdownStopsAtZeroAndThenPlaysTheFirstLegalCard) {
 TEST_F(Online, TheCountdownClosesTheAnnouncementDialogBeforeItPlays) {
     Start(false);
     SetUpPlay(game, 3, {"7C 8C 9C", "8D", "TD", "JD"}, 1);
-    game.Obiava1[1] = 1;
+    BelotTestProbe::Obiava1(game)[1] = 1;
     int ticks = 0;
     ui.dialogScript = [&](CDialog& d) {
-        if (&d == &game.m_dlgAnnouncement) {
+        if (&d == &BelotTestProbe::m_dlgAnnouncement(game)) {
             game.Vreme = 0; // the countdown runs out while the question is up
             game.OnTimer3(&view);
             ++ticks;
@@ -351,10 +351,10 @@ TEST_F(Online, TheCountdownClosesTheResultsThenTheScoreSheet) {
         }
         return IDCANCEL;
     };
-    game.RezPokazan = 1;
+    BelotTestProbe::RezPokazan(game) = 1;
     Belot4PlayersTestProbe::m_dlgRezultat(game).DoModal();
-    game.RezPokazan = 0;
-    game.ORezPokazan = 1;
+    BelotTestProbe::RezPokazan(game) = 0;
+    BelotTestProbe::ORezPokazan(game) = 1;
     game.m_dlgORezultat.DoModal();
     EXPECT_EQ(closed, (std::vector<std::string>{"details", "result", "sheet"}));
     EXPECT_EQ(game.Vreme, game.VremeStart);
@@ -377,7 +377,7 @@ class OnlineMatch : public Belot4Test {
 };
 
 TEST_F(OnlineMatch, TheFirstDealBeginsTheMatchAndTheDealEndsWaitingForEverySeat) {
-    game.GamePoints[1] = 16, game.GamePoints[2] = 10;
+    BelotTestProbe::GamePoints(game)[1] = 16, BelotTestProbe::GamePoints(game)[2] = 10;
     Belot4PlayersTestProbe::InitORezDlg(game);
     EXPECT_EQ(link.sent, (std::vector<CString>{"L"}));
     EXPECT_EQ(game.Faza, Belot::kPhaseWaiting);
@@ -387,7 +387,7 @@ TEST_F(OnlineMatch, TheFirstDealBeginsTheMatchAndTheDealEndsWaitingForEverySeat)
 }
 
 TEST_F(OnlineMatch, TheEndOfAMatchIsToldAndNoMoreMatchesLeavesTheServer) {
-    game.MatchTotal[1] = 100, game.MatchTotal[2] = 160;
+    BelotTestProbe::MatchTotal(game)[1] = 100, BelotTestProbe::MatchTotal(game)[2] = 160;
     game.BezVziatka = {0, 0, 0};
     ui.messageBoxAnswer = IDNO;
     Belot4PlayersTestProbe::MatchDecision(game);
@@ -403,10 +403,10 @@ TEST_F(OnlineMatch, TheCountdownPassesForThePlayerWhoseBiddingDialogStaysOpen) {
     game.Faza = Belot::kPhaseBidding;
     game.FirstDealing = game.SecondDealing = 0;
     game.MoveFlag = 0;
-    game.KoiObiaviava = 1;
+    BelotTestProbe::KoiObiaviava(game) = 1;
     int shown = 0;
     ui.dialogScript = [&](CDialog& d) {
-        if (&d != &game.m_dlgNaddavane) return IDCANCEL;
+        if (&d != &BelotTestProbe::m_dlgNaddavane(game)) return IDCANCEL;
         ++shown;
         game.Vreme = 1;
         game.OnTimer7(&view); // the last second runs out; the table is painted anew
@@ -418,8 +418,8 @@ TEST_F(OnlineMatch, TheCountdownPassesForThePlayerWhoseBiddingDialogStaysOpen) {
     };
     game.OnTimer2(&view);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(game.BrPas, 1);
-    EXPECT_EQ(game.KoiObiaviava, 2);
+    EXPECT_EQ(BelotTestProbe::BrPas(game), 1);
+    EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 2);
     EXPECT_EQ(link.sent, (std::vector<CString>{"$m0"}));
 }
 } // namespace

@@ -18,7 +18,7 @@ class Remote : public Belot4Test {
         game.Faza = 2;
         game.FirstDealing = game.SecondDealing = 0;
         game.MoveFlag = 0;
-        game.KoiObiaviava = bidder;
+        BelotTestProbe::KoiObiaviava(game) = bidder;
         game.OnlineIgrach[std::size_t(bidder)] = 1;
     }
 };
@@ -49,11 +49,11 @@ TEST_F(Remote, BidsComeFromTheQueueWhenTheAuctionAllowsThem) {
         if (c.namedBy) game.Obiavil[std::size_t(c.namedBy)][std::size_t(c.standing)] = 1;
         game.Kontra = c.kontra;
         game.OnTimer2(&view);
-        EXPECT_EQ(game.KoiObiaviava, 2) << c.what << ": it waits for the bid";
+        EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), 2) << c.what << ": it waits for the bid";
         game.WriteMessage(c.entry);
         game.OnTimer2(&view);
         EXPECT_FALSE(game.CheckMessage()) << c.what;
-        EXPECT_EQ(game.KoiObiaviava, c.applied ? 3 : 2) << c.what;
+        EXPECT_EQ(BelotTestProbe::KoiObiaviava(game), c.applied ? 3 : 2) << c.what;
         EXPECT_EQ(game.Naddavane, c.contract) << c.what;
         EXPECT_EQ(game.Kontra, c.kontraAfter) << c.what;
         EXPECT_EQ(game.Rekontra, c.rekontraAfter) << c.what;
@@ -91,12 +91,12 @@ TEST_F(Remote, CardsComeFromTheQueueByTheirPlaceInTheHand) {
 TEST_F(Remote, ARemoteSeatsAnnouncementCountsOnlyWhenDeclared) {
     SetUpPlay(game, 3, {"7D", "7C 8C 9C", "TD", "JD"}, 2);
     game.OnlineIgrach[2] = 1;
-    game.Obiava1[2] = 1;
-    game.Obiava2[2] = 2;
-    game.ObiavaKazana[2] = {1, 0};
+    BelotTestProbe::Obiava1(game)[2] = 1;
+    BelotTestProbe::Obiava2(game)[2] = 2;
+    BelotTestProbe::ObiavaKazana(game)[2] = {1, 0};
     game.WriteMessage("1");
     game.OnTimer3(&view);
-    EXPECT_EQ(game.Obiava1[2], 1);
-    EXPECT_EQ(game.Obiava2[2], 0);
+    EXPECT_EQ(BelotTestProbe::Obiava1(game)[2], 1);
+    EXPECT_EQ(BelotTestProbe::Obiava2(game)[2], 0);
 }
 } // namespace

@@ -93,10 +93,12 @@ TEST_F(Rules, TrickWinnerAndPoints) {
     for (const Case& c : cases) {
         SetUpPlay(game, c.contract, {}, c.leader, c.tricksBefore);
         SetTrick(game, c.trick);
-        game.DealPoints.fill(0);
+        BelotTestProbe::DealPoints(game).fill(0);
         EXPECT_EQ(BelotTestProbe::Strelka(game), c.winner) << c.trick;
-        EXPECT_EQ(game.DealPoints[std::size_t(Belot4Players::Team(c.winner))], c.points) << c.trick;
-        EXPECT_EQ(game.DealPoints[std::size_t(3 - Belot4Players::Team(c.winner))], 0) << c.trick;
+        EXPECT_EQ(BelotTestProbe::DealPoints(game)[std::size_t(Belot4Players::Team(c.winner))], c.points)
+            << c.trick;
+        EXPECT_EQ(BelotTestProbe::DealPoints(game)[std::size_t(3 - Belot4Players::Team(c.winner))], 0)
+            << c.trick;
     }
 }
 
@@ -140,8 +142,8 @@ TEST_F(Rules, ForcedCardsPlayThemselves) {
     // Not while the declaration dialog is open.
     SetUpPlay(game, kAllTrumps, {"8C AC"}, 4);
     SetTrick(game, "KC");
-    game.m_dlgAnnouncement.m_open = 1;
+    BelotTestProbe::m_dlgAnnouncement(game).m_open = 1;
     EXPECT_EQ(Belot4PlayersTestProbe::ForcedCard(game), 0);
-    game.m_dlgAnnouncement.m_open = 0;
+    BelotTestProbe::m_dlgAnnouncement(game).m_open = 0;
 }
 } // namespace

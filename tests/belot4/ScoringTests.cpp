@@ -27,9 +27,9 @@ class Scoring : public Belot4Test {
         game.Obiavil[std::size_t(d.declarer)][std::size_t(d.contract)] = 1;
         game.Kontra = d.doubled >= 1 && d.doubled <= 4 ? d.doubled : 0;
         game.Rekontra = d.doubled > 10 ? d.doubled - 10 : 0;
-        game.DealPoints[1] = d.a;
-        game.DealPoints[2] = d.b;
-        game.Visiashti = d.hanging;
+        BelotTestProbe::DealPoints(game)[1] = d.a;
+        BelotTestProbe::DealPoints(game)[2] = d.b;
+        BelotTestProbe::Visiashti(game) = d.hanging;
         game.BezVziatka = {0, 0, 0};
         for (const char* team = d.noTrick; *team; ++team)
             game.BezVziatka[std::size_t(*team - '1')] = 1;
@@ -94,12 +94,12 @@ TEST_F(Scoring, DealResultsRowByRow) {
         const std::string row = std::to_string(c.deal.a) + ":" + std::to_string(c.deal.b) + " contract " +
                                 std::to_string(c.deal.contract) + " doubled " +
                                 std::to_string(c.deal.doubled);
-        EXPECT_EQ(game.GamePoints[1], c.g1) << row;
-        EXPECT_EQ(game.GamePoints[2], c.g2) << row;
-        EXPECT_EQ(game.Visiashti, c.hangingAfter) << row;
+        EXPECT_EQ(BelotTestProbe::GamePoints(game)[1], c.g1) << row;
+        EXPECT_EQ(BelotTestProbe::GamePoints(game)[2], c.g2) << row;
+        EXPECT_EQ(BelotTestProbe::Visiashti(game), c.hangingAfter) << row;
         EXPECT_EQ(result().m_resultText, CString(c.text)) << row;
         EXPECT_EQ(result().m_gamePoints1, c.g1) << row;
-        EXPECT_EQ(result().m_dealPoints1, game.DealPoints[1]) << row;
+        EXPECT_EQ(result().m_dealPoints1, BelotTestProbe::DealPoints(game)[1]) << row;
     }
 }
 
@@ -136,9 +136,9 @@ TEST_F(Scoring, BelotesAndAnnouncementsBetweenTheTeams) {
     for (const Case& c : cases) {
         Prepare({c.contract, 1, 0, 100, 62, 0});
         for (std::size_t seat = 1; seat <= 4; ++seat) {
-            game.Obiava1[seat] = c.first[seat];
-            game.Obiava2[seat] = c.second[seat];
-            game.BrBelot[seat] = c.belotes[seat];
+            BelotTestProbe::Obiava1(game)[seat] = c.first[seat];
+            BelotTestProbe::Obiava2(game)[seat] = c.second[seat];
+            BelotTestProbe::BrBelot(game)[seat] = c.belotes[seat];
         }
         // Whether each seat's first announcement is shown as counting.
         std::array<int, 5> counted{};
@@ -153,8 +153,8 @@ TEST_F(Scoring, BelotesAndAnnouncementsBetweenTheTeams) {
         for (auto& seat : Belot4PlayersTestProbe::m_dlgRezultat(game).m_counted)
             seat = {1, 1};
         Belot4PlayersTestProbe::InitRezDlg(game);
-        EXPECT_EQ(game.DealPoints[1] - 100, c.a) << c.what;
-        EXPECT_EQ(game.DealPoints[2] - 62, c.b) << c.what;
+        EXPECT_EQ(BelotTestProbe::DealPoints(game)[1] - 100, c.a) << c.what;
+        EXPECT_EQ(BelotTestProbe::DealPoints(game)[2] - 62, c.b) << c.what;
         for (std::size_t seat = 1; seat <= 4; ++seat)
             if (c.first[seat] > 0 && c.contract != kNoTrumps) {
                 EXPECT_EQ(counted[seat], c.counted[seat]) << c.what << " seat " << seat;
@@ -181,9 +181,9 @@ TEST_F(Scoring, TheMatchEndsPast150WithoutCapotOrTie) {
     };
     for (const Case& c : cases) {
         game.InitNewGame();
-        game.MatchTotal[1] = c.t1;
-        game.MatchTotal[2] = c.t2;
-        game.GamePoints = {};
+        BelotTestProbe::MatchTotal(game)[1] = c.t1;
+        BelotTestProbe::MatchTotal(game)[2] = c.t2;
+        BelotTestProbe::GamePoints(game) = {};
         game.BezVziatka = {0, static_cast<BYTE>(c.capot ? 1 : 0), 0};
         ui.messageBoxes.clear();
         ui.messageBoxAnswer = IDNO;
@@ -212,14 +212,14 @@ TEST_F(Scoring, TheMatchEndsPast150WithoutCapotOrTie) {
 TEST_F(Scoring, TheSheetShowsThirtyDealsAndTheMatchCountsThemAll) {
     game.InitNewGame();
     for (int deal = 0; deal < 31; ++deal) {
-        game.GamePoints[1] = 2;
-        game.GamePoints[2] = 3;
+        BelotTestProbe::GamePoints(game)[1] = 2;
+        BelotTestProbe::GamePoints(game)[2] = 3;
         game.BezVziatka = {0, 0, 0};
         Belot4PlayersTestProbe::InitORezDlg(game);
     }
     EXPECT_EQ(game.m_dlgORezultat.m_total1, 60);
     EXPECT_EQ(game.m_dlgORezultat.m_total2, 90);
-    EXPECT_EQ(game.MatchTotal[1], 62);
-    EXPECT_EQ(game.MatchTotal[2], 93);
+    EXPECT_EQ(BelotTestProbe::MatchTotal(game)[1], 62);
+    EXPECT_EQ(BelotTestProbe::MatchTotal(game)[2], 93);
 }
 } // namespace

@@ -66,7 +66,7 @@ class Sweep : public belot_sweep::BeloteSweep<Belot4Test, 2> {
         for (int f : trick)
             points += Points(f, contract);
         if (game.BrVziatki == 8) points += contract == 5 ? 20 : 10;
-        const int sum = game.DealPoints[1] + game.DealPoints[2];
+        const int sum = BelotTestProbe::DealPoints(game)[1] + BelotTestProbe::DealPoints(game)[2];
         EXPECT_EQ(sum - trickPoints, points);
         trickPoints = sum;
         trick.clear();
@@ -80,7 +80,7 @@ class Sweep : public belot_sweep::BeloteSweep<Belot4Test, 2> {
         EXPECT_EQ(trickPoints, contract == 5 ? 260 : contract == 6 ? 258 : 162) << "contract " << contract;
         EXPECT_EQ(played.size(), 32u);
         EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 32u);
-        const auto& points = game.GamePoints;
+        const auto& points = BelotTestProbe::GamePoints(game);
         EXPECT_GE(points[1], 0);
         EXPECT_GE(points[2], 0);
         EXPECT_TRUE(points[1] == 0 || points[2] == 0 || game.Kontra + game.Rekontra == 0)
@@ -102,7 +102,8 @@ class Sweep : public belot_sweep::BeloteSweep<Belot4Test, 2> {
         ui.dialogScript = [this](CDialog& d) {
             if (auto* bid = dynamic_cast<DlgNaddavane*>(&d)) return belot_sweep::ScriptedBid(*bid, bids, 4);
             if (dynamic_cast<DlgRezultat*>(&d)) CheckResult();
-            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d)) CheckSheet(*sheet, game.MatchTotal);
+            if (auto* sheet = dynamic_cast<DlgORezultat*>(&d))
+                CheckSheet(*sheet, BelotTestProbe::MatchTotal(game));
             return IDOK; // the declaration dialog: declare everything
         };
         platform::SetMessageBoxScript([this](const CString& text, UINT type) {

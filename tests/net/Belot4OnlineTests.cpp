@@ -5,6 +5,7 @@
 // so that deals take milliseconds, and play their own cards by the digit keys.
 #include "Belot4Players.h"
 #include "Belot4PlayersTestProbe.h"
+#include "BelotTestProbe.h"
 #include "NetHarness.h"
 #include "OnlineScript.h"
 #include "Profile.h"
@@ -218,7 +219,7 @@ TEST_F(Belot4Online, AJoinerTakesAComputerSeatThenAPlayerLeavesMidDealAndTheCoun
     };
     carl().player.client().ConnectToServer();
     ASSERT_TRUE(Until([&] { return carl().game() != nullptr; }));
-    ASSERT_TRUE(Play([&] { return ann().game()->JoinPending[3] == 1; }));
+    ASSERT_TRUE(Play([&] { return BelotTestProbe::JoinPending(*ann().game())[3] == 1; }));
     EXPECT_EQ(std::count(ui.messageBoxes.begin(), ui.messageBoxes.end(),
                          CString("Would you like to replace a computer ( Computer3 ) with player carl ?")),
               1);
