@@ -8,9 +8,7 @@
 // TRUMVALE_BENCH_MATCHES matches (default 20000), one seed per match, and reports the
 // computer pair's share of matches won with its 95 % confidence interval.
 #include "Belot4Players.h"
-#include "BelotDescription.h"
 #include "MessageBox.h"
-#include "Profile.h"
 #include "Random.h"
 #include "UiScript.h"
 
@@ -65,8 +63,6 @@ class Driver {
     // The first match sets the game up; each later one starts as the New Game answer does.
     void NewMatch() {
         m_matchOver = false;
-        // The history record of each match is appended to the profile: keep it from growing.
-        platform::WriteProfileString("Options", BelotDescription::kBelot4.name, "");
         if (m_started) {
             m.InitNewGame();
         } else {
