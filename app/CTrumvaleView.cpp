@@ -40,7 +40,7 @@ int CTrumvaleView::OnCreate(CREATESTRUCT* cs) {
     Views().insert(this);
     CAsyncSocket::SetConnectingHandler([] {
         for (CTrumvaleView* view : Views())
-            view->WakeFastTimer();
+            view->WakeTimer(kTimerFast);
     });
     return 0;
 }
@@ -123,27 +123,30 @@ void CTrumvaleView::Timer1() {
 
 void CTrumvaleView::SleepFastTimerIfIdle() {
     if (!m_ready || m_game || m_client.HasReceived() || CAsyncSocket::AnyOpen()) return;
-    KillTimer(kTimerFast);
-    m_fastAsleep = true;
-}
-
-void CTrumvaleView::WakeFastTimer() {
-    if (!m_fastAsleep) return;
-    m_fastAsleep = false;
-    SetTimer(kTimerFast, 1);
+    SleepTimer(kTimerFast);
 }
 
 void CTrumvaleView::SleepGameTimerIfIdle(UINT id) {
-    if (m_game || !HasTimer(id)) return;
+    if (!m_game) SleepTimer(id);
+}
+
+void CTrumvaleView::SleepTimer(UINT id) {
+    if (!HasTimer(id)) return;
     m_sleepingTimers[id] = UINT(TimerPeriod(id));
     KillTimer(id);
 }
 
-void CTrumvaleView::WakeGameTimers() {
-    for (const auto& [id, period] : m_sleepingTimers)
-        // One that was set again meanwhile (a new speed) keeps that period.
-        if (!HasTimer(id)) SetTimer(id, period);
-    m_sleepingTimers.clear();
+void CTrumvaleView::WakeTimer(UINT id) {
+    const auto it = m_sleepingTimers.find(id);
+    if (it == m_sleepingTimers.end()) return;
+    // One that was set again meanwhile (a new speed) keeps that period.
+    if (!HasTimer(id)) SetTimer(id, it->second);
+    m_sleepingTimers.erase(it);
+}
+
+void CTrumvaleView::WakeTimers() {
+    while (!m_sleepingTimers.empty())
+        WakeTimer(m_sleepingTimers.begin()->first);
 }
 
 void CTrumvaleView::Timer2() {

@@ -99,10 +99,10 @@ class CTrumvaleView : public CView, public OnlineHost {
     CString m_igra;
     IzborNaIgra m_izbor;
     bool m_ready = false;
-    // Wakes the fast timer when it sleeps (no game ran and no connection was open).
-    void WakeFastTimer();
-    // Wakes the timers of games that sleep while no game runs, at their periods.
-    void WakeGameTimers();
+    // Wakes a sleeping timer at the period it had (the fast timer, when a connection starts).
+    void WakeTimer(UINT id);
+    // Wakes every sleeping timer, when a game starts.
+    void WakeTimers();
     // The server connection and the online dialogs.
     OnlineClient m_client{*this};
 
@@ -150,9 +150,9 @@ class CTrumvaleView : public CView, public OnlineHost {
     // Lets the fast timer sleep once it has nothing to do: no game, no connection, nothing
     // received, the menu translated.
     void SleepFastTimerIfIdle();
-    bool m_fastAsleep = false;
     // Lets timer 2, 3, 4 or 7 sleep while no game runs: it has nothing to do then.
     void SleepGameTimerIfIdle(UINT id);
+    void SleepTimer(UINT id);
     // The timers that sleep, with the periods they had.
     std::map<UINT, UINT> m_sleepingTimers;
     bool m_selecting = false;   // OnSelectGame is running

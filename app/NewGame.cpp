@@ -21,8 +21,7 @@ void CTrumvaleView::SetActiveGame(const CString& name, std::unique_ptr<Main> gam
     EndActiveGame();
     m_igra = name;
     m_game = std::move(game);
-    WakeFastTimer();
-    WakeGameTimers();
+    WakeTimers();
 }
 
 void CTrumvaleView::EndActiveGame() {
