@@ -14,6 +14,7 @@
 #include "cSound.h"
 
 #include <array>
+#include <cstdlib>
 
 class Main {
   public:
@@ -109,7 +110,11 @@ class Main {
     void PaintCard(CDC* dc, const CBitmap* bitmap, POINT at, bool inverted = false);
     void DrawStrelka(CDC* dc, int seat);
     void StartCardMove(POINT from, POINT to, int slot);
+    // One step of the card in flight; it lands within AnimationSpeed of its target. Inline:
+    // the fast tick of every deal runs it.
     void MoveCard();
+    // The card in flight lands: the landing sound, the card put on its target, the flight over.
+    void LandCard();
 
     // --- Title, marquee and small services
     void SetTitleBar(const CString& title, const CString& marquee);
@@ -246,6 +251,21 @@ class Main {
     std::array<CString, kIgnoreCapacity> Ignore;  // ignored names, one per entry from 0
     BYTE IgnoreLoaded = 0;                        // 1 once the ignore list is loaded
 };
+
+inline void Main::InvalidateCard(CWnd* view, POINT at) const {
+    const CRect card(at.x, at.y, at.x + CardWidth, at.y + CardHeight);
+    view->InvalidateRect(&card, FALSE);
+}
+
+inline void Main::MoveCard() {
+    if (MoveSlot < 0 || MoveSlot >= int(KartiXY.size())) return;
+    POINT& position = KartiXY[std::size_t(MoveSlot)];
+    MoveX += StepX;
+    MoveY += StepY;
+    position = {int(MoveX), int(MoveY)};
+    const int s = AnimationSpeed;
+    if (std::abs(position.x - TargetX) <= s && std::abs(position.y - TargetY) <= s) LandCard();
+}
 
 // The decimal text of an integer, for classes that hold no Main.
 CString IntToString(int value);

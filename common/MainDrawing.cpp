@@ -210,16 +210,8 @@ void Main::StartCardMove(POINT from, POINT to, int slot) {
     }
 }
 
-void Main::MoveCard() {
-    if (MoveSlot < 0 || MoveSlot >= int(KartiXY.size())) return;
-    POINT& position = KartiXY[std::size_t(MoveSlot)];
-    MoveX += StepX;
-    MoveY += StepY;
-    position = {int(MoveX), int(MoveY)};
-    const int s = AnimationSpeed;
-    if (std::abs(position.x - TargetX) <= s && std::abs(position.y - TargetY) <= s) {
-        if (Zvuk == 1) Sound.Play(0, "center", Stereo, 0);
-        MoveFlag = 0;
-        position = {TargetX, TargetY};
-    }
+void Main::LandCard() {
+    if (Zvuk == 1) Sound.Play(0, "center", Stereo, 0);
+    MoveFlag = 0;
+    KartiXY[std::size_t(MoveSlot)] = {TargetX, TargetY};
 }

@@ -33,11 +33,6 @@ void Main::RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) con
     view->SetTimer(id, UINT(settings::ReadSpeed(speedKey, defaultSpeed) * 100));
 }
 
-void Main::InvalidateCard(CWnd* view, POINT at) const {
-    const CRect card(at.x, at.y, at.x + CardWidth, at.y + CardHeight);
-    view->InvalidateRect(&card, FALSE);
-}
-
 bool Main::StartOnline(CWnd*, WireLink&, const OnlineStart&) {
     return false;
 }
