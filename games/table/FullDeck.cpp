@@ -3,16 +3,34 @@
 #include "CardArtLoader.h"
 #include "Random.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
+namespace {
+// The codes in deck order, and per code 0..kMaxCode its face index (-1: no card).
+constexpr int kMaxCode = FullDeck::Code(FullDeck::kCards);
+constexpr std::array<int, FullDeck::kCards> kCodes = [] {
+    std::array<int, FullDeck::kCards> codes{};
+    for (int v = 1; v <= FullDeck::kCards; ++v)
+        codes[std::size_t(v - 1)] = FullDeck::Code(v);
+    return codes;
+}();
+constexpr std::array<signed char, kMaxCode + 1> kFaceIndex = [] {
+    std::array<signed char, kMaxCode + 1> index{};
+    for (int code = 0; code <= kMaxCode; ++code)
+        index[std::size_t(code)] = static_cast<signed char>(FullDeck::FaceIndex(code));
+    return index;
+}();
+} // namespace
+
 void FullDeck::Shuffle(Main& game) {
-    // One buffer for every shuffle of the thread: no allocation per deal.
+    // One buffer for every shuffle of the thread: no allocation per deal. The codes
+    // themselves are shuffled: the same draws move them as they would the numbers 1..52.
     thread_local std::vector<int> deck(kCards);
-    for (int v = 1; v <= kCards; ++v)
-        deck[std::size_t(v - 1)] = v;
+    std::copy(kCodes.begin(), kCodes.end(), deck.begin());
     platform::Shuffle(deck);
-    for (int i = 1; i <= kCards; ++i)
-        game.Karti[std::size_t(i)] = Code(deck[std::size_t(i - 1)]);
+    std::copy(deck.begin(), deck.end(), game.Karti.begin() + 1);
 }
 
 void FullDeck::LoadArt(Main& game) {
@@ -27,12 +45,8 @@ void FullDeck::LoadArt(Main& game) {
 
 void FullDeck::LoadCards(Main& game) {
     for (int slot = 1; slot <= kCards; ++slot) {
-        const int index = FaceIndex(game.Karti[std::size_t(slot)]);
+        const auto code = unsigned(game.Karti[std::size_t(slot)]);
+        const int index = code <= unsigned(kMaxCode) ? kFaceIndex[code] : -1;
         if (index >= 0) game.KartiBmp[std::size_t(slot)] = &game.BmpLice[std::size_t(index)];
     }
-}
-
-bool FullDeck::OnDeck(const Main& game, int slot) {
-    const POINT at = game.KartiXY[std::size_t(slot)], deck = game.ClickXY[0];
-    return at.x == deck.x && at.y == deck.y;
 }
