@@ -7,6 +7,7 @@
 #include "Profile.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,14 @@ void Poker::InitBridge() {
 }
 
 void Poker::InitGame() {
-    Title = "Kardelo: " + LanguageText("Poker") + " " + GetVersion() + " ";
+    // The title is built again only when the game's name reads otherwise (another language).
+    static const CString kName = "Poker";
+    const CString& name = LanguageText(kName);
+    if (m_title.IsEmpty() || name != m_titleName) {
+        m_titleName = name;
+        m_title = "Kardelo: " + name + " " + GetVersion() + " ";
+    }
+    Title = m_title;
     KoiRazdava = KoiRazdava < BrIgrachi ? KoiRazdava + 1 : 1;
     Razdavane = 1;
     for (int slot = 0; slot <= 52; ++slot) {
@@ -107,31 +115,44 @@ void Poker::LoadCards() {
 namespace {
 // The slot that leaves the deck i-th (0-based) for a valid seat count and dealer: two
 // passes round the table, each from the seat after the dealer to the dealer.
-int DealtSlot(int seats, int dealer, int i) {
+constexpr int DealtSlot(int seats, int dealer, int i) {
     const int card = i / seats + 1, n = i % seats + 1;
     const int seat = (dealer + n - 1) % seats + 1;
     return 2 * seat - 2 + card;
 }
 
-bool ValidDeal(int seats, int dealer) {
+constexpr bool ValidDeal(int seats, int dealer) {
     return seats >= Poker::kMinSeats && seats <= Poker::kMaxSeats && dealer >= 1 && dealer <= seats;
 }
+
+// Every deal order, [seats][dealer - 1][i], worked out once.
+using DealOrders = std::array<std::array<std::array<signed char, 2 * Poker::kMaxSeats>, Poker::kMaxSeats>,
+                              Poker::kMaxSeats + 1>;
+constexpr DealOrders kDealOrders = [] {
+    DealOrders orders{};
+    for (int seats = Poker::kMinSeats; seats <= Poker::kMaxSeats; ++seats)
+        for (int dealer = 1; dealer <= seats; ++dealer)
+            for (int i = 0; i < 2 * seats; ++i)
+                orders[std::size_t(seats)][std::size_t(dealer - 1)][std::size_t(i)] =
+                    static_cast<signed char>(DealtSlot(seats, dealer, i));
+    return orders;
+}();
 } // namespace
 
 std::vector<int> Poker::DealOrder(int seats, int dealer) {
     std::vector<int> order;
     if (!ValidDeal(seats, dealer)) return order;
-    order.reserve(std::size_t(2 * seats));
-    for (int i = 0; i < 2 * seats; ++i)
-        order.push_back(DealtSlot(seats, dealer, i));
+    const auto& slots = kDealOrders[std::size_t(seats)][std::size_t(dealer - 1)];
+    order.assign(slots.begin(), slots.begin() + 2 * seats);
     return order;
 }
 
 int Poker::KartaZaRazdavane() {
     if (ValidDeal(BrIgrachi, KoiRazdava)) {
+        const auto& order = kDealOrders[std::size_t(BrIgrachi)][std::size_t(KoiRazdava - 1)];
         const int count = 2 * BrIgrachi;
         for (int i = 0; i < count; ++i) {
-            const int slot = DealtSlot(BrIgrachi, KoiRazdava, i);
+            const int slot = order[std::size_t(i)];
             if (i + 1 == count) {
                 Razdavane = 0;
                 return FullDeck::OnDeck(*this, slot) ? slot : 0;

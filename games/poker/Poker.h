@@ -45,4 +45,5 @@ class Poker : public Main {
     static std::vector<int> DealOrder(int seats, int dealer);
 
     int m_choice = kMaxSeats - kMinSeats;
+    CString m_titleName, m_title; // the game's name as the title last read it, and that title
 };
