@@ -150,15 +150,11 @@ std::vector<int> Poker::DealOrder(int seats, int dealer) {
 int Poker::KartaZaRazdavane() {
     if (ValidDeal(BrIgrachi, KoiRazdava)) {
         const auto& order = kDealOrders[std::size_t(BrIgrachi)][std::size_t(KoiRazdava - 1)];
-        const int count = 2 * BrIgrachi;
-        for (int i = 0; i < count; ++i) {
-            const int slot = order[std::size_t(i)];
-            if (i + 1 == count) {
-                Razdavane = 0;
-                return FullDeck::OnDeck(*this, slot) ? slot : 0;
-            }
-            if (FullDeck::OnDeck(*this, slot)) return slot;
-        }
+        const std::size_t last = std::size_t(2 * BrIgrachi - 1);
+        for (std::size_t i = 0; i < last; ++i)
+            if (FullDeck::OnDeck(*this, order[i])) return order[i];
+        Razdavane = 0; // the last card of the order ends the deal
+        return FullDeck::OnDeck(*this, order[last]) ? order[last] : 0;
     }
     Razdavane = 0; // no order for this seat count: nothing to deal
     return 0;

@@ -1,12 +1,5 @@
 #include "CardTable.h"
 
-void CardTable::FlightStep(Main& game, CWnd* view) {
-    const POINT from = game.KartiXY[std::size_t(game.MoveSlot)];
-    game.MoveCard();
-    game.InvalidateCard(view, from);
-    game.InvalidateCard(view, game.KartiXY[std::size_t(game.MoveSlot)]);
-}
-
 void CardTable::PaintDeck(Main& game, CDC* dc, POINT deck, int depth) {
     game.PaintCard(dc, game.KartiBmp[0], deck);
     if (depth > 1) game.PaintCard(dc, game.KartiBmp[0], {deck.x - 1, deck.y - 2});

@@ -7,7 +7,12 @@
 class CardTable {
   public:
     // Moves the card in flight one step and repaints the places it left and reached.
-    static void FlightStep(Main& game, CWnd* view);
+    static void FlightStep(Main& game, CWnd* view) {
+        const POINT from = game.KartiXY[std::size_t(game.MoveSlot)];
+        game.MoveCard();
+        game.InvalidateCard(view, from);
+        game.InvalidateCard(view, game.KartiXY[std::size_t(game.MoveSlot)]);
+    }
     // The deck stack at `deck`, `depth` backs deep.
     static void PaintDeck(Main& game, CDC* dc, POINT deck, int depth);
     // The rectangle a full deck stack at `deck` covers.
