@@ -97,11 +97,10 @@ void Poker::InitGame() {
         KartiXY[std::size_t(slot)] = ClickXY[0];
     }
     RandCards();
-    LoadCards();
 }
 
 void Poker::RandCards() {
-    FullDeck::Shuffle(*this);
+    FullDeck::ShuffleFaces(*this);
 }
 
 void Poker::LoadCardArt() {

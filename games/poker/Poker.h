@@ -37,6 +37,7 @@ class Poker : public Main {
     friend struct PokerTestProbe;
 
     void InitBridge();
+    // Slots 1..52 take the shuffled cards, each showing its face.
     void RandCards();
     void LoadCards();
     // The next slot to deal, 0 when none is left.

@@ -8,8 +8,15 @@
 #include <vector>
 
 namespace {
-// The codes in deck order, and per code 0..kMaxCode its face index (-1: no card).
+// The face indices and the codes in deck order, and per code 0..kMaxCode its face index
+// (-1: no card).
 constexpr int kMaxCode = FullDeck::Code(FullDeck::kCards);
+constexpr std::array<int, FullDeck::kCards> kFaces = [] {
+    std::array<int, FullDeck::kCards> faces{};
+    for (int v = 1; v <= FullDeck::kCards; ++v)
+        faces[std::size_t(v - 1)] = v - 1;
+    return faces;
+}();
 constexpr std::array<int, FullDeck::kCards> kCodes = [] {
     std::array<int, FullDeck::kCards> codes{};
     for (int v = 1; v <= FullDeck::kCards; ++v)
@@ -24,13 +31,30 @@ constexpr std::array<signed char, kMaxCode + 1> kFaceIndex = [] {
 }();
 } // namespace
 
-void FullDeck::Shuffle(Main& game) {
-    // One buffer for every shuffle of the thread: no allocation per deal. The codes
-    // themselves are shuffled: the same draws move them as they would the numbers 1..52.
-    thread_local std::vector<int> deck(kCards);
-    std::copy(kCodes.begin(), kCodes.end(), deck.begin());
+namespace {
+// The 52 face indices in a random order. One buffer for every shuffle of the thread: no
+// allocation per deal. The draws move the indices as they would the numbers 1..52.
+const std::vector<int>& ShuffledFaces() {
+    thread_local std::vector<int> deck(FullDeck::kCards);
+    std::copy(kFaces.begin(), kFaces.end(), deck.begin());
     platform::Shuffle(deck);
-    std::copy(deck.begin(), deck.end(), game.Karti.begin() + 1);
+    return deck;
+}
+} // namespace
+
+void FullDeck::Shuffle(Main& game) {
+    const std::vector<int>& deck = ShuffledFaces();
+    for (std::size_t i = 0; i < kCards; ++i)
+        game.Karti[i + 1] = kCodes[std::size_t(deck[i])];
+}
+
+void FullDeck::ShuffleFaces(Main& game) {
+    const std::vector<int>& deck = ShuffledFaces();
+    for (std::size_t i = 0; i < kCards; ++i) {
+        const auto face = std::size_t(deck[i]);
+        game.Karti[i + 1] = kCodes[face];
+        game.KartiBmp[i + 1] = &game.BmpLice[face];
+    }
 }
 
 void FullDeck::LoadArt(Main& game) {

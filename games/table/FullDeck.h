@@ -18,6 +18,8 @@ class FullDeck {
 
     // Karti[1..52] := the 52 codes in a random order; bitmaps are left alone.
     static void Shuffle(Main& game);
+    // Shuffle, and each slot shows its new card's face: Shuffle then LoadCards in one pass.
+    static void ShuffleFaces(Main& game);
     // The 52 faces into BmpLice[0..51] and the chosen back into BmpGrab (KartiBmp[0]).
     static void LoadArt(Main& game);
     // Each of slots 1..52 that holds a card shows that card's face.
