@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -165,6 +166,26 @@ TEST_F(PokerTest, EveryDealPutsEachCardOnceAndOnlyTheDealtSlotsLeaveTheDeck) {
             }
             EXPECT_EQ(game.Title, CString("Kardelo: Poker 4.19 "));
         }
+}
+
+TEST_F(PokerTest, EachDealIsTheGeneratorsShuffleOfTheDeckInItsOrder) {
+    game.InitSp(4);
+    for (const std::uint64_t seed : {1u, 42u, 2026u}) {
+        SCOPED_TRACE(seed);
+        platform::SeedRandom(seed);
+        std::mt19937_64 engine(seed);
+        for (int deal = 0; deal < 2; ++deal) {
+            std::vector<int> deck(52);
+            std::iota(deck.begin(), deck.end(), 0); // clubs 2..ace, diamonds, hearts, spades
+            std::shuffle(deck.begin(), deck.end(), engine);
+            game.InitGame();
+            for (std::size_t slot = 1; slot <= 52; ++slot) {
+                const int card = deck[slot - 1];
+                ASSERT_EQ(game.Karti[slot], (card / 13 + 1) * 100 + card % 13 + 2) << slot;
+                ASSERT_EQ(game.KartiBmp[slot], &game.BmpLice[std::size_t(card)]) << slot;
+            }
+        }
+    }
 }
 
 TEST_F(PokerTest, ASeatCountWithoutALayoutIsNotPlayed) {
