@@ -3,6 +3,7 @@
 #include "DeferredDelete.h"
 #include "Internal.h"
 #include "LazyLineEdit.h"
+#include "ListViewWidget.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "UiScript.h"
@@ -201,42 +202,10 @@ class ControlHook : public QObject {
 
 // The control's widget as a T, for working on it directly: an edit first takes the text it
 // keeps back while hidden.
-// A list view shown again keeps its columns from the last showing: its InsertColumn calls
-// take them over in order (heading, alignment, width), and whatever is not taken is
-// dropped before the list is used otherwise or shown.
-constexpr const char* kKeptColumns = "trumvaleKeptColumns";
-constexpr const char* kTakenColumns = "trumvaleTakenColumns";
-
-void KeepColumnsForReuse(QTreeWidget* view) {
-    view->setProperty(kKeptColumns, view->columnCount());
-    view->setProperty(kTakenColumns, 0);
-}
-
-void SettleColumns(QTreeWidget* view) {
-    const QVariant kept = view->property(kKeptColumns);
-    if (!kept.isValid()) return;
-    const int taken = view->property(kTakenColumns).toInt();
-    view->setProperty(kKeptColumns, QVariant());
-    view->setProperty(kTakenColumns, QVariant());
-    if (view->columnCount() > taken) view->setColumnCount(taken);
-}
-
-void SettleListColumns(QWidget* dialog) {
-    for (QTreeWidget* view : dialog->findChildren<QTreeWidget*>())
-        SettleColumns(view);
-}
-
-// Takes over the next kept column for InsertColumn(column, …), when the calls come in order.
-bool TakeKeptColumn(QTreeWidget* view, int column) {
-    const QVariant kept = view->property(kKeptColumns);
-    if (!kept.isValid()) return false;
-    const int taken = view->property(kTakenColumns).toInt();
-    if (column != taken || taken >= kept.toInt()) {
-        SettleColumns(view);
-        return false;
-    }
-    view->setProperty(kTakenColumns, taken + 1);
-    return true;
+// Every list view of the dialog done with taking over its last showing's columns and rows.
+void SettleListViews(const std::map<int, std::unique_ptr<CWnd>>& controls) {
+    for (const auto& [id, control] : controls)
+        if (auto* view = dynamic_cast<ListViewWidget*>(control->Impl()->widget.data())) view->Settle();
 }
 
 template <class T> T* As(const CWnd* control) {
@@ -245,13 +214,6 @@ template <class T> T* As(const CWnd* control) {
     if (auto* lazy = dynamic_cast<LazyLineEdit*>(widget)) lazy->Flush();
     return qobject_cast<T*>(widget);
 }
-// A list view for any use but taking over kept columns: those not taken are dropped first.
-QTreeWidget* SettledList(const CWnd* control) {
-    auto* v = As<QTreeWidget>(control);
-    if (v) SettleColumns(v);
-    return v;
-}
-
 } // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : m_template(dialogTemplate) {
@@ -385,7 +347,7 @@ void CDialog::CreateControls(bool modal) {
             break;
         }
         case DialogControl::ListView: {
-            auto* view = new QTreeWidget(dialog);
+            auto* view = new ListViewWidget(dialog);
             view->setRootIsDecorated(false);
             view->setColumnCount(0);
             view->setHeaderLabels({});
@@ -503,7 +465,7 @@ int CDialog::DoModal() {
     m_running = true;
     OnInitDialog();
     auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
-    if (dialog) SettleListColumns(dialog);
+    SettleListViews(m_controls);
     if (m_running) {
         if (scripted) {
             int answer = platform::GetDialogScript()(*this);
@@ -574,11 +536,11 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
         if (c->count() > 0 || !c->currentText().isEmpty()) c->clear();
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         if (list->count() > 0) list->clear();
-    } else if (auto* view = qobject_cast<QTreeWidget*>(widget)) {
-        if (view->topLevelItemCount() > 0) view->clear();
-        // The columns stay, to be taken again by the showing's InsertColumn calls: Qt keeps
-        // a little memory for every column removed and added again.
-        KeepColumnsForReuse(view);
+    } else if (auto* view = dynamic_cast<ListViewWidget*>(widget)) {
+        // The columns and rows stay, to be taken again by the showing's inserts: Qt keeps a
+        // little memory for every column removed and added again, and rows built anew cost
+        // the item model's work for every row at every showing.
+        view->KeepForReuse();
         view->setSelectionBehavior(QAbstractItemView::SelectItems);
         view->setAllColumnsShowFocus(false);
     } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
@@ -1080,123 +1042,6 @@ void CSpinButtonCtrl::Step(int step) {
 int CSpinButtonCtrl::GetPos() const {
     auto* u = dynamic_cast<UpDownWidget*>(Impl()->widget.data());
     return u ? u->Pos() : 0;
-}
-
-int CListCtrl::InsertColumn(int column, const CString& heading, int format, int width) {
-    auto* v = As<QTreeWidget>(this);
-    if (!v) return -1;
-    if (TakeKeptColumn(v, column)) {
-        v->headerItem()->setText(column, ToQ(heading));
-        if (width < 0) width = v->header()->defaultSectionSize();
-    } else if (const int count = v->columnCount(); (column = std::clamp(column, 0, count)) == count) {
-        // A column added at the end: the others stay as they are.
-        v->setColumnCount(count + 1);
-        v->headerItem()->setText(column, ToQ(heading));
-    } else {
-        QStringList headings;
-        for (int i = 0; i < count; ++i)
-            headings << v->headerItem()->text(i);
-        headings.insert(column, ToQ(heading));
-        v->setColumnCount(int(headings.size()));
-        v->setHeaderLabels(headings);
-    }
-    Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
-                          : format == LVCFMT_CENTER ? Qt::AlignHCenter
-                                                    : Qt::AlignLeft;
-    v->headerItem()->setTextAlignment(column, align | Qt::AlignVCenter);
-    if (width >= 0) v->setColumnWidth(column, width);
-    return column;
-}
-
-BOOL CListCtrl::DeleteColumn(int column) {
-    auto* v = SettledList(this);
-    if (!v || column < 0 || column >= v->columnCount()) return FALSE;
-    QStringList headings;
-    for (int i = 0; i < v->columnCount(); ++i)
-        if (i != column) headings << v->headerItem()->text(i);
-    v->setColumnCount(int(headings.size()));
-    v->setHeaderLabels(headings);
-    return TRUE;
-}
-
-int CListCtrl::GetColumnCount() const {
-    auto* v = SettledList(this);
-    return v ? v->columnCount() : 0;
-}
-
-CString CListCtrl::GetColumnHeading(int column) const {
-    auto* v = SettledList(this);
-    return v && column >= 0 && column < v->columnCount() ? FromQ(v->headerItem()->text(column)) : CString();
-}
-
-int CListCtrl::InsertItem(int row, const CString& text) {
-    auto* v = SettledList(this);
-    if (!v) return -1;
-    row = std::clamp(row, 0, v->topLevelItemCount());
-    auto* item = new QTreeWidgetItem();
-    item->setText(0, ToQ(text));
-    v->insertTopLevelItem(row, item);
-    return row;
-}
-
-BOOL CListCtrl::SetItemText(int row, int column, const CString& text) {
-    auto* v = SettledList(this);
-    if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0 || column >= v->columnCount())
-        return FALSE;
-    v->topLevelItem(row)->setText(column, ToQ(text));
-    return TRUE;
-}
-
-CString CListCtrl::GetItemText(int row, int column) const {
-    auto* v = SettledList(this);
-    if (!v || row < 0 || row >= v->topLevelItemCount()) return CString();
-    return FromQ(v->topLevelItem(row)->text(column));
-}
-
-int CListCtrl::GetItemCount() const {
-    auto* v = SettledList(this);
-    return v ? v->topLevelItemCount() : 0;
-}
-
-BOOL CListCtrl::DeleteAllItems() {
-    auto* v = SettledList(this);
-    if (!v) return FALSE;
-    v->clear();
-    return TRUE;
-}
-
-int CListCtrl::GetSelectionMark() const {
-    auto* v = SettledList(this);
-    if (!v) return -1;
-    QTreeWidgetItem* item = v->currentItem();
-    return item && item->isSelected() ? v->indexOfTopLevelItem(item) : -1;
-}
-
-int CListCtrl::SetSelectionMark(int row) {
-    auto* v = SettledList(this);
-    if (!v) return -1;
-    const int old = GetSelectionMark();
-    const QSignalBlocker quiet(v);
-    if (row < 0 || row >= v->topLevelItemCount()) {
-        v->clearSelection();
-        v->setCurrentItem(nullptr);
-    } else {
-        v->setCurrentItem(v->topLevelItem(row));
-        v->topLevelItem(row)->setSelected(true);
-    }
-    v->viewport()->update();
-    return old;
-}
-
-DWORD CListCtrl::SetExtendedStyle(DWORD style) {
-    auto* v = As<QTreeWidget>(this);
-    if (v) {
-        const bool rows = style & LVS_EX_FULLROWSELECT;
-        v->setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-        // The focus frame spans the whole row too, not its first cell only.
-        v->setAllColumnsShowFocus(rows);
-    }
-    return 0;
 }
 
 void CSliderCtrl::SetRange(int minimum, int maximum, BOOL) {
