@@ -203,9 +203,15 @@ class ControlHook : public QObject {
 // The control's widget as a T, for working on it directly: an edit first takes the text it
 // keeps back while hidden.
 // Every list view of the dialog done with taking over its last showing's columns and rows.
-void SettleListViews(const std::map<int, std::unique_ptr<CWnd>>& controls) {
-    for (const auto& [id, control] : controls)
-        if (auto* view = dynamic_cast<ListViewWidget*>(control->Impl()->widget.data())) view->Settle();
+void SettleListViews(const DialogTemplate& layout, const std::map<int, std::unique_ptr<CWnd>>& controls) {
+    int anonymous = -1000;
+    for (const DialogItem& item : layout.items) {
+        const int key = item.id > 0 ? item.id : anonymous--;
+        if (item.kind != DialogControl::ListView) continue;
+        auto it = controls.find(key);
+        if (it == controls.end()) continue;
+        if (auto* view = dynamic_cast<ListViewWidget*>(it->second->Impl()->widget.data())) view->Settle();
+    }
 }
 
 template <class T> T* As(const CWnd* control) {
@@ -465,7 +471,7 @@ int CDialog::DoModal() {
     m_running = true;
     OnInitDialog();
     auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
-    SettleListViews(m_controls);
+    SettleListViews(m_template, m_controls);
     if (m_running) {
         if (scripted) {
             int answer = platform::GetDialogScript()(*this);

@@ -12,9 +12,10 @@ QStringView View(const CString& s) {
     return QStringView(reinterpret_cast<const QChar*>(s.Text().data()), qsizetype(s.Text().size()));
 }
 
+// Every list view the platform builds is a ListViewWidget (the dialogs make them).
 ListViewWidget* ListView(const CWnd* control) {
     QWidget* widget = control ? control->Impl()->widget.data() : nullptr;
-    return dynamic_cast<ListViewWidget*>(widget);
+    return static_cast<ListViewWidget*>(qobject_cast<QTreeWidget*>(widget));
 }
 
 // The list view for any use but taking over the last showing's columns and rows: whatever

@@ -86,8 +86,13 @@ void ListViewWidget::Settle() {
     // A cell the showing gave no text is empty, as in a new row.
     for (int row = 0; row < m_takenRows; ++row) {
         QTreeWidgetItem* item = topLevelItem(row);
-        for (int column = 0; column < item->columnCount(); ++column)
-            if (!(column < kMarkedColumns && (m_textColumns[std::size_t(row)] >> column & 1)) &&
+        const int columns = item->columnCount();
+        const std::uint64_t given = m_textColumns[std::size_t(row)];
+        if (columns <= kMarkedColumns && given == (columns == kMarkedColumns ? ~std::uint64_t(0)
+                                                                            : (std::uint64_t(1) << columns) - 1))
+            continue;
+        for (int column = 0; column < columns; ++column)
+            if (!(column < kMarkedColumns && (given >> column & 1)) &&
                 item->data(column, Qt::DisplayRole).isValid())
                 item->setData(column, Qt::DisplayRole, QVariant());
     }
