@@ -513,9 +513,14 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
     if (widget->testAttribute(Qt::WA_SetFont)) widget->setFont(QFont());
     if (widget->testAttribute(Qt::WA_SetPalette)) widget->setPalette(QPalette());
     if (widget->testAttribute(Qt::WA_SetCursor)) widget->unsetCursor();
-    for (QObject* child : widget->children())
-        if (dynamic_cast<ControlHook*>(child)) delete child;
-    if (widget->hasMouseTracking()) widget->setMouseTracking(false);
+    // A taken-over control tracks the mouse (its hook turned that on): only then is there a
+    // hook to look for among its children.
+    if (widget->hasMouseTracking()) {
+        const QObjectList children = widget->children();
+        for (QObject* child : children)
+            if (dynamic_cast<ControlHook*>(child)) delete child;
+        widget->setMouseTracking(false);
+    }
     const QString text = QString::fromUtf8(item.text);
     if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
         b->setText(text);
