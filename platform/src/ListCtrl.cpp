@@ -30,10 +30,20 @@ ListViewWidget* SettledList(const CWnd* control) {
 int CListCtrl::InsertColumn(int column, const CString& heading, int format, int width) {
     auto* v = ListView(this);
     if (!v) return -1;
+    Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
+                          : format == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
+    align |= Qt::AlignVCenter;
     if (v->TakeColumn(column)) {
-        v->headerItem()->setText(column, ToQ(heading));
+        // The last showing's column: only what differs is set again.
+        QTreeWidgetItem* header = v->headerItem();
+        if (header->text(column) != View(heading)) header->setText(column, ToQ(heading));
+        if (header->textAlignment(column) != int(align)) header->setTextAlignment(column, align);
         if (width < 0) width = v->header()->defaultSectionSize();
-    } else if (const int count = v->columnCount(); (column = std::clamp(column, 0, count)) == count) {
+        if (v->columnWidth(column) != width) v->setColumnWidth(column, width);
+        return column;
+    }
+    if (const int count = v->columnCount(); (column = std::clamp(column, 0, count)) == count) {
         // A column added at the end: the others stay as they are.
         v->setColumnCount(count + 1);
         v->headerItem()->setText(column, ToQ(heading));
@@ -45,10 +55,7 @@ int CListCtrl::InsertColumn(int column, const CString& heading, int format, int 
         v->setColumnCount(int(headings.size()));
         v->setHeaderLabels(headings);
     }
-    Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
-                          : format == LVCFMT_CENTER ? Qt::AlignHCenter
-                                                    : Qt::AlignLeft;
-    v->headerItem()->setTextAlignment(column, align | Qt::AlignVCenter);
+    v->headerItem()->setTextAlignment(column, align);
     if (width >= 0) v->setColumnWidth(column, width);
     return column;
 }
