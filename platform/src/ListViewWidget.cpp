@@ -88,8 +88,8 @@ void ListViewWidget::Settle() {
         QTreeWidgetItem* item = topLevelItem(row);
         const int columns = item->columnCount();
         const std::uint64_t given = m_textColumns[std::size_t(row)];
-        if (columns <= kMarkedColumns && given == (columns == kMarkedColumns ? ~std::uint64_t(0)
-                                                                            : (std::uint64_t(1) << columns) - 1))
+        if (columns <= kMarkedColumns &&
+            given == (columns == kMarkedColumns ? ~std::uint64_t(0) : (std::uint64_t(1) << columns) - 1))
             continue;
         for (int column = 0; column < columns; ++column)
             if (!(column < kMarkedColumns && (given >> column & 1)) &&
