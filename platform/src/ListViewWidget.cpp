@@ -1,6 +1,7 @@
 #include "ListViewWidget.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -13,7 +14,7 @@ ListViewWidget::ListViewWidget(QWidget* parent) : QTreeWidget(parent) {}
 void ListViewWidget::KeepForReuse() {
     // A new list has nothing selected, no current row and shows its first row at the top;
     // taking that away makes no selection change the dialog hears of.
-    if (currentItem() || !selectedItems().isEmpty()) {
+    if (currentItem() || selectionModel()->hasSelection()) {
         const QSignalBlocker quiet(this);
         clearSelection();
         setCurrentItem(nullptr);
