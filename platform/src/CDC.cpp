@@ -376,8 +376,10 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, i
     if (!source) return FALSE;
     QImage* from = source->m_impl->Surface();
     if (!from || from->isNull()) return FALSE;
+    QImage* to = m_impl->Surface();
+    if (!to || to->isNull()) return FALSE; // nothing to draw on
     // A context copying onto its own surface reads from a copy; otherwise straight from the source.
-    const bool self = from == m_impl->Surface();
+    const bool self = from == to;
     QImage copy = self ? from->copy(sx, sy, sw, sh) : QImage();
     const QImage& picture = self ? copy : *from;
     const QRect sourceRect = self ? QRect(0, 0, sw, sh) : QRect(sx, sy, sw, sh);
