@@ -120,7 +120,6 @@ void Bridge::InitGame() {
     }
     MasaKarta.fill(0);
     StrelkaKam = 0;
-    m_dealSearch = {};
     if (Local || (Online && IsServer)) {
         RandCards();
         LoadCards();
@@ -159,14 +158,10 @@ int Bridge::KartaZaRazdavane() {
                                                                DealOrder(4)};
     const std::array<int, 52>& order = kOrders[std::size_t(KoiRazdava - 1)];
     // The first card of the order still on the deck; the deck thins as the deal passes
-    // card 20 and card 40, and the deal ends with the last card. Cards go back to the deck
-    // only with a new deal, so the search goes on from the card found last time (from the
-    // start when the dealer changed or that card's predecessor is on the deck again).
-    std::size_t next = m_dealSearch.dealer == KoiRazdava ? m_dealSearch.from : 0;
-    if (next > 0 && FullDeck::OnDeck(*this, order[next - 1])) next = 0;
+    // card 20 and card 40, and the deal ends with the last card.
+    std::size_t next = 0;
     while (next < order.size() && !FullDeck::OnDeck(*this, order[next]))
         ++next;
-    m_dealSearch = {KoiRazdava, next};
     if (next >= 20) DeckDepth = 2;
     if (next >= 40) DeckDepth = 1;
     if (next >= 51) {

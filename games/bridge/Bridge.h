@@ -75,12 +75,6 @@ class Bridge : public Main {
     std::array<CRect, 14> m_handRects{};
     int BidLevel = 0;
     BYTE Razdavane = 0;
-    // Where KartaZaRazdavane goes on searching: every card of the dealer's order before
-    // `from` had left the deck.
-    struct DealSearch {
-        int dealer = 0;
-        std::size_t from = 0;
-    } m_dealSearch;
     Bidding_Bridge m_dlgBidding;
     Helper m_numText;
 
