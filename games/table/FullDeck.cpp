@@ -31,8 +31,3 @@ void FullDeck::LoadCards(Main& game) {
         if (index >= 0) game.KartiBmp[std::size_t(slot)] = &game.BmpLice[std::size_t(index)];
     }
 }
-
-bool FullDeck::OnDeck(const Main& game, int slot) {
-    const POINT at = game.KartiXY[std::size_t(slot)], deck = game.ClickXY[0];
-    return at.x == deck.x && at.y == deck.y;
-}

@@ -23,5 +23,8 @@ class FullDeck {
     // Each of slots 1..52 that holds a card shows that card's face.
     static void LoadCards(Main& game);
     // The slot's card still lies on the deck (its position equals the deck's in both coordinates).
-    static bool OnDeck(const Main& game, int slot);
+    static bool OnDeck(const Main& game, int slot) {
+        const POINT at = game.KartiXY[std::size_t(slot)], deck = game.ClickXY[0];
+        return at.x == deck.x && at.y == deck.y;
+    }
 };

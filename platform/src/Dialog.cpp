@@ -38,7 +38,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 DialogUnits DialogUnits::For(const char* font, int pointSize) {
     // The 8-point templates: an average character 6 pixels wide and 13 high at 96 dpi;
@@ -200,8 +202,6 @@ class ControlHook : public QObject {
     CWnd* m_owner;
 };
 
-// The control's widget as a T, for working on it directly: an edit first takes the text it
-// keeps back while hidden.
 // Every list view of the dialog done with taking over its last showing's columns and rows.
 void SettleListViews(const DialogTemplate& layout, const std::map<int, std::unique_ptr<CWnd>>& controls) {
     int anonymous = -1000;
@@ -214,10 +214,19 @@ void SettleListViews(const DialogTemplate& layout, const std::map<int, std::uniq
     }
 }
 
+// Only a one-line edit can be a lazy one: a lazy edit has no meta-object of its own, so
+// other widgets are told apart without a dynamic_cast.
+LazyLineEdit* AsLazyEdit(QWidget* widget) {
+    return widget->metaObject() == &QLineEdit::staticMetaObject ? dynamic_cast<LazyLineEdit*>(widget)
+                                                                : nullptr;
+}
+
+// The control's widget as a T, for working on it directly: an edit first takes the text it
+// keeps back while hidden.
 template <class T> T* As(const CWnd* control) {
     QWidget* widget = control ? control->Impl()->widget.data() : nullptr;
     if (!widget) return nullptr;
-    if (auto* lazy = dynamic_cast<LazyLineEdit*>(widget)) lazy->Flush();
+    if (auto* lazy = AsLazyEdit(widget)) lazy->Flush();
     return qobject_cast<T*>(widget);
 }
 } // namespace
@@ -423,7 +432,7 @@ void CDialog::CreateControls(bool modal) {
         } else if (auto* l = qobject_cast<QLabel*>(widget)) {
             impl->setText = [l](const CString& t) { l->setText(ToQ(t)); };
             impl->getText = [l] { return FromQ(l->text()); };
-        } else if (auto* e = dynamic_cast<LazyLineEdit*>(widget)) {
+        } else if (auto* e = AsLazyEdit(widget)) {
             impl->setText = [e](const CString& t) { e->SetText(ToQ(t)); };
             impl->getText = [e] { return FromQ(e->Text()); };
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
@@ -448,6 +457,7 @@ void CDialog::CreateControls(bool modal) {
 }
 
 void CDialog::DestroyControls() {
+    m_resetPlan.reset();
     m_controls.clear();
     m_parked.clear();
     if (m_parkedWidget) {
@@ -502,7 +512,7 @@ void CDialog::ParkControls() {
 
 namespace {
 // A control's widget back as the template made it, touching only what differs from it.
-void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry) {
+void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry, const QString& text) {
     if (widget->geometry() != geometry) widget->setGeometry(geometry);
     if (widget->isEnabled() == bool(item.style & WS_DISABLED))
         widget->setEnabled(!(item.style & WS_DISABLED));
@@ -521,7 +531,6 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
             if (dynamic_cast<ControlHook*>(child)) delete child;
         widget->setMouseTracking(false);
     }
-    const QString text = QString::fromUtf8(item.text);
     if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
         b->setText(text);
         if (b->isChecked()) {
@@ -534,7 +543,7 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
             push->setDefault(item.kind == DialogControl::DefPushButton);
     } else if (auto* l = qobject_cast<QLabel*>(widget)) {
         if (item.kind != DialogControl::Icon) l->setText(text);
-    } else if (auto* e = dynamic_cast<LazyLineEdit*>(widget)) {
+    } else if (auto* e = AsLazyEdit(widget)) {
         if (e->maxLength() != 32767) e->setMaxLength(32767);
         e->setReadOnly(item.style & ES_READONLY);
         e->SetText(text);
@@ -564,6 +573,20 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
 }
 } // namespace
 
+struct CDialog::ResetPlan {
+    struct Control {
+        CWnd* control;
+        const DialogItem* item;
+        QRect geometry;
+        QString text;
+    };
+    std::vector<Control> controls; // in the template's order
+    CString caption;
+    QString qCaption;
+    DialogUnits units{};
+    QSize size;
+};
+
 bool CDialog::RestoreParkedControls(bool shown) {
     auto* dialog = static_cast<DialogWidget*>(m_parkedWidget);
     if (!dialog) return false;
@@ -571,12 +594,31 @@ bool CDialog::RestoreParkedControls(bool shown) {
     m_controls = std::move(m_parked);
     m_parked.clear();
     m_impl->widget = dialog;
-    m_impl->title = CString(m_template.caption);
-    const QString caption = QString::fromUtf8(m_template.caption);
-    if (dialog->windowTitle() != caption) dialog->setWindowTitle(caption);
-    DialogUnits du = DialogUnits::For(m_template.font, m_template.pointSize);
-    const QSize size(int(std::lround(m_template.cx * du.x)), int(std::lround(m_template.cy * du.y)));
-    if (dialog->size() != size) dialog->setFixedSize(size);
+    if (!m_resetPlan) {
+        // Worked out at the first showing again, and kept while these widgets live.
+        auto plan = std::make_unique<ResetPlan>();
+        plan->caption = CString(m_template.caption);
+        plan->qCaption = QString::fromUtf8(m_template.caption);
+        plan->units = DialogUnits::For(m_template.font, m_template.pointSize);
+        const DialogUnits du = plan->units;
+        plan->size = QSize(int(std::lround(m_template.cx * du.x)), int(std::lround(m_template.cy * du.y)));
+        int anonymous = -1000;
+        for (const DialogItem& item : m_template.items) {
+            auto it = m_controls.find(item.id > 0 ? item.id : anonymous--);
+            if (it == m_controls.end()) continue;
+            plan->controls.push_back(
+                {it->second.get(), &item,
+                 QRect(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
+                       int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y))),
+                 QString::fromUtf8(item.text)});
+        }
+        m_resetPlan = std::move(plan);
+    }
+    const ResetPlan& plan = *m_resetPlan;
+    m_impl->title = plan.caption;
+    if (dialog->windowTitle() != plan.qCaption) dialog->setWindowTitle(plan.qCaption);
+    const DialogUnits du = plan.units;
+    if (dialog->size() != plan.size) dialog->setFixedSize(plan.size);
     if (!dialog->isEnabled()) dialog->setEnabled(true);
     if (shown) {
         // Over the window it is opened from now, placed as the first time: at the template's
@@ -594,14 +636,8 @@ bool CDialog::RestoreParkedControls(bool shown) {
     // The focus as in a new dialog: on none yet, the window hands it to the first control.
     if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
     // Every control back as the template made it.
-    int anonymous = -1000;
-    for (const DialogItem& item : m_template.items) {
-        auto it = m_controls.find(item.id > 0 ? item.id : anonymous--);
-        if (it == m_controls.end() || !it->second->Impl()->widget) continue;
-        ResetControl(it->second->Impl()->widget, item,
-                     QRect(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
-                           int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y))));
-    }
+    for (const ResetPlan::Control& c : plan.controls)
+        if (QWidget* widget = c.control->Impl()->widget) ResetControl(widget, *c.item, c.geometry, c.text);
     return true;
 }
 
@@ -764,21 +800,19 @@ void CDataExchange::Fail() {
 }
 
 namespace {
-// The template item of a control, and the radio group that starts at it.
-std::vector<int> RadioGroup(CDialog* dialog, int firstId) {
-    std::vector<int> ids;
+// The template items of the radio group that starts at the control firstId (none when the
+// template has no such control).
+std::span<const DialogItem> RadioGroup(const CDialog* dialog, int firstId) {
     const auto& items = dialog->Template().items;
-    bool inGroup = false;
-    for (const DialogItem& item : items) {
-        if (!inGroup) {
-            inGroup = item.id == firstId;
-            if (inGroup) ids.push_back(item.id);
-            continue;
-        }
-        if (item.kind != DialogControl::RadioButton || (item.style & WS_GROUP)) break;
-        ids.push_back(item.id);
-    }
-    return ids;
+    std::size_t first = 0;
+    while (first < items.size() && items[first].id != firstId)
+        ++first;
+    if (first == items.size()) return {};
+    std::size_t end = first + 1;
+    while (end < items.size() && items[end].kind == DialogControl::RadioButton &&
+           !(items[end].style & WS_GROUP))
+        ++end;
+    return std::span<const DialogItem>(items.data() + first, end - first);
 }
 } // namespace
 
@@ -817,16 +851,17 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
 void DDX_Radio(CDataExchange* dx, int id, int& value) {
     if (dx->m_failed) return; // the exchange stops at the first failure
     dx->m_lastId = id;
-    std::vector<int> ids = RadioGroup(dx->m_pDlgWnd, id);
+    const std::span<const DialogItem> group = RadioGroup(dx->m_pDlgWnd, id);
     if (dx->m_bSaveAndValidate) {
         value = -1;
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            if (dx->m_pDlgWnd->IsDlgButtonChecked(ids[i])) value = int(i);
+        for (std::size_t i = 0; i < group.size(); ++i)
+            if (dx->m_pDlgWnd->IsDlgButtonChecked(group[i].id)) value = int(i);
         return;
     }
-    if (ids.empty()) return;
-    dx->m_pDlgWnd->CheckRadioButton(ids.front(), ids.back(),
-                                    value >= 0 && value < int(ids.size()) ? ids[std::size_t(value)] : -1);
+    if (group.empty()) return;
+    dx->m_pDlgWnd->CheckRadioButton(group.front().id, group.back().id,
+                                    value >= 0 && value < int(group.size()) ? group[std::size_t(value)].id
+                                                                            : -1);
 }
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
