@@ -14,7 +14,12 @@ BOOL CTrumvaleApp::InitInstance() {
     SetRegistryKey("Microsoft\\Shell");
     LoadStdProfileSettings(4);
 
-    AddDocTemplate(MakeDocTemplate());
+    // The view is created at the size it is shown at, so its picture is built once.
+    const int ekran = GetProfileInt("Options", "ekran", 0);
+    const int screenWidth = ScreenSize().cx;
+    CSingleDocTemplate* docTemplate = MakeDocTemplate();
+    docTemplate->SetViewSize(MainClientSize(ekran, screenWidth));
+    AddDocTemplate(docTemplate);
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
@@ -24,7 +29,7 @@ BOOL CTrumvaleApp::InitInstance() {
     auto* frame = static_cast<CFrameWnd*>(m_pMainWnd);
     // The whole title at once, not only from the marquee's first tick.
     static_cast<CTrumvaleView*>(frame->GetActiveView())->UpdateTitle();
-    SizeMainWindow(frame, GetProfileInt("Options", "ekran", 0), ScreenSize().cx);
+    SizeMainWindow(frame, ekran, screenWidth);
     frame->ShowWindow(SW_SHOW);
     frame->CenterWindow();
     return TRUE;

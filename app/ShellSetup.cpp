@@ -11,7 +11,11 @@ CSingleDocTemplate* MakeDocTemplate() {
     return CSingleDocTemplate::Make<CTrumvaleDoc, CMainFrame, CTrumvaleView>(res::IDR_MAINFRAME);
 }
 
+CSize MainClientSize(int ekran, int screenWidth) {
+    return window_size::ClientOf(window_size::OuterFor(ekran, screenWidth));
+}
+
 void SizeMainWindow(CFrameWnd* frame, int ekran, int screenWidth) {
-    CSize client = window_size::ClientOf(window_size::OuterFor(ekran, screenWidth));
+    CSize client = MainClientSize(ekran, screenWidth);
     frame->SetClientSize(client.cx, client.cy);
 }

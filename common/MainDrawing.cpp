@@ -124,26 +124,31 @@ std::array<POINT, 12> CornerPixels(int x, int y, int w, int h) {
              {x + w - 2, y + h - 1},
              {x + w - 1, y + h - 2}}};
 }
+// One memory context for every card painted (on the GUI thread): only the picture selected
+// into it changes.
+CDC& CardContext() {
+    static CDC memory;
+    static const bool made = memory.CreateCompatibleDC(nullptr);
+    (void)made;
+    return memory;
+}
 } // namespace
 
 void Main::ReadCorners(CDC* dc, int x, int y, COLORREF colours[12]) {
-    auto pixels = CornerPixels(x, y, CardWidth, CardHeight);
-    for (int i = 0; i < 12; ++i)
-        colours[i] = dc->GetPixel(pixels[std::size_t(i)]);
+    const auto pixels = CornerPixels(x, y, CardWidth, CardHeight);
+    dc->GetPixels(pixels.data(), int(pixels.size()), colours);
 }
 
 void Main::RestoreCorners(CDC* dc, int x, int y, const COLORREF colours[12]) {
-    auto pixels = CornerPixels(x, y, CardWidth, CardHeight);
-    for (int i = 0; i < 12; ++i)
-        dc->SetPixel(pixels[std::size_t(i)], colours[i]);
+    const auto pixels = CornerPixels(x, y, CardWidth, CardHeight);
+    dc->SetPixels(pixels.data(), int(pixels.size()), colours);
 }
 
 void Main::PaintCard(CDC* dc, const CBitmap* bitmap, POINT at, bool inverted) {
     if (!bitmap || !bitmap->GetSafeHandle()) return; // no picture: nothing to paint
     COLORREF corners[12];
     ReadCorners(dc, at.x, at.y, corners);
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
+    CDC& memory = CardContext();
     memory.SelectObject(const_cast<CBitmap*>(bitmap));
     dc->BitBlt(at.x, at.y, CardWidth, CardHeight, &memory, 0, 0, inverted ? NOTSRCCOPY : SRCCOPY);
     RestoreCorners(dc, at.x, at.y, corners);

@@ -157,16 +157,18 @@ int Bridge::KartaZaRazdavane() {
     static const std::array<std::array<int, 52>, 4> kOrders = {DealOrder(1), DealOrder(2), DealOrder(3),
                                                                DealOrder(4)};
     const std::array<int, 52>& order = kOrders[std::size_t(KoiRazdava - 1)];
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i == 20) DeckDepth = 2;
-        if (i == 40) DeckDepth = 1;
-        if (i == 51) {
-            Razdavane = 0;
-            Faza = kDealt;
-        }
-        if (FullDeck::OnDeck(*this, order[i])) return order[i];
+    // The first card of the order still on the deck; the deck thins as the deal passes
+    // card 20 and card 40, and the deal ends with the last card.
+    std::size_t next = 0;
+    while (next < order.size() && !FullDeck::OnDeck(*this, order[next]))
+        ++next;
+    if (next >= 20) DeckDepth = 2;
+    if (next >= 40) DeckDepth = 1;
+    if (next >= 51) {
+        Razdavane = 0;
+        Faza = kDealt;
     }
-    return 0;
+    return next < order.size() ? order[next] : 0;
 }
 
 int Bridge::ReturnSortCard(int code) const {
@@ -182,18 +184,17 @@ void Bridge::SortCards(int mode) {
         if (mode == 1)
             for (int slot = first; slot < first + kHandSize; ++slot)
                 Karti[std::size_t(slot)] = ReturnSortCard(Karti[std::size_t(slot)]);
-        // Code and picture move together; the places stay.
-        // Bubble passes until one swaps nothing: later passes would swap nothing either.
-        bool swapped = true;
-        for (int pass = 0; pass < kHandSize && swapped; ++pass) {
-            swapped = false;
-            for (int slot = first; slot < first + kHandSize - 1; ++slot) {
-                const auto a = std::size_t(slot), b = std::size_t(slot + 1);
-                if (Karti[a] <= Karti[b]) continue;
-                std::swap(Karti[a], Karti[b]);
-                std::swap(KartiBmp[a], KartiBmp[b]);
-                swapped = true;
+        // Code and picture move together; the places stay. A stable insertion sort.
+        for (int slot = first + 1; slot < first + kHandSize; ++slot) {
+            const int code = Karti[std::size_t(slot)];
+            CBitmap* const picture = KartiBmp[std::size_t(slot)];
+            int to = slot;
+            for (; to > first && Karti[std::size_t(to - 1)] > code; --to) {
+                Karti[std::size_t(to)] = Karti[std::size_t(to - 1)];
+                KartiBmp[std::size_t(to)] = KartiBmp[std::size_t(to - 1)];
             }
+            Karti[std::size_t(to)] = code;
+            KartiBmp[std::size_t(to)] = picture;
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "Main.h"
 
+#include <array>
+
 namespace {
 const DialogTemplate& Layout() {
     static const DialogTemplate t{
@@ -132,10 +134,18 @@ void DlgNaddavane::DoDataExchange(CDataExchange* dx) {
 
 BOOL DlgNaddavane::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetWindowText(Main::LanguageText("Bidding"));
+    // Shown at every bid: the texts to look up are made once.
+    static const CString kTitle("Bidding"), kPassText("Pass");
+    static const std::array<CString, 8> kBids = [] {
+        std::array<CString, 8> bids;
+        for (std::size_t i = 0; i < bids.size(); ++i)
+            bids[i] = kBidTexts[i];
+        return bids;
+    }();
+    SetWindowText(Main::LanguageText(kTitle));
     for (int i = 0; i < 8; ++i)
-        SetDlgItemText(kClub + i, Main::LanguageText(kBidTexts[i]));
-    SetDlgItemText(kPass, Main::LanguageText("Pass"));
+        SetDlgItemText(kClub + i, Main::LanguageText(kBids[std::size_t(i)]));
+    SetDlgItemText(kPass, Main::LanguageText(kPassText));
     m_choice = -1;
     UpdateData(FALSE);
     for (int contract = 1; contract <= 6; ++contract)

@@ -46,22 +46,26 @@ void DlgORezultat::DoDataExchange(CDataExchange* dx) {
 
 BOOL DlgORezultat::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetWindowText(Main::LanguageText("Scoring"));
-    SetDlgItemText(kWonLabel, Main::LanguageText("Won Games"));
-    SetDlgItemText(kLostLabel, Main::LanguageText("Lost Games"));
-    SetDlgItemText(kScoringLabel, Main::LanguageText("Scoring") + " :");
-    SetDlgItemText(IDOK, Main::LanguageText("OK"));
+    // Shown at every deal: the texts to look up are made once.
+    static const CString kScoring("Scoring"), kWonGames("Won Games"), kLostGames("Lost Games"), kOk("OK"),
+        kAnd("and");
+    SetWindowText(Main::LanguageText(kScoring));
+    SetDlgItemText(kWonLabel, Main::LanguageText(kWonGames));
+    SetDlgItemText(kLostLabel, Main::LanguageText(kLostGames));
+    SetDlgItemText(kScoringLabel, Main::LanguageText(kScoring) + " :");
+    SetDlgItemText(IDOK, Main::LanguageText(kOk));
     UpdateData(TRUE);
     m_total1 = m_total2 = m_total3 = 0;
 
     int columns = 0;
-    const CString und = " " + Main::LanguageText("and") + " ";
     switch (m_brIgrachi) {
-    case 4:
+    case 4: {
+        const CString und = " " + Main::LanguageText(kAnd) + " ";
         m_list.InsertColumn(0, m_names[1] + und + m_names[3], LVCFMT_LEFT, 140);
         m_list.InsertColumn(1, m_names[2] + und + m_names[4], LVCFMT_LEFT, 140);
         columns = 2;
         break;
+    }
     case 3:
         for (int id : {int(kTotal3), int(kDash3)}) {
             GetDlgItem(id)->ShowWindow(SW_SHOW);

@@ -65,6 +65,9 @@ class CDC {
     COLORREF GetPixel(POINT p) const { return GetPixel(p.x, p.y); }
     COLORREF SetPixel(int x, int y, COLORREF color);
     COLORREF SetPixel(POINT p, COLORREF color) { return SetPixel(p.x, p.y, color); }
+    // GetPixel and SetPixel for a row of points, the surface looked up once for all of them.
+    void GetPixels(const POINT* points, int count, COLORREF* colours) const;
+    void SetPixels(const POINT* points, int count, const COLORREF* colours);
 
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop);
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh,

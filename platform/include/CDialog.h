@@ -71,6 +71,11 @@ class CDialog : public CWnd {
     void ParkControls();
     bool RestoreParkedControls(bool shown);
 
+    // What putting the widgets back to the template's state needs, worked out once for a set
+    // of widgets (their places in pixels, texts, the controls by template item).
+    struct ResetPlan;
+    std::unique_ptr<ResetPlan> m_resetPlan;
+
     DialogTemplate m_template;
     std::map<int, std::unique_ptr<CWnd>> m_controls;
     std::map<int, std::unique_ptr<CWnd>> m_parked;

@@ -26,6 +26,8 @@ class CSingleDocTemplate {
 
     // Creates the document, the frame and the view; returns the frame, or null on failure.
     CFrameWnd* OpenDocumentFile();
+    // The size the view is created at: the size it is shown at spares building it twice.
+    void SetViewSize(CSize size) { m_viewSize = size; }
     CDocument* Document() const { return m_doc.get(); }
 
   private:
@@ -33,5 +35,6 @@ class CSingleDocTemplate {
     DocumentFactory m_document;
     FrameFactory m_frame;
     ViewFactory m_view;
+    CSize m_viewSize{640, 480};
     std::unique_ptr<CDocument> m_doc; // the template owns its document
 };

@@ -147,7 +147,7 @@ CFrameWnd* CSingleDocTemplate::OpenDocumentFile() {
     if (!frame || !frame->LoadFrame(m_resourceId)) return nullptr;
     CView* view = m_view();
     view->SetDocument(m_doc.get());
-    if (!view->Create(frame, 640, 480)) return nullptr;
+    if (!view->Create(frame, m_viewSize.cx, m_viewSize.cy)) return nullptr;
     frame->SetActiveView(view);
     return frame;
 }
@@ -156,6 +156,9 @@ int AfxWinMain(int argc, char** argv) {
     // A bad setting ends the program before anything is shown, as a usage error.
     if (!platform::CheckSeedSetting()) return 2;
     static int count = argc;
+    // The menu bar stays in the window, where the window sizes expect it; asking the desktop
+    // for a global one would also wait for the session bus before the first paint.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* app = new QApplication(count, argv); // lives until the process ends
     QApplication::setApplicationName("Trumvale");
     QApplication::setQuitOnLastWindowClosed(true);

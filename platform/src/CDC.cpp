@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -328,6 +329,44 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
     return color;
 }
 
+void CDC::GetPixels(const POINT* points, int count, COLORREF* colours) const {
+    const QImage* surface = m_impl->Surface();
+    if (!surface) {
+        std::fill_n(colours, std::max(count, 0), CLR_INVALID);
+        return;
+    }
+    const int width = surface->width(), height = surface->height();
+    const bool plain = PlainRgb(*surface);
+    for (int i = 0; i < count; ++i) {
+        const int x = points[i].x, y = points[i].y;
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            colours[i] = CLR_INVALID;
+        else if (plain)
+            colours[i] = FromQRgb(reinterpret_cast<const QRgb*>(surface->constScanLine(y))[x]);
+        else
+            colours[i] = FromQRgb(surface->pixel(x, y));
+    }
+}
+
+void CDC::SetPixels(const POINT* points, int count, const COLORREF* colours) {
+    QImage* surface = m_impl->Surface();
+    if (!surface) return;
+    const int width = surface->width(), height = surface->height();
+    const bool plain = PlainRgb(*surface);
+    const QRegion* clip = m_impl->clip ? &*m_impl->clip : nullptr;
+    for (int i = 0; i < count; ++i) {
+        const int x = points[i].x, y = points[i].y;
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        if (clip && !clip->contains(QPoint(x, y))) continue;
+        const COLORREF c = colours[i];
+        const QRgb rgb = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        if (plain)
+            reinterpret_cast<QRgb*>(surface->scanLine(y))[x] = rgb;
+        else
+            surface->setPixel(x, y, rgb);
+    }
+}
+
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop) {
     return StretchBlt(x, y, width, height, source, sx, sy, width, height, rop);
 }
@@ -337,8 +376,10 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, i
     if (!source) return FALSE;
     QImage* from = source->m_impl->Surface();
     if (!from || from->isNull()) return FALSE;
+    QImage* to = m_impl->Surface();
+    if (!to || to->isNull()) return FALSE; // nothing to draw on
     // A context copying onto its own surface reads from a copy; otherwise straight from the source.
-    const bool self = from == m_impl->Surface();
+    const bool self = from == to;
     QImage copy = self ? from->copy(sx, sy, sw, sh) : QImage();
     const QImage& picture = self ? copy : *from;
     const QRect sourceRect = self ? QRect(0, 0, sw, sh) : QRect(sx, sy, sw, sh);

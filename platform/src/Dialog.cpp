@@ -3,6 +3,7 @@
 #include "DeferredDelete.h"
 #include "Internal.h"
 #include "LazyLineEdit.h"
+#include "ListViewWidget.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "UiScript.h"
@@ -37,7 +38,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 DialogUnits DialogUnits::For(const char* font, int pointSize) {
     // The 8-point templates: an average character 6 pixels wide and 13 high at 96 dpi;
@@ -199,59 +202,33 @@ class ControlHook : public QObject {
     CWnd* m_owner;
 };
 
+// Every list view of the dialog done with taking over its last showing's columns and rows.
+void SettleListViews(const DialogTemplate& layout, const std::map<int, std::unique_ptr<CWnd>>& controls) {
+    int anonymous = -1000;
+    for (const DialogItem& item : layout.items) {
+        const int key = item.id > 0 ? item.id : anonymous--;
+        if (item.kind != DialogControl::ListView) continue;
+        auto it = controls.find(key);
+        if (it == controls.end()) continue;
+        if (auto* view = dynamic_cast<ListViewWidget*>(it->second->Impl()->widget.data())) view->Settle();
+    }
+}
+
+// Only a one-line edit can be a lazy one: a lazy edit has no meta-object of its own, so
+// other widgets are told apart without a dynamic_cast.
+LazyLineEdit* AsLazyEdit(QWidget* widget) {
+    return widget->metaObject() == &QLineEdit::staticMetaObject ? dynamic_cast<LazyLineEdit*>(widget)
+                                                                : nullptr;
+}
+
 // The control's widget as a T, for working on it directly: an edit first takes the text it
 // keeps back while hidden.
-// A list view shown again keeps its columns from the last showing: its InsertColumn calls
-// take them over in order (heading, alignment, width), and whatever is not taken is
-// dropped before the list is used otherwise or shown.
-constexpr const char* kKeptColumns = "trumvaleKeptColumns";
-constexpr const char* kTakenColumns = "trumvaleTakenColumns";
-
-void KeepColumnsForReuse(QTreeWidget* view) {
-    view->setProperty(kKeptColumns, view->columnCount());
-    view->setProperty(kTakenColumns, 0);
-}
-
-void SettleColumns(QTreeWidget* view) {
-    const QVariant kept = view->property(kKeptColumns);
-    if (!kept.isValid()) return;
-    const int taken = view->property(kTakenColumns).toInt();
-    view->setProperty(kKeptColumns, QVariant());
-    view->setProperty(kTakenColumns, QVariant());
-    if (view->columnCount() > taken) view->setColumnCount(taken);
-}
-
-void SettleListColumns(QWidget* dialog) {
-    for (QTreeWidget* view : dialog->findChildren<QTreeWidget*>())
-        SettleColumns(view);
-}
-
-// Takes over the next kept column for InsertColumn(column, …), when the calls come in order.
-bool TakeKeptColumn(QTreeWidget* view, int column) {
-    const QVariant kept = view->property(kKeptColumns);
-    if (!kept.isValid()) return false;
-    const int taken = view->property(kTakenColumns).toInt();
-    if (column != taken || taken >= kept.toInt()) {
-        SettleColumns(view);
-        return false;
-    }
-    view->setProperty(kTakenColumns, taken + 1);
-    return true;
-}
-
 template <class T> T* As(const CWnd* control) {
     QWidget* widget = control ? control->Impl()->widget.data() : nullptr;
     if (!widget) return nullptr;
-    if (auto* lazy = dynamic_cast<LazyLineEdit*>(widget)) lazy->Flush();
+    if (auto* lazy = AsLazyEdit(widget)) lazy->Flush();
     return qobject_cast<T*>(widget);
 }
-// A list view for any use but taking over kept columns: those not taken are dropped first.
-QTreeWidget* SettledList(const CWnd* control) {
-    auto* v = As<QTreeWidget>(control);
-    if (v) SettleColumns(v);
-    return v;
-}
-
 } // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : m_template(dialogTemplate) {
@@ -385,7 +362,7 @@ void CDialog::CreateControls(bool modal) {
             break;
         }
         case DialogControl::ListView: {
-            auto* view = new QTreeWidget(dialog);
+            auto* view = new ListViewWidget(dialog);
             view->setRootIsDecorated(false);
             view->setColumnCount(0);
             view->setHeaderLabels({});
@@ -455,7 +432,7 @@ void CDialog::CreateControls(bool modal) {
         } else if (auto* l = qobject_cast<QLabel*>(widget)) {
             impl->setText = [l](const CString& t) { l->setText(ToQ(t)); };
             impl->getText = [l] { return FromQ(l->text()); };
-        } else if (auto* e = dynamic_cast<LazyLineEdit*>(widget)) {
+        } else if (auto* e = AsLazyEdit(widget)) {
             impl->setText = [e](const CString& t) { e->SetText(ToQ(t)); };
             impl->getText = [e] { return FromQ(e->Text()); };
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
@@ -480,6 +457,7 @@ void CDialog::CreateControls(bool modal) {
 }
 
 void CDialog::DestroyControls() {
+    m_resetPlan.reset();
     m_controls.clear();
     m_parked.clear();
     if (m_parkedWidget) {
@@ -503,7 +481,7 @@ int CDialog::DoModal() {
     m_running = true;
     OnInitDialog();
     auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
-    if (dialog) SettleListColumns(dialog);
+    SettleListViews(m_template, m_controls);
     if (m_running) {
         if (scripted) {
             int answer = platform::GetDialogScript()(*this);
@@ -534,7 +512,7 @@ void CDialog::ParkControls() {
 
 namespace {
 // A control's widget back as the template made it, touching only what differs from it.
-void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry) {
+void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry, const QString& text) {
     if (widget->geometry() != geometry) widget->setGeometry(geometry);
     if (widget->isEnabled() == bool(item.style & WS_DISABLED))
         widget->setEnabled(!(item.style & WS_DISABLED));
@@ -545,10 +523,14 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
     if (widget->testAttribute(Qt::WA_SetFont)) widget->setFont(QFont());
     if (widget->testAttribute(Qt::WA_SetPalette)) widget->setPalette(QPalette());
     if (widget->testAttribute(Qt::WA_SetCursor)) widget->unsetCursor();
-    for (QObject* child : widget->children())
-        if (dynamic_cast<ControlHook*>(child)) delete child;
-    if (widget->hasMouseTracking()) widget->setMouseTracking(false);
-    const QString text = QString::fromUtf8(item.text);
+    // A taken-over control tracks the mouse (its hook turned that on): only then is there a
+    // hook to look for among its children.
+    if (widget->hasMouseTracking()) {
+        const QObjectList children = widget->children();
+        for (QObject* child : children)
+            if (dynamic_cast<ControlHook*>(child)) delete child;
+        widget->setMouseTracking(false);
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
         b->setText(text);
         if (b->isChecked()) {
@@ -561,7 +543,7 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
             push->setDefault(item.kind == DialogControl::DefPushButton);
     } else if (auto* l = qobject_cast<QLabel*>(widget)) {
         if (item.kind != DialogControl::Icon) l->setText(text);
-    } else if (auto* e = dynamic_cast<LazyLineEdit*>(widget)) {
+    } else if (auto* e = AsLazyEdit(widget)) {
         if (e->maxLength() != 32767) e->setMaxLength(32767);
         e->setReadOnly(item.style & ES_READONLY);
         e->SetText(text);
@@ -574,11 +556,11 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
         if (c->count() > 0 || !c->currentText().isEmpty()) c->clear();
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         if (list->count() > 0) list->clear();
-    } else if (auto* view = qobject_cast<QTreeWidget*>(widget)) {
-        if (view->topLevelItemCount() > 0) view->clear();
-        // The columns stay, to be taken again by the showing's InsertColumn calls: Qt keeps
-        // a little memory for every column removed and added again.
-        KeepColumnsForReuse(view);
+    } else if (auto* view = dynamic_cast<ListViewWidget*>(widget)) {
+        // The columns and rows stay, to be taken again by the showing's inserts: Qt keeps a
+        // little memory for every column removed and added again, and rows built anew cost
+        // the item model's work for every row at every showing.
+        view->KeepForReuse();
         view->setSelectionBehavior(QAbstractItemView::SelectItems);
         view->setAllColumnsShowFocus(false);
     } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
@@ -591,6 +573,20 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
 }
 } // namespace
 
+struct CDialog::ResetPlan {
+    struct Control {
+        CWnd* control;
+        const DialogItem* item;
+        QRect geometry;
+        QString text;
+    };
+    std::vector<Control> controls; // in the template's order
+    CString caption;
+    QString qCaption;
+    DialogUnits units{};
+    QSize size;
+};
+
 bool CDialog::RestoreParkedControls(bool shown) {
     auto* dialog = static_cast<DialogWidget*>(m_parkedWidget);
     if (!dialog) return false;
@@ -598,12 +594,31 @@ bool CDialog::RestoreParkedControls(bool shown) {
     m_controls = std::move(m_parked);
     m_parked.clear();
     m_impl->widget = dialog;
-    m_impl->title = CString(m_template.caption);
-    const QString caption = QString::fromUtf8(m_template.caption);
-    if (dialog->windowTitle() != caption) dialog->setWindowTitle(caption);
-    DialogUnits du = DialogUnits::For(m_template.font, m_template.pointSize);
-    const QSize size(int(std::lround(m_template.cx * du.x)), int(std::lround(m_template.cy * du.y)));
-    if (dialog->size() != size) dialog->setFixedSize(size);
+    if (!m_resetPlan) {
+        // Worked out at the first showing again, and kept while these widgets live.
+        auto plan = std::make_unique<ResetPlan>();
+        plan->caption = CString(m_template.caption);
+        plan->qCaption = QString::fromUtf8(m_template.caption);
+        plan->units = DialogUnits::For(m_template.font, m_template.pointSize);
+        const DialogUnits du = plan->units;
+        plan->size = QSize(int(std::lround(m_template.cx * du.x)), int(std::lround(m_template.cy * du.y)));
+        int anonymous = -1000;
+        for (const DialogItem& item : m_template.items) {
+            auto it = m_controls.find(item.id > 0 ? item.id : anonymous--);
+            if (it == m_controls.end()) continue;
+            plan->controls.push_back(
+                {it->second.get(), &item,
+                 QRect(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
+                       int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y))),
+                 QString::fromUtf8(item.text)});
+        }
+        m_resetPlan = std::move(plan);
+    }
+    const ResetPlan& plan = *m_resetPlan;
+    m_impl->title = plan.caption;
+    if (dialog->windowTitle() != plan.qCaption) dialog->setWindowTitle(plan.qCaption);
+    const DialogUnits du = plan.units;
+    if (dialog->size() != plan.size) dialog->setFixedSize(plan.size);
     if (!dialog->isEnabled()) dialog->setEnabled(true);
     if (shown) {
         // Over the window it is opened from now, placed as the first time: at the template's
@@ -621,14 +636,8 @@ bool CDialog::RestoreParkedControls(bool shown) {
     // The focus as in a new dialog: on none yet, the window hands it to the first control.
     if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
     // Every control back as the template made it.
-    int anonymous = -1000;
-    for (const DialogItem& item : m_template.items) {
-        auto it = m_controls.find(item.id > 0 ? item.id : anonymous--);
-        if (it == m_controls.end() || !it->second->Impl()->widget) continue;
-        ResetControl(it->second->Impl()->widget, item,
-                     QRect(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
-                           int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y))));
-    }
+    for (const ResetPlan::Control& c : plan.controls)
+        if (QWidget* widget = c.control->Impl()->widget) ResetControl(widget, *c.item, c.geometry, c.text);
     return true;
 }
 
@@ -791,21 +800,19 @@ void CDataExchange::Fail() {
 }
 
 namespace {
-// The template item of a control, and the radio group that starts at it.
-std::vector<int> RadioGroup(CDialog* dialog, int firstId) {
-    std::vector<int> ids;
+// The template items of the radio group that starts at the control firstId (none when the
+// template has no such control).
+std::span<const DialogItem> RadioGroup(const CDialog* dialog, int firstId) {
     const auto& items = dialog->Template().items;
-    bool inGroup = false;
-    for (const DialogItem& item : items) {
-        if (!inGroup) {
-            inGroup = item.id == firstId;
-            if (inGroup) ids.push_back(item.id);
-            continue;
-        }
-        if (item.kind != DialogControl::RadioButton || (item.style & WS_GROUP)) break;
-        ids.push_back(item.id);
-    }
-    return ids;
+    std::size_t first = 0;
+    while (first < items.size() && items[first].id != firstId)
+        ++first;
+    if (first == items.size()) return {};
+    std::size_t end = first + 1;
+    while (end < items.size() && items[end].kind == DialogControl::RadioButton &&
+           !(items[end].style & WS_GROUP))
+        ++end;
+    return std::span<const DialogItem>(items.data() + first, end - first);
 }
 } // namespace
 
@@ -844,16 +851,17 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
 void DDX_Radio(CDataExchange* dx, int id, int& value) {
     if (dx->m_failed) return; // the exchange stops at the first failure
     dx->m_lastId = id;
-    std::vector<int> ids = RadioGroup(dx->m_pDlgWnd, id);
+    const std::span<const DialogItem> group = RadioGroup(dx->m_pDlgWnd, id);
     if (dx->m_bSaveAndValidate) {
         value = -1;
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            if (dx->m_pDlgWnd->IsDlgButtonChecked(ids[i])) value = int(i);
+        for (std::size_t i = 0; i < group.size(); ++i)
+            if (dx->m_pDlgWnd->IsDlgButtonChecked(group[i].id)) value = int(i);
         return;
     }
-    if (ids.empty()) return;
-    dx->m_pDlgWnd->CheckRadioButton(ids.front(), ids.back(),
-                                    value >= 0 && value < int(ids.size()) ? ids[std::size_t(value)] : -1);
+    if (group.empty()) return;
+    dx->m_pDlgWnd->CheckRadioButton(group.front().id, group.back().id,
+                                    value >= 0 && value < int(group.size()) ? group[std::size_t(value)].id
+                                                                            : -1);
 }
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
@@ -1080,123 +1088,6 @@ void CSpinButtonCtrl::Step(int step) {
 int CSpinButtonCtrl::GetPos() const {
     auto* u = dynamic_cast<UpDownWidget*>(Impl()->widget.data());
     return u ? u->Pos() : 0;
-}
-
-int CListCtrl::InsertColumn(int column, const CString& heading, int format, int width) {
-    auto* v = As<QTreeWidget>(this);
-    if (!v) return -1;
-    if (TakeKeptColumn(v, column)) {
-        v->headerItem()->setText(column, ToQ(heading));
-        if (width < 0) width = v->header()->defaultSectionSize();
-    } else if (const int count = v->columnCount(); (column = std::clamp(column, 0, count)) == count) {
-        // A column added at the end: the others stay as they are.
-        v->setColumnCount(count + 1);
-        v->headerItem()->setText(column, ToQ(heading));
-    } else {
-        QStringList headings;
-        for (int i = 0; i < count; ++i)
-            headings << v->headerItem()->text(i);
-        headings.insert(column, ToQ(heading));
-        v->setColumnCount(int(headings.size()));
-        v->setHeaderLabels(headings);
-    }
-    Qt::Alignment align = format == LVCFMT_RIGHT    ? Qt::AlignRight
-                          : format == LVCFMT_CENTER ? Qt::AlignHCenter
-                                                    : Qt::AlignLeft;
-    v->headerItem()->setTextAlignment(column, align | Qt::AlignVCenter);
-    if (width >= 0) v->setColumnWidth(column, width);
-    return column;
-}
-
-BOOL CListCtrl::DeleteColumn(int column) {
-    auto* v = SettledList(this);
-    if (!v || column < 0 || column >= v->columnCount()) return FALSE;
-    QStringList headings;
-    for (int i = 0; i < v->columnCount(); ++i)
-        if (i != column) headings << v->headerItem()->text(i);
-    v->setColumnCount(int(headings.size()));
-    v->setHeaderLabels(headings);
-    return TRUE;
-}
-
-int CListCtrl::GetColumnCount() const {
-    auto* v = SettledList(this);
-    return v ? v->columnCount() : 0;
-}
-
-CString CListCtrl::GetColumnHeading(int column) const {
-    auto* v = SettledList(this);
-    return v && column >= 0 && column < v->columnCount() ? FromQ(v->headerItem()->text(column)) : CString();
-}
-
-int CListCtrl::InsertItem(int row, const CString& text) {
-    auto* v = SettledList(this);
-    if (!v) return -1;
-    row = std::clamp(row, 0, v->topLevelItemCount());
-    auto* item = new QTreeWidgetItem();
-    item->setText(0, ToQ(text));
-    v->insertTopLevelItem(row, item);
-    return row;
-}
-
-BOOL CListCtrl::SetItemText(int row, int column, const CString& text) {
-    auto* v = SettledList(this);
-    if (!v || row < 0 || row >= v->topLevelItemCount() || column < 0 || column >= v->columnCount())
-        return FALSE;
-    v->topLevelItem(row)->setText(column, ToQ(text));
-    return TRUE;
-}
-
-CString CListCtrl::GetItemText(int row, int column) const {
-    auto* v = SettledList(this);
-    if (!v || row < 0 || row >= v->topLevelItemCount()) return CString();
-    return FromQ(v->topLevelItem(row)->text(column));
-}
-
-int CListCtrl::GetItemCount() const {
-    auto* v = SettledList(this);
-    return v ? v->topLevelItemCount() : 0;
-}
-
-BOOL CListCtrl::DeleteAllItems() {
-    auto* v = SettledList(this);
-    if (!v) return FALSE;
-    v->clear();
-    return TRUE;
-}
-
-int CListCtrl::GetSelectionMark() const {
-    auto* v = SettledList(this);
-    if (!v) return -1;
-    QTreeWidgetItem* item = v->currentItem();
-    return item && item->isSelected() ? v->indexOfTopLevelItem(item) : -1;
-}
-
-int CListCtrl::SetSelectionMark(int row) {
-    auto* v = SettledList(this);
-    if (!v) return -1;
-    const int old = GetSelectionMark();
-    const QSignalBlocker quiet(v);
-    if (row < 0 || row >= v->topLevelItemCount()) {
-        v->clearSelection();
-        v->setCurrentItem(nullptr);
-    } else {
-        v->setCurrentItem(v->topLevelItem(row));
-        v->topLevelItem(row)->setSelected(true);
-    }
-    v->viewport()->update();
-    return old;
-}
-
-DWORD CListCtrl::SetExtendedStyle(DWORD style) {
-    auto* v = As<QTreeWidget>(this);
-    if (v) {
-        const bool rows = style & LVS_EX_FULLROWSELECT;
-        v->setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-        // The focus frame spans the whole row too, not its first cell only.
-        v->setAllColumnsShowFocus(rows);
-    }
-    return 0;
 }
 
 void CSliderCtrl::SetRange(int minimum, int maximum, BOOL) {

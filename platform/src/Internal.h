@@ -54,6 +54,8 @@ struct WindowImpl {
     QPointer<QWidget> widget;
     QImage buffer; // views: what the screen shows
     QRegion dirty; // views: what OnDraw must paint again
+    // views: how often the buffer was built (each costs a full picture)
+    int bufferBuilds = 0;
     std::map<UINT, WindowTimer> timers;
     CString title;
     std::unique_ptr<MenuImpl> menu;

@@ -16,7 +16,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 
 // Periods below this run at it: what a "1 ms" timer really delivered on the desktop the
 // games were designed for, and the card flight moves a fixed number of pixels per tick.
@@ -115,6 +118,37 @@ class FrameWidget : public QMainWindow {
     CFrameWnd* m_owner;
 };
 
+// A view's picture in memory of its own, which the first paint writes all over: in big
+// pages where the system offers them (a fault per 2 MB instead of one per 4 KB), and left out
+// of child processes, so that a library starting a helper program at start-up does not make
+// every page of it fault once more at the first paint.
+struct PictureMemory {
+    void* start;
+    std::size_t size;
+};
+
+QImage NewPicture(int width, int height) {
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+    constexpr std::size_t kBigPage = std::size_t(2) << 20;
+    const std::size_t size = bytes + kBigPage;
+    void* start = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
+    const auto first = (reinterpret_cast<std::uintptr_t>(start) + kBigPage - 1) & ~(kBigPage - 1);
+    auto* data = reinterpret_cast<uchar*>(first);
+    ::madvise(data, bytes, MADV_HUGEPAGE);
+    ::madvise(start, size, MADV_DONTFORK);
+    auto* memory = new PictureMemory{start, size};
+    return QImage(
+        data, width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void* info) {
+            auto* m = static_cast<PictureMemory*>(info);
+            ::munmap(m->start, m->size);
+            delete m;
+        },
+        memory);
+}
+
 CWnd*& MainWindow() {
     static CWnd* main = nullptr;
     return main;
@@ -161,10 +195,11 @@ UINT VirtualKey(int key, bool keypad) {
 
 void WindowImpl::EnsureBuffer(int width, int height) {
     if (buffer.width() == width && buffer.height() == height) return;
-    QImage fresh(width, height, QImage::Format_RGB32);
+    QImage fresh = NewPicture(width, height);
     fresh.fill(Qt::white);
-    QPainter(&fresh).drawImage(0, 0, buffer);
-    buffer = fresh;
+    if (!buffer.isNull()) QPainter(&fresh).drawImage(0, 0, buffer);
+    buffer = std::move(fresh);
+    ++bufferBuilds;
     dirty = QRegion(buffer.rect());
 }
 

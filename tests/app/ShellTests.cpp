@@ -4,6 +4,7 @@
 #include "CTrumvaleApp.h"
 #include "CTrumvaleDoc.h"
 #include "CTrumvaleView.h"
+#include "Internal.h"
 #include "MenuUpdate.h"
 #include "Profile.h"
 #include "Resources.h"
@@ -63,6 +64,19 @@ TEST(App, StartsWithTheFullTitle) {
     ASSERT_TRUE(started.started);
     EXPECT_EQ(started.frame->GetWindowText(),
               "Kardelo 4.19     <<   " + started.view->m_main.Title2 + "   >>");
+}
+
+TEST(App, BuildsTheTablePictureOnceAtTheSizeItIsShownAt) {
+    for (int ekran : {1, 2}) {
+        kit::TempProfile profile;
+        platform::WriteProfileInt("Options", "ekran", ekran);
+        StartedApp started;
+        ASSERT_TRUE(started.started);
+        const CSize client = window_size::ClientOf(window_size::OuterFor(ekran, CWinApp::ScreenSize().cx));
+        const WindowImpl& view = *started.view->Impl();
+        EXPECT_EQ(view.buffer.size(), QSize(client.cx, client.cy)) << ekran;
+        EXPECT_EQ(view.bufferBuilds, 1) << ekran;
+    }
 }
 
 TEST(App, StartsWithItsTopLeftCornerOnAScreenSmallerThanIt) {

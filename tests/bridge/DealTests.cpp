@@ -48,6 +48,27 @@ TEST_F(Deal, EachDealerHasItsOrderAndTheDeckThinsAsItGoes) {
     }
 }
 
+TEST_F(Deal, ACardBackOnTheDeckIsDealtAgainFirst) {
+    game.KoiRazdava = 4;
+    BridgeTestProbe::InitGame(game); // dealer 1
+    const auto order = BridgeTestProbe::DealOrder(1);
+    for (int i = 0; i < 30; ++i) {
+        const int slot = BridgeTestProbe::KartaZaRazdavane(game);
+        ASSERT_EQ(slot, order[std::size_t(i)]);
+        game.KartiXY[std::size_t(slot)] = game.ClickXY[std::size_t(slot)];
+    }
+    // Back on the deck, whether the whole deal or only its first cards.
+    for (int back : {30, 1}) {
+        for (int i = 0; i < back; ++i)
+            game.KartiXY[std::size_t(order[std::size_t(i)])] = game.ClickXY[0];
+        EXPECT_EQ(BridgeTestProbe::KartaZaRazdavane(game), order[0]) << back;
+        for (int i = 0; i < back; ++i)
+            game.KartiXY[std::size_t(order[std::size_t(i)])] =
+                game.ClickXY[std::size_t(order[std::size_t(i)])];
+        EXPECT_EQ(BridgeTestProbe::KartaZaRazdavane(game), order[30]) << back;
+    }
+}
+
 TEST_F(Deal, TheFirstDealerIsTheSeatAfterTheDrawnOne) {
     for (int drawn = 1; drawn <= 4; ++drawn) {
         game.KoiRazdava = drawn;

@@ -331,3 +331,104 @@ TEST(Dialog, AListShownAgainHasOnlyTheColumnsOfThisShowing) {
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(widthOfFirst, 90) << "the first column's width as inserted";
 }
+
+namespace {
+// A list view filled at each showing from `rows`, column by column (as the score sheet does):
+// every row's first cell through InsertItem, the others through SetItemText; "" leaves a cell
+// without text.
+class RowsDialog : public CDialog {
+  public:
+    RowsDialog()
+        : CDialog(DialogTemplate{"Rows",
+                                 160,
+                                 100,
+                                 "MS Sans Serif",
+                                 8,
+                                 {
+                                     {kList, DialogControl::ListView, WS_BORDER, "", 5, 5, 150, 70},
+                                     {IDOK, DialogControl::DefPushButton, 0, "OK", 55, 80, 50, 14},
+                                 }}) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
+        for (int c = 0; c < columns; ++c)
+            list->InsertColumn(c, CString(std::to_string(c).c_str()), LVCFMT_LEFT, 40);
+        for (int c = 0; c < columns; ++c)
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                const CString text(rows[r][std::size_t(c)].c_str());
+                if (c == 0) {
+                    EXPECT_EQ(list->InsertItem(int(r), text), int(r));
+                } else if (!text.IsEmpty()) {
+                    EXPECT_TRUE(list->SetItemText(int(r), c, text));
+                }
+            }
+        EXPECT_FALSE(list->SetItemText(int(rows.size()), 0, "x")) << "no such row";
+        if (selectFirst) list->SetSelectionMark(0);
+        return TRUE;
+    }
+    int columns = 3;
+    std::vector<std::vector<std::string>> rows;
+    bool selectFirst = false;
+};
+
+// Each row's texts as the list's model holds them, cells without text marked "-".
+std::vector<std::string> ModelRows(QTreeWidget* view) {
+    std::vector<std::string> out;
+    for (int r = 0; r < view->topLevelItemCount(); ++r) {
+        std::string row;
+        QTreeWidgetItem* item = view->topLevelItem(r);
+        for (int c = 0; c < view->columnCount(); ++c) {
+            const QVariant cell = item->data(c, Qt::DisplayRole);
+            row += (cell.isValid() ? cell.toString().toStdString() : "-") + ";";
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+} // namespace
+
+// A list view shown again holds the rows and texts of this showing only, as a new list would:
+// rows added, dropped, changed, cells left without text, a new match's empty sheet, and no
+// selection carried over.
+TEST(Dialog, AListShownAgainHoldsOnlyTheRowsOfThisShowing) {
+    using Rows = std::vector<std::vector<std::string>>;
+    struct Showing {
+        int columns;
+        Rows rows;
+        std::vector<std::string> expected;
+    };
+    const Showing showings[] = {
+        {3, {{"1", "2", "3"}}, {"1;2;3;"}},
+        {3, {{"1", "2", "3"}, {"4", "5", "6"}}, {"1;2;3;", "4;5;6;"}},
+        {3, {{"1", "2", "3"}, {"4", "9", "6"}, {"7", "8", "0"}}, {"1;2;3;", "4;9;6;", "7;8;0;"}},
+        {3, {{"1", "", "3"}, {"4", "9", ""}}, {"1;-;3;", "4;9;-;"}},
+        {3, {}, {}},
+        {3, {{"5", "5", "5"}}, {"5;5;5;"}},
+        {2, {{"5", "6", ""}, {"7", "8", ""}}, {"5;6;", "7;8;"}},
+        {3, {{"5", "6", ""}}, {"5;6;-;"}},
+    };
+    RowsDialog dialog;
+    std::vector<std::vector<std::string>> seen;
+    std::vector<int> marks;
+    platform::SetDialogScript([&](CDialog& d) {
+        auto* list = static_cast<CListCtrl*>(d.GetDlgItem(kList));
+        seen.push_back(ModelRows(static_cast<QTreeWidget*>(list->Impl()->widget.data())));
+        marks.push_back(list->GetSelectionMark());
+        return IDOK;
+    });
+    for (const Showing& showing : showings) {
+        dialog.columns = showing.columns;
+        dialog.rows = showing.rows;
+        dialog.selectFirst = !showing.rows.empty();
+        dialog.DoModal();
+    }
+    // Shown once more without marking a row: none is selected.
+    dialog.selectFirst = false;
+    dialog.DoModal();
+    platform::SetDialogScript(nullptr);
+    ASSERT_EQ(seen.size(), std::size(showings) + 1);
+    for (std::size_t i = 0; i < std::size(showings); ++i)
+        EXPECT_EQ(seen[i], showings[i].expected) << "showing " << i;
+    EXPECT_EQ(seen.back(), showings[std::size(showings) - 1].expected);
+    EXPECT_EQ(marks.back(), -1) << "no row selected from the last showing";
+}

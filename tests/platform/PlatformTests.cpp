@@ -396,6 +396,27 @@ TEST_F(Canvas, BitBltCopiesAndInvertsBitwise) {
     EXPECT_EQ(dc.GetPixel(10, 10), RGB(0xFF ^ 0x0F, 0x0F ^ 0xF0, 0x11 ^ 0x33));
 }
 
+TEST_F(Canvas, PixelRowsReadAndWriteAsSinglePixelsDo) {
+    const POINT points[] = {{0, 0}, {39, 29}, {40, 0}, {-1, 5}, {7, 30}, {3, 4}};
+    const COLORREF colours[] = {RGB(1, 2, 3),    RGB(4, 5, 6),    RGB(7, 8, 9),
+                                RGB(10, 11, 12), RGB(13, 14, 15), RGB(16, 17, 18)};
+    dc.SetPixels(points, 6, colours);
+    COLORREF read[6] = {};
+    dc.GetPixels(points, 6, read);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(read[i], dc.GetPixel(points[i])) << i;
+    EXPECT_EQ(read[0], RGB(1, 2, 3));
+    EXPECT_EQ(read[1], RGB(4, 5, 6));
+    EXPECT_EQ(read[2], CLR_INVALID) << "outside the surface";
+    EXPECT_EQ(read[4], CLR_INVALID);
+    EXPECT_EQ(read[5], RGB(16, 17, 18));
+    CDC nothing; // no surface: every pixel is invalid and nothing is written
+    nothing.SetPixels(points, 6, colours);
+    nothing.GetPixels(points, 6, read);
+    for (COLORREF c : read)
+        EXPECT_EQ(c, CLR_INVALID);
+}
+
 // --- Timers, plug-in names, host name, strings
 
 TEST(Window, CentredOnTheScreenWithItsTopLeftCornerOnIt) {

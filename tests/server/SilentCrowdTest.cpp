@@ -69,9 +69,13 @@ TEST_F(SilentCrowdTest, PlayersLogInAndPlayPastSixHundredSilentConnections) {
     host->send("$b1|" + cards + "$c11|");
     EXPECT_EQ(host->flush(), "");
     EXPECT_EQ(guest->flush(), "$b|1|" + dealt);
+    // Each sender's own probe first: the server has then read its message before the other
+    // side's probe, which travels on another connection.
     guest->send("$l3|");
+    EXPECT_EQ(guest->flush(), "");
     EXPECT_EQ(host->flush(), "$f|3|");
     host->send("$k5|");
+    EXPECT_EQ(host->flush(), "");
     EXPECT_EQ(guest->flush(), "$f|5|");
     host->send("L|$n1|11 : 7|");
     EXPECT_EQ(host->flush(), "");
