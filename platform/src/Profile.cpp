@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -132,8 +133,15 @@ platform::detail::ProfileClock& Clock() {
     return clock;
 }
 
+// The time for spacing out looks at the disk. The coarse monotonic clock (the steady clock's
+// own, to the kernel's tick) is enough for that and costs a memory read, where the precise
+// one costs a hardware clock read at every lookup of a timer tick.
 std::chrono::steady_clock::time_point Now() {
-    return Clock() ? Clock()() : std::chrono::steady_clock::now();
+    if (Clock()) return Clock()();
+    timespec ts{};
+    if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts) != 0) return std::chrono::steady_clock::now();
+    return std::chrono::steady_clock::time_point(std::chrono::seconds(ts.tv_sec) +
+                                                 std::chrono::nanoseconds(ts.tv_nsec));
 }
 
 // What was read or written last: a change of size, modification time (to the nanosecond),
@@ -358,8 +366,8 @@ struct ProfileFile {
     std::vector<Unsaved> unsaved;
 
     // Up to date with the disk: read at the first access, and again when the file changed.
-    // Reads look at the disk at most once a millisecond, so that the many reads of a timer
-    // tick cost a lookup each; a write always looks first.
+    // Reads look at the disk at most once a millisecond (or a tick of the coarse clock), so
+    // that the many reads of a timer tick cost a lookup each; a write always looks first.
     void Load(bool lookNow = false) {
         const auto now = Now();
         if (!loaded) {
