@@ -1,6 +1,6 @@
 // The network plug-in: sockets over QTcpSocket and the keyring over QKeychain jobs.
-#include "CAsyncSocket.h"
 #include "NetworkModule.h"
+#include "CAsyncSocket.h"
 
 #include <QEventLoop>
 #include <QTcpSocket>
@@ -34,10 +34,12 @@ class TcpSocketBackend final : public platform::net::SocketBackend {
         QObject::connect(s, &QIODevice::readyRead, s, [&listener] { listener.ReadyRead(); });
         QObject::connect(s, &QIODevice::bytesWritten, s, [&listener] { listener.BytesWritten(); });
         QObject::connect(s, &QAbstractSocket::disconnected, s, [&listener] { listener.Disconnected(); });
-        QObject::connect(s, &QAbstractSocket::errorOccurred, s, [&listener](QAbstractSocket::SocketError error) {
-            if (error == QAbstractSocket::RemoteHostClosedError) return; // told by disconnected
-            listener.Failed(ErrorCode(error));
-        });
+        QObject::connect(s, &QAbstractSocket::errorOccurred, s,
+                         [&listener](QAbstractSocket::SocketError error) {
+                             if (error == QAbstractSocket::RemoteHostClosedError)
+                                 return; // told by disconnected
+                             listener.Failed(ErrorCode(error));
+                         });
     }
 
     // Lets a socket that is being closed finish sending, then go.

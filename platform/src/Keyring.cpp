@@ -23,7 +23,6 @@ std::map<std::u16string, std::u16string>& Memory() {
     static std::map<std::u16string, std::u16string> store;
     return store;
 }
-
 } // namespace
 
 namespace platform {

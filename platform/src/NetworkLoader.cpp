@@ -21,9 +21,8 @@ Loader& State() {
 }
 
 void Load(Loader& loader) {
-    const std::string path = loader.testPath.empty()
-                                 ? (platform::PluginDir() + "/trumvale_network.so").ToUtf8()
-                                 : loader.testPath;
+    const std::string path =
+        loader.testPath.empty() ? (platform::PluginDir() + "/trumvale_network.so").ToUtf8() : loader.testPath;
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* error = dlerror();
