@@ -1,27 +1,17 @@
 #include "CAsyncSocket.h"
 
-#include <QPointer>
-#include <QTcpSocket>
+#include "NetworkModule.h"
+
+#include <QObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
+using platform::net::SocketState;
+
 namespace {
-int ErrorCode(QAbstractSocket::SocketError error) {
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
-        return WSAECONNREFUSED;
-    case QAbstractSocket::RemoteHostClosedError:
-        return WSAECONNRESET;
-    case QAbstractSocket::HostNotFoundError:
-        return WSAEHOSTUNREACH;
-    case QAbstractSocket::SocketTimeoutError:
-        return WSAETIMEDOUT;
-    default:
-        return WSAENETDOWN;
-    }
-}
 // Every socket of the process, for AnyOpen.
 std::set<const CAsyncSocket*>& AllSockets() {
     static std::set<const CAsyncSocket*> sockets;
@@ -34,60 +24,58 @@ std::function<void()>& ConnectingHandler() {
 }
 } // namespace
 
-struct CAsyncSocket::Impl {
+struct CAsyncSocket::Impl final : platform::net::SocketListener {
     CAsyncSocket* owner = nullptr;
-    QPointer<QTcpSocket> socket;
+    std::unique_ptr<platform::net::SocketBackend> socket;
     bool connected = false; // OnConnect(0) has been told
     bool closeTold = false;
+    // Without the network plug-in a connection fails as on a network that is down: the
+    // failure is still to be told (queued on `failure`, which drops it when the socket goes).
+    bool failing = false;
+    std::unique_ptr<QObject> failure;
 
-    // Lets a socket that is being closed finish sending, then go.
-    static void Release(QTcpSocket* s) {
-        if (!s) return;
-        QObject::disconnect(s, nullptr, nullptr, nullptr);
-        if (s->state() == QAbstractSocket::ConnectedState) {
-            s->flush();
-            if (s->bytesToWrite() > 0) s->waitForBytesWritten(1000);
-            QObject::connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
-            s->disconnectFromHost();
-            if (s->state() == QAbstractSocket::UnconnectedState) s->deleteLater();
-        } else {
-            s->abort();
-            s->deleteLater();
-        }
+    void Connected() override {
+        connected = true;
+        owner->OnConnect(0);
     }
-
-    void Wire(QTcpSocket* s) {
-        QObject::connect(s, &QAbstractSocket::connected, s, [this] {
-            connected = true;
-            owner->OnConnect(0);
-        });
-        QObject::connect(s, &QIODevice::readyRead, s, [this] { NotifyReceive(); });
-        QObject::connect(s, &QIODevice::bytesWritten, s, [this] { owner->OnSend(0); });
-        QObject::connect(s, &QAbstractSocket::disconnected, s, [this] {
-            if (!connected || closeTold) return;
+    void ReadyRead() override { NotifyReceive(); }
+    void BytesWritten() override { owner->OnSend(0); }
+    void Disconnected() override {
+        if (!connected || closeTold) return;
+        closeTold = true;
+        owner->OnClose(0); // the peer ended the connection in order
+    }
+    void Failed(int code) override {
+        owner->m_lastError = code;
+        if (!connected) {
+            owner->OnConnect(code);
+        } else if (!closeTold) {
             closeTold = true;
-            owner->OnClose(0); // the peer ended the connection in order
-        });
-        QObject::connect(s, &QAbstractSocket::errorOccurred, s, [this](QAbstractSocket::SocketError error) {
-            if (error == QAbstractSocket::RemoteHostClosedError) return; // told by disconnected
-            const int code = ErrorCode(error);
-            owner->m_lastError = code;
-            if (!connected) {
-                owner->OnConnect(code);
-            } else if (!closeTold) {
-                closeTold = true;
-                owner->OnClose(code);
-            }
-        });
+            owner->OnClose(code);
+        }
     }
 
     // Like the system's notification: told again while received bytes are still waiting.
     void NotifyReceive() {
         owner->OnReceive(0);
-        if (socket && socket->bytesAvailable() > 0)
-            QTimer::singleShot(0, socket.data(), [this] {
-                if (socket && socket->bytesAvailable() > 0) NotifyReceive();
+        if (socket && socket->BytesAvailable() > 0)
+            QTimer::singleShot(0, socket->Object(), [this] {
+                if (socket && socket->BytesAvailable() > 0) NotifyReceive();
             });
+    }
+
+    void FailConnecting() {
+        failing = true;
+        failure = std::make_unique<QObject>();
+        QTimer::singleShot(0, failure.get(), [this] {
+            failing = false;
+            Failed(WSAENETDOWN);
+        });
+    }
+
+    SocketState State() const {
+        if (failing) return SocketState::Connecting;
+        return socket ? socket->State() : SocketState::Unconnected;
     }
 };
 
@@ -103,8 +91,9 @@ CAsyncSocket::~CAsyncSocket() {
 
 bool CAsyncSocket::AnyOpen() {
     for (const CAsyncSocket* s : AllSockets()) {
-        const QTcpSocket* q = s->m_impl->socket;
-        if (q && (q->state() != QAbstractSocket::UnconnectedState || q->bytesAvailable() > 0)) return true;
+        const Impl& impl = *s->m_impl;
+        if (impl.State() != SocketState::Unconnected || (impl.socket && impl.socket->BytesAvailable() > 0))
+            return true;
     }
     return false;
 }
@@ -115,54 +104,56 @@ void CAsyncSocket::SetConnectingHandler(std::function<void()> handler) {
 
 BOOL CAsyncSocket::Create() {
     Close();
-    auto* s = new QTcpSocket();
-    m_impl->socket = s;
     m_impl->connected = false;
     m_impl->closeTold = false;
-    m_impl->Wire(s);
+    if (const platform::net::Module* network = platform::net::Network())
+        m_impl->socket = network->CreateSocket(*m_impl);
     m_lastError = 0;
     return TRUE;
 }
 
 BOOL CAsyncSocket::Connect(const CString& host, UINT port) {
-    if (!m_impl->socket) Create();
+    if (!m_impl->socket && !m_impl->failing) Create();
     if (port == 0 || port > 65535) {
         m_lastError = WSAECONNREFUSED;
         return FALSE;
     }
-    m_impl->socket->connectToHost(QString::fromStdU16String(host.Text()), quint16(port));
+    if (m_impl->socket)
+        m_impl->socket->ConnectToHost(host, static_cast<unsigned short>(port));
+    else if (!m_impl->failing)
+        m_impl->FailConnecting();
     m_lastError = WSAEWOULDBLOCK;
     if (const auto& connecting = ConnectingHandler()) connecting();
     return FALSE; // the outcome arrives as OnConnect
 }
 
 int CAsyncSocket::Send(const void* data, int length, int) {
-    QTcpSocket* s = m_impl->socket;
-    if (!s || s->state() != QAbstractSocket::ConnectedState || length < 0) {
+    platform::net::SocketBackend* s = m_impl->socket.get();
+    if (!s || s->State() != SocketState::Connected || length < 0) {
         m_lastError = WSAENOTCONN;
         return SOCKET_ERROR;
     }
-    const qint64 n = s->write(static_cast<const char*>(data), length);
+    const long long n = s->Write(static_cast<const char*>(data), length);
     if (n < 0) {
         m_lastError = WSAENETDOWN;
         return SOCKET_ERROR;
     }
-    s->flush();
+    s->Flush();
     return int(n);
 }
 
 int CAsyncSocket::Receive(void* data, int length, int) {
-    QTcpSocket* s = m_impl->socket;
+    platform::net::SocketBackend* s = m_impl->socket.get();
     if (!s) {
         m_lastError = WSAENOTCONN;
         return SOCKET_ERROR;
     }
-    if (s->bytesAvailable() == 0) {
-        if (s->state() != QAbstractSocket::ConnectedState && m_impl->connected) return 0;
+    if (s->BytesAvailable() == 0) {
+        if (s->State() != SocketState::Connected && m_impl->connected) return 0;
         m_lastError = WSAEWOULDBLOCK;
         return SOCKET_ERROR;
     }
-    const qint64 n = s->read(static_cast<char*>(data), std::max(0, length));
+    const long long n = s->Read(static_cast<char*>(data), std::max(0, length));
     if (n < 0) {
         m_lastError = WSAENETDOWN;
         return SOCKET_ERROR;
@@ -171,18 +162,18 @@ int CAsyncSocket::Receive(void* data, int length, int) {
 }
 
 void CAsyncSocket::Close() {
-    QTcpSocket* s = m_impl->socket;
-    m_impl->socket = nullptr;
+    std::unique_ptr<platform::net::SocketBackend> s = std::move(m_impl->socket);
     m_impl->connected = false;
-    Impl::Release(s);
+    m_impl->failing = false;
+    m_impl->failure.reset();
+    s.reset(); // what was sent still goes out
 }
 
 bool CAsyncSocket::IsConnected() const {
-    return m_impl->socket && m_impl->socket->state() == QAbstractSocket::ConnectedState;
+    return m_impl->State() == SocketState::Connected;
 }
 
 bool CAsyncSocket::IsConnecting() const {
-    if (!m_impl->socket) return false;
-    const auto state = m_impl->socket->state();
-    return state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState;
+    const SocketState state = m_impl->State();
+    return state == SocketState::HostLookup || state == SocketState::Connecting;
 }

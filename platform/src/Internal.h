@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 inline QString ToQ(const CString& s) {
     return QString(reinterpret_cast<const QChar*>(s.Text().data()), qsizetype(s.Text().size()));
@@ -109,4 +110,7 @@ QPoint CentredTopLeft(const QRect& area, const QSize& size);
 // null: the steady clock).
 using ProfileClock = std::function<std::chrono::steady_clock::time_point()>;
 void SetProfileClock(ProfileClock clock);
+// Tests: the network plug-in is looked for at `path` from the next socket or keyring call on
+// (empty: in the plug-in folder again).
+void SetNetworkModulePath(const std::string& path);
 } // namespace platform::detail

@@ -1,15 +1,12 @@
 #include "Keyring.h"
 
-#include <QEventLoop>
-#include <qt6keychain/keychain.h>
+#include "NetworkModule.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <map>
 
 namespace {
-const QString kService = QStringLiteral("Trumvale");
-
 bool Mode(const char* name) {
     const char* mode = std::getenv("TRUMVALE_KEYRING");
     return mode && std::strcmp(mode, name) == 0;
@@ -26,23 +23,6 @@ std::map<std::u16string, std::u16string>& Memory() {
     static std::map<std::u16string, std::u16string> store;
     return store;
 }
-
-// Runs a keychain job to its end; the job reports through the event loop.
-platform::KeyringResult Run(QKeychain::Job& job) {
-    job.setAutoDelete(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    switch (job.error()) {
-    case QKeychain::NoError:
-        return platform::KeyringResult::Ok;
-    case QKeychain::EntryNotFound:
-        return platform::KeyringResult::NotFound;
-    default:
-        return platform::KeyringResult::Unavailable;
-    }
-}
 } // namespace
 
 namespace platform {
@@ -52,10 +32,8 @@ KeyringResult StoreSecret(const CString& key, const CString& secret) {
         Memory()[key.Text()] = secret.Text();
         return KeyringResult::Ok;
     }
-    QKeychain::WritePasswordJob job(kService);
-    job.setKey(QString::fromStdU16String(key.Text()));
-    job.setTextData(QString::fromStdU16String(secret.Text()));
-    return Run(job);
+    const net::Module* network = net::Network();
+    return network ? network->StoreSecret(key, secret) : KeyringResult::Unavailable;
 }
 
 KeyringResult ReadSecret(const CString& key, CString& secret) {
@@ -66,18 +44,14 @@ KeyringResult ReadSecret(const CString& key, CString& secret) {
         secret = CString(it->second);
         return KeyringResult::Ok;
     }
-    QKeychain::ReadPasswordJob job(kService);
-    job.setKey(QString::fromStdU16String(key.Text()));
-    const KeyringResult result = Run(job);
-    if (result == KeyringResult::Ok) secret = CString(job.textData().toStdU16String());
-    return result;
+    const net::Module* network = net::Network();
+    return network ? network->ReadSecret(key, secret) : KeyringResult::Unavailable;
 }
 
 KeyringResult RemoveSecret(const CString& key) {
     if (Absent()) return KeyringResult::Unavailable;
     if (InMemory()) return Memory().erase(key.Text()) ? KeyringResult::Ok : KeyringResult::NotFound;
-    QKeychain::DeletePasswordJob job(kService);
-    job.setKey(QString::fromStdU16String(key.Text()));
-    return Run(job);
+    const net::Module* network = net::Network();
+    return network ? network->RemoveSecret(key) : KeyringResult::Unavailable;
 }
 } // namespace platform
