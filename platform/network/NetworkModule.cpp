@@ -58,7 +58,6 @@ class TcpSocketBackend final : public platform::net::SocketBackend {
         }
     }
 
-    QObject* Object() override { return m_socket; }
 
     void ConnectToHost(const CString& host, unsigned short port) override {
         m_socket->connectToHost(QString::fromStdU16String(host.Text()), quint16(port));

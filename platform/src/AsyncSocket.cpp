@@ -33,6 +33,9 @@ struct CAsyncSocket::Impl final : platform::net::SocketListener {
     // failure is still to be told (queued on `failure`, which drops it when the socket goes).
     bool failing = false;
     std::unique_ptr<QObject> failure;
+    // Carries the queued "received bytes still waiting" notice, so that it goes with this
+    // socket: the connection's own object may outlive it while it finishes sending.
+    QObject notices;
 
     void Connected() override {
         connected = true;
@@ -59,7 +62,7 @@ struct CAsyncSocket::Impl final : platform::net::SocketListener {
     void NotifyReceive() {
         owner->OnReceive(0);
         if (socket && socket->BytesAvailable() > 0)
-            QTimer::singleShot(0, socket->Object(), [this] {
+            QTimer::singleShot(0, &notices, [this] {
                 if (socket && socket->BytesAvailable() > 0) NotifyReceive();
             });
     }

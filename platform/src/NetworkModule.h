@@ -32,8 +32,6 @@ class SocketListener {
 class SocketBackend {
   public:
     virtual ~SocketBackend() = default;
-    // The object whose end also drops calls queued for this socket.
-    virtual QObject* Object() = 0;
     virtual void ConnectToHost(const CString& host, unsigned short port) = 0;
     virtual SocketState State() const = 0;
     virtual long long BytesAvailable() const = 0;
