@@ -207,22 +207,12 @@ TEST(Online, ALostConnectionClosesTheLobbyAndReturnsOnce) {
 }
 
 TEST(Online, AnUnreachableServerAsksToTryAgain) {
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    ui.messageBoxAnswer = IDNO;
     std::uint16_t closedPort = 0;
     {
         RawListener gone;
         closedPort = gone.port();
     }
-    Player a(closedPort);
-    a.user = "ann", a.password = "pw_ann";
-    Script script(ui);
-    script.Connect(a);
-    a.client().ConnectToServer();
-    ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0], CString("No connection with server! Please try again"));
-    EXPECT_EQ(script.shown[&a.shell.view->m_izbor], 1);
+    ExpectNoConnectionTold(closedPort);
 }
 
 namespace {

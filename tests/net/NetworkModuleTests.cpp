@@ -104,16 +104,6 @@ TEST(NetworkModule, WithoutTheModuleASocketFailsAsOnANetworkThatIsDownAndTheKeyr
 
 TEST(NetworkModule, WithoutTheModuleThePlayerIsToldThereIsNoConnection) {
     MissingModule missing;
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    ui.messageBoxAnswer = IDNO;
-    RawListener server;
-    Player a(server.port());
-    a.user = "ann", a.password = "pw_ann";
-    Script script(ui);
-    script.Connect(a);
-    a.client().ConnectToServer();
-    ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0], CString("No connection with server! Please try again"));
-    EXPECT_EQ(script.shown[&a.shell.view->m_izbor], 1);
+    RawListener server; // reachable: only the missing module stands in the way
+    ExpectNoConnectionTold(server.port());
 }

@@ -7,10 +7,13 @@
 #include "TestKit.h"
 #include "TestShell.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -71,5 +74,20 @@ struct Script {
 
 inline bool Contains(const CString& text, const char* part) {
     return text.Find(CString(part)) >= 0;
+}
+// A player connects to `port` and, the connection failing, is told so once and taken back to
+// the game selection; "No" to trying again.
+inline void ExpectNoConnectionTold(std::uint16_t port) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    ui.messageBoxAnswer = IDNO;
+    Player a(port);
+    a.user = "ann", a.password = "pw_ann";
+    Script script(ui);
+    script.Connect(a);
+    a.client().ConnectToServer();
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0], CString("No connection with server! Please try again"));
+    EXPECT_EQ(script.shown[&a.shell.view->m_izbor], 1);
 }
 } // namespace online_test

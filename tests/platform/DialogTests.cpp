@@ -274,19 +274,23 @@ TEST(Dialog, TextSetInAHiddenEditReadsBackAndIsShown) {
 }
 
 namespace {
+// A list view over an OK button.
+DialogTemplate ListTemplate(const char* caption) {
+    return DialogTemplate{caption,
+                          160,
+                          100,
+                          "MS Sans Serif",
+                          8,
+                          {
+                              {kList, DialogControl::ListView, WS_BORDER, "", 5, 5, 150, 70},
+                              {IDOK, DialogControl::DefPushButton, 0, "OK", 55, 80, 50, 14},
+                          }};
+}
+
 // A list view filled at each showing with as many columns as `columns` says.
 class SheetDialog : public CDialog {
   public:
-    SheetDialog()
-        : CDialog(DialogTemplate{"Sheet",
-                                 160,
-                                 100,
-                                 "MS Sans Serif",
-                                 8,
-                                 {
-                                     {kList, DialogControl::ListView, WS_BORDER, "", 5, 5, 150, 70},
-                                     {IDOK, DialogControl::DefPushButton, 0, "OK", 55, 80, 50, 14},
-                                 }}) {}
+    SheetDialog() : CDialog(ListTemplate("Sheet")) {}
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
@@ -338,16 +342,7 @@ namespace {
 // without text.
 class RowsDialog : public CDialog {
   public:
-    RowsDialog()
-        : CDialog(DialogTemplate{"Rows",
-                                 160,
-                                 100,
-                                 "MS Sans Serif",
-                                 8,
-                                 {
-                                     {kList, DialogControl::ListView, WS_BORDER, "", 5, 5, 150, 70},
-                                     {IDOK, DialogControl::DefPushButton, 0, "OK", 55, 80, 50, 14},
-                                 }}) {}
+    RowsDialog() : CDialog(ListTemplate("Rows")) {}
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         auto* list = static_cast<CListCtrl*>(GetDlgItem(kList));
