@@ -54,11 +54,11 @@ int SpeedMax(int n) {
 
 int ReadSpeed(int n, int defaultValue) {
     // Read at every timer restart: the keys are made once.
-    static const CString kOptions("Options");
-    static const CString kKeys[] = {"Speed[1]", "Speed[2]", "Speed[3]", "Speed[4]"};
+    static const platform::ProfileKey kKeys[] = {
+        {"Options", "Speed[1]"}, {"Options", "Speed[2]"}, {"Options", "Speed[3]"}, {"Options", "Speed[4]"}};
     const int value =
         n >= 1 && n <= 4
-            ? platform::GetProfileInt(kOptions, kKeys[n - 1], defaultValue)
+            ? platform::GetProfileInt(kKeys[n - 1], defaultValue)
             : platform::GetProfileInt("Options", ("Speed[" + std::to_string(n) + "]").c_str(), defaultValue);
     return std::clamp(value, SpeedMin(n), SpeedMax(n));
 }

@@ -25,12 +25,29 @@
 
 #include "CString.h"
 
+#include <cstdint>
+#include <string>
+
 namespace platform {
 CString ProfilePath();
 // Forgets what was read, so that the next access reads the file again (tests).
 void ReloadProfile();
 
 int GetProfileInt(const CString& section, const CString& key, int defaultValue);
+
+// A key read again and again (a timer's speed at every restart): made once, it finds its
+// value without building and looking up the key anew while the file stays as it was read.
+class ProfileKey {
+  public:
+    ProfileKey(const CString& section, const CString& key);
+
+  private:
+    friend int GetProfileInt(const ProfileKey& key, int defaultValue);
+    std::string m_folded;
+    mutable const void* m_entry = nullptr; // where its value was found; null when absent
+    mutable std::uint64_t m_index = 0;     // which reading of the file that was; 0 for none
+};
+int GetProfileInt(const ProfileKey& key, int defaultValue);
 CString GetProfileString(const CString& section, const CString& key, const CString& defaultValue = CString());
 bool WriteProfileInt(const CString& section, const CString& key, int value);
 bool WriteProfileString(const CString& section, const CString& key, const CString& value);

@@ -355,6 +355,7 @@ struct ProfileFile {
     };
     // section and key, folded -> their first line
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> keys;
+    std::uint64_t indexNumber = 0; // counts the times `keys` was made anew
     QHash<QByteArray, qsizetype> sectionEnd; // folded section -> where a new key of it goes
 
     // Writes that did not reach the disk, kept for the run even when the file is read again.
@@ -524,6 +525,7 @@ struct ProfileFile {
     // where a new key of each section goes: after its last line that is not blank.
     void Index() {
         keys.clear();
+        ++indexNumber;
         sectionEnd.clear();
         QByteArray section;
         bool inSection = false;
@@ -906,6 +908,24 @@ void ReloadProfile() {
 
 int GetProfileInt(const CString& section, const CString& key, int defaultValue) {
     return Profile().GetInt(LookupKey(section, key).View()).value_or(defaultValue);
+}
+
+ProfileKey::ProfileKey(const CString& section, const CString& key)
+    : m_folded(LookupKey(section, key).View()) {}
+
+int GetProfileInt(const ProfileKey& key, int defaultValue) {
+    ProfileFile& profile = Profile();
+    profile.Load();
+    if (key.m_index != profile.indexNumber) {
+        // Entries stay where they are until the keys are indexed anew.
+        const auto it = profile.keys.find(key.m_folded);
+        key.m_entry = it == profile.keys.end() ? nullptr : &it->second;
+        key.m_index = profile.indexNumber;
+    }
+    const auto* entry = static_cast<const ProfileFile::Entry*>(key.m_entry);
+    if (!entry) return defaultValue;
+    if (entry->number) return *entry->number;
+    return profile.GetInt(key.m_folded).value_or(defaultValue);
 }
 
 CString GetProfileString(const CString& section, const CString& key, const CString& defaultValue) {

@@ -308,6 +308,39 @@ TEST(Profile, AChangeOnDiskIsSeenAtTheNextRead) {
     platform::detail::SetProfileClock(nullptr);
 }
 
+TEST(Profile, AKeyMadeOnceReadsWhatALookupReads) {
+    // Read through a key made once, as the timers do, after each way the value can change:
+    // the key's entry must never be one of a reading of the file that is gone.
+    auto now = std::chrono::steady_clock::now();
+    platform::detail::SetProfileClock([&now] { return now; });
+    const platform::ProfileKey speed("options", "SPEED[2]");
+    const auto expectRead = [&](int expected, const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(platform::GetProfileInt(speed, 14), expected);
+        EXPECT_EQ(platform::GetProfileInt("Options", "Speed[2]", 14), expected);
+    };
+    {
+        kit::TempProfile profile;
+        expectRead(14, "absent: the default");
+        ASSERT_TRUE(platform::WriteProfileInt("Options", "Speed[2]", 5));
+        expectRead(5, "written");
+        ASSERT_TRUE(platform::WriteProfileInt("Options", "Speed[1]", 9));
+        ASSERT_TRUE(platform::WriteProfileInt("Options", "Speed[2]", 6));
+        expectRead(6, "written again after another key was added");
+        profile.Write("[Options]\nSpeed[2]=7x\n");
+        now += std::chrono::milliseconds(1);
+        expectRead(7, "changed on disk by another program");
+        profile.Write("[Options]\nSpeed[1]=3\n");
+        now += std::chrono::milliseconds(1);
+        expectRead(14, "removed on disk");
+    }
+    kit::TempProfile other;
+    other.Write("[Options]\nSpeed[2]=11\n");
+    platform::ReloadProfile();
+    expectRead(11, "another file");
+    platform::detail::SetProfileClock(nullptr);
+}
+
 // --- The test kit
 
 TEST(Kit, TemporaryFilesStayInTheRunsOwnFolder) {
