@@ -1,3 +1,4 @@
+#include "AppStyle.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CSingleDocTemplate.h"
@@ -160,6 +161,7 @@ int AfxWinMain(int argc, char** argv) {
     // for a global one would also wait for the session bus before the first paint.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* app = new QApplication(count, argv); // lives until the process ends
+    QApplication::setStyle(new AppStyle);
     QApplication::setApplicationName("Trumvale");
     QApplication::setQuitOnLastWindowClosed(true);
     InstallQuitSignals();

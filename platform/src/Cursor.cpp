@@ -59,9 +59,9 @@ QCursor OwnCursor(UINT id) {
             int x = 0, y = 0;
             in >> cursorId >> x >> y;
             if (in.status() != QTextStream::Ok) break;
-            QPixmap picture;
-            if (cursorId == id && picture.load(dir + "/" + QString::number(id) + ".png"))
-                return QCursor(picture, x, y);
+            if (cursorId != id) continue;
+            const QImage picture = platform::detail::ReadPng(dir + "/" + QString::number(id) + ".png");
+            if (!picture.isNull()) return QCursor(QPixmap::fromImage(picture), x, y);
         }
     }
     return QCursor(ShapeFor(id));

@@ -126,7 +126,8 @@ QPixmap IconPicture(const char* resource) {
     bool number = false;
     id.toUInt(&number);
     if (!number) return QPixmap();
-    return QPixmap(ToQ(platform::DataPath(CString("icons/") + CString(resource) + ".png")));
+    return QPixmap::fromImage(
+        platform::detail::ReadPng(ToQ(platform::DataPath(CString("icons/") + CString(resource) + ".png"))));
 }
 
 // The up-down control: two small arrow buttons that step the edit placed before it.

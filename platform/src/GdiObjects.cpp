@@ -3,6 +3,8 @@
 #include "Internal.h"
 #include "Module.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
@@ -62,6 +64,23 @@ const CFont& DefaultFont() {
     return font;
 }
 
+namespace platform::detail {
+QImage ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QImage ReadPng(const unsigned char* data, qsizetype size) {
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(data), size));
+    if (!buffer.open(QIODevice::ReadOnly)) return QImage();
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+} // namespace platform::detail
+
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
 
@@ -75,8 +94,8 @@ BOOL CBitmap::LoadBitmap(UINT id) {
     for (unsigned i = 0; i < table->count; ++i) {
         const ResourceEntry& e = table->entries[i];
         if (e.id != id) continue;
-        QImage image;
-        if (!image.loadFromData(e.data, int(e.size), "PNG")) return FALSE;
+        const QImage image = platform::detail::ReadPng(e.data, qsizetype(e.size));
+        if (image.isNull()) return FALSE;
         Release();
         // A deep copy in our own format, owned by the host: it outlives the module.
         m_data = std::make_unique<BitmapData>(BitmapData{image.convertToFormat(QImage::Format_RGB32).copy()});

@@ -113,4 +113,9 @@ void SetProfileClock(ProfileClock clock);
 // Tests: the network plug-in is looked for at `path` from the next socket or keyring call on
 // (empty: in the plug-in folder again).
 void SetNetworkModulePath(const std::string& path);
+// A PNG picture from a file or from bytes, read as PNG only: Qt's reader otherwise offers the
+// picture to every image plug-in first, loading each (and the libraries it needs) at the
+// first picture read. A null image when it cannot be read.
+QImage ReadPng(const QString& path);
+QImage ReadPng(const unsigned char* data, qsizetype size);
 } // namespace platform::detail

@@ -1,4 +1,5 @@
 #include "EventWait.h"
+#include "AppStyle.h"
 #include "Internal.h"
 #include "Platform.h"
 #include "TestKit.h"
@@ -6,7 +7,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QIcon>
 #include <QString>
+#include <QStyleFactory>
+
+#include <memory>
 #include <QtGlobal>
 
 #include <fcntl.h>
@@ -448,6 +454,43 @@ TEST_F(Canvas, PixelRowsReadAndWriteAsSinglePixelsDo) {
     nothing.GetPixels(points, 6, read);
     for (COLORREF c : read)
         EXPECT_EQ(c, CLR_INVALID);
+}
+
+// --- Pictures and the style
+
+namespace {
+bool ImagePlugInLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    const std::string all{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+    return all.find("/imageformats/") != std::string::npos;
+}
+} // namespace
+
+TEST(Pictures, OwnPicturesAndTheMenuOverflowIconLoadNoImagePlugIn) {
+    const kit::TempProfile profile;
+    ASSERT_FALSE(ImagePlugInLoaded()) << "the test starts with none";
+    const QString path = ToQ(platform::DataPath("cursors/229.png"));
+    const QImage fromFile = platform::detail::ReadPng(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QImage fromBytes =
+        platform::detail::ReadPng(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    EXPECT_TRUE(platform::detail::ReadPng(reinterpret_cast<const unsigned char*>("GIF89a"), 6).isNull());
+    AppStyle style;
+    const QIcon overflow = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+    EXPECT_FALSE(ImagePlugInLoaded()) << "nothing is offered to the image plug-ins";
+
+    // What they read is what Qt's own reader reads, and the icon is the style's own.
+    const QImage expected(path);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(fromFile, expected);
+    EXPECT_EQ(fromBytes, expected);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(style.baseStyle()->name()));
+    const QIcon plainOverflow = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+    for (const int side : {16, 32})
+        EXPECT_EQ(overflow.pixmap(side).toImage(), plainOverflow.pixmap(side).toImage()) << side;
+    EXPECT_FALSE(overflow.isNull());
 }
 
 // --- Timers, plug-in names, host name, strings
