@@ -37,13 +37,20 @@ inline COLORREF FromQRgb(QRgb c) {
 QFont ToQFont(const CFont& font);
 const CFont& DefaultFont();
 
-// A window's timer, kept from its first SetTimer to the window's end: a restart only changes
-// its interval and a kill only stops it, so the play path builds no timer objects.
+// A window's timer, kept from its first SetTimer to the window's end. Its QTimer keeps running
+// across a kill followed by a set with the same period, so a restart only notes its time: a
+// QTimer tick that comes before a full period since then is held back (the QTimer armed for
+// the time left), and a killed timer's QTimer stops at its next tick, delivering nothing.
 struct WindowTimer {
+    using Clock = std::chrono::steady_clock;
     std::unique_ptr<QTimer> timer;
-    bool running = false;
-    bool waiting = false;    // a tick's handler call is queued
-    unsigned generation = 0; // counts kills: a call queued before a kill is dropped
+    int period = 0;              // what the QTimer runs at once a tick got through
+    Clock::time_point restarted; // the last set: no tick before a period since then
+    bool running = false;        // set and not killed since
+    bool armed = false;          // the QTimer runs (after a kill: until its next tick)
+    bool held = false;           // the QTimer is armed for the time left, not for the period
+    bool waiting = false;        // a tick's handler call is queued
+    unsigned generation = 0;     // counts kills: a call queued before a kill is dropped
 };
 
 struct BitmapData {

@@ -356,6 +356,22 @@ UINT CWnd::SetTimer(UINT id, UINT milliseconds, void*) {
         // context: a window that goes takes its pending calls with it.
         WindowTimer* self = &t;
         QObject::connect(t.timer.get(), &QTimer::timeout, t.timer.get(), [this, id, self] {
+            if (!self->running) { // killed since the QTimer was armed
+                self->timer->stop();
+                self->armed = self->held = false;
+                return;
+            }
+            const auto left =
+                self->restarted + std::chrono::milliseconds(self->period) - WindowTimer::Clock::now();
+            if (left > WindowTimer::Clock::duration::zero()) { // restarted since: not yet
+                self->timer->start(std::chrono::ceil<std::chrono::milliseconds>(left));
+                self->held = true;
+                return;
+            }
+            if (self->held) {
+                self->timer->start(self->period);
+                self->held = false;
+            }
             if (self->waiting) return;
             self->waiting = true;
             QMetaObject::invokeMethod(
@@ -368,16 +384,24 @@ UINT CWnd::SetTimer(UINT id, UINT milliseconds, void*) {
                 Qt::QueuedConnection);
         });
     }
+    const int period = int(std::max(milliseconds, kTimerFloorMs));
+    // Noted before a start, so that the QTimer's own period never ends before this one.
+    t.restarted = WindowTimer::Clock::now();
     t.running = true;
-    t.timer->start(int(std::max(milliseconds, kTimerFloorMs)));
+    if (!t.armed || t.period != period) {
+        t.period = period;
+        t.timer->start(period);
+        t.armed = true;
+        t.held = false;
+    }
     return id;
 }
 
 BOOL CWnd::KillTimer(UINT id) {
     auto it = m_impl->timers.find(id);
     if (it == m_impl->timers.end() || !it->second.running) return FALSE;
+    // The QTimer stops at its next tick unless the timer is set again before.
     WindowTimer& t = it->second;
-    t.timer->stop();
     t.running = false;
     t.waiting = false;
     ++t.generation;
@@ -391,7 +415,7 @@ bool CWnd::HasTimer(UINT id) const {
 
 int CWnd::TimerPeriod(UINT id) const {
     auto it = m_impl->timers.find(id);
-    return it == m_impl->timers.end() || !it->second.running ? 0 : it->second.timer->interval();
+    return it == m_impl->timers.end() || !it->second.running ? 0 : it->second.period;
 }
 
 CMenu* CWnd::GetMenu() const {

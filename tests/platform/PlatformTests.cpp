@@ -28,6 +28,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <utility>
+#include <vector>
 
 // --- Profile
 
@@ -541,13 +543,113 @@ TEST(Window, TimerRestartStartsTheIntervalAnewOnTheSameTimer) {
     const QTimer* timer = window.Impl()->timers.at(3).timer.get();
     ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return timer->remainingTime() < 900; }));
     window.KillTimer(3);
+    const auto restarted = std::chrono::steady_clock::now();
     window.SetTimer(3, 1000);
     EXPECT_EQ(window.Impl()->timers.at(3).timer.get(), timer) << "a restart reuses the timer";
-    EXPECT_GT(timer->remainingTime(), 900) << "the interval starts anew";
+    EXPECT_EQ(window.ticks[3], 0);
+    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[3] == 1; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - restarted, std::chrono::milliseconds(1000))
+        << "the interval starts anew";
     window.SetTimer(3, 2000);
     EXPECT_GT(timer->remainingTime(), 1900);
     EXPECT_EQ(window.TimerPeriod(3), 2000);
-    EXPECT_EQ(window.ticks[3], 0);
+    EXPECT_EQ(window.ticks[3], 1);
+}
+
+// Each tick's time since the timer's last set, taken in the handler.
+struct TickClock : TickCounter {
+    using Clock = std::chrono::steady_clock;
+    void Set(UINT id, UINT milliseconds) {
+        set = Clock::now();
+        SetTimer(id, milliseconds);
+    }
+    void OnTimer(UINT id) override {
+        sinceSet.push_back(Clock::now() - set);
+        TickCounter::OnTimer(id);
+    }
+    const QTimer* QtTimer(UINT id) const { return Impl()->timers.at(id).timer.get(); }
+    Clock::time_point set;
+    std::vector<Clock::duration> sinceSet;
+};
+
+TEST(Window, TimerRestartedFasterThanItsPeriodTicksOnlyAPeriodAfterItsLastRestart) {
+    using std::chrono::milliseconds;
+    constexpr int kPeriod = 200;
+    TickClock window;
+    window.Set(1, kPeriod);
+    for (int n = 0; n < 12; ++n) { // about 500 ms of restarts, one every period / 5
+        platform::WaitWithEvents(kPeriod / 5);
+        window.KillTimer(1);
+        window.Set(1, kPeriod);
+    }
+    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[1] >= 3; }));
+    // Ticks come one period after the last restart, then one period apart (Qt never brings a
+    // tick forward, so the n-th comes at least n periods after the restart).
+    ASSERT_EQ(window.sinceSet.size(), 3u);
+    for (std::size_t n = 0; n < window.sinceSet.size(); ++n)
+        EXPECT_GE(window.sinceSet[n], milliseconds(kPeriod) * int(n + 1)) << "tick " << n + 1;
+    EXPECT_EQ(window.TimerPeriod(1), kPeriod);
+}
+
+TEST(Window, TimerKilledAndNotSetAgainDeliversNothingAndItsQtTimerStops) {
+    constexpr int kPeriod = 30;
+    TickClock window;
+    window.Set(1, kPeriod);
+    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[1] >= 2; }));
+    // Killed just after a tick of the Qt timer, whose handler call is then queued: that call
+    // is dropped too.
+    bool killed = false;
+    QObject::connect(window.QtTimer(1), &QTimer::timeout, [&] {
+        if (!killed) killed = window.KillTimer(1);
+    });
+    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return !window.QtTimer(1)->isActive(); }));
+    EXPECT_TRUE(killed);
+    platform::WaitWithEvents(5 * kPeriod);
+    EXPECT_EQ(window.ticks[1], 2);
+    EXPECT_FALSE(window.HasTimer(1));
+    EXPECT_EQ(window.TimerPeriod(1), 0);
+}
+
+TEST(Window, TimerKilledThenSetWithAnotherPeriodRunsAtTheNewOne) {
+    using std::chrono::milliseconds;
+    const std::pair<int, int> cases[] = {{1000, 40}, {40, 300}};
+    for (const auto& [before, after] : cases) {
+        TickClock window;
+        window.Set(1, before);
+        platform::WaitWithEvents(20);
+        window.KillTimer(1);
+        window.Set(1, after);
+        EXPECT_EQ(window.TimerPeriod(1), after);
+        EXPECT_EQ(window.QtTimer(1)->interval(), after);
+        EXPECT_LE(window.QtTimer(1)->remainingTime(), after);
+        ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[1] >= 2; }));
+        for (std::size_t n = 0; n < 2; ++n)
+            EXPECT_GE(window.sinceSet[n], milliseconds(after) * int(n + 1)) << before << " to " << after;
+    }
+}
+
+TEST(Window, TimerRestartedInItsHandlerTicksAPeriodAfterEachRestart) {
+    using std::chrono::milliseconds;
+    constexpr int kPeriod = 60;
+    TickClock window;
+    bool nested = false;
+    window.onTick = [&](UINT id) {
+        window.KillTimer(id);
+        if (window.ticks[id] == 5) return; // and stays killed
+        window.Set(id, kPeriod);
+        // A modal loop opened by the handler still gets the ticks.
+        if (window.ticks[id] == 1)
+            nested = platform::WaitWithEvents(5000, [&] { return window.ticks[id] >= 3; });
+    };
+    window.Set(1, kPeriod);
+    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[1] >= 5; }));
+    EXPECT_TRUE(nested);
+    for (std::size_t n = 0; n < window.sinceSet.size(); ++n)
+        EXPECT_GE(window.sinceSet[n], milliseconds(kPeriod)) << "tick " << n + 1;
+    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return !window.QtTimer(1)->isActive(); }));
+    platform::WaitWithEvents(5 * kPeriod);
+    EXPECT_EQ(window.ticks[1], 5);
+    EXPECT_FALSE(window.HasTimer(1));
 }
 
 TEST(Window, TimerKilledInItsHandlerNeverFiresAgain) {
