@@ -150,14 +150,14 @@ class UpDownWidget : public QWidget {
     int Pos() const {
         if (!buddy) return m_lower;
         bool ok = false;
-        int v = buddy->Text().trimmed().toInt(&ok);
+        int v = ToQ(buddyControl->GetWindowText()).trimmed().toInt(&ok);
         return ok ? std::clamp(v, std::min(m_lower, m_upper), std::max(m_lower, m_upper)) : m_lower;
     }
     int SetPos(int pos) {
         int old = Pos();
         if (buddy)
-            buddy->SetText(
-                QString::number(std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper))));
+            buddyControl->SetWindowText(FromQ(
+                QString::number(std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper)))));
         return old;
     }
     // The dialog hears of the step first, while the edit still holds the old value.
@@ -166,7 +166,10 @@ class UpDownWidget : public QWidget {
         SetPos(Pos() + (m_upper >= m_lower ? step : -step));
     }
 
+    // The edit it steps, and the control that stands for it (its text may be kept while the
+    // dialog is set up).
     QPointer<LazyLineEdit> buddy;
+    CWnd* buddyControl = nullptr;
     std::function<void()> beforeStep;
 
   private:
@@ -226,15 +229,18 @@ LazyLineEdit* AsLazyEdit(QWidget* widget) {
 template <class T> T* As(const CWnd* control) {
     QWidget* widget = control ? control->Impl()->widget.data() : nullptr;
     if (!widget) return nullptr;
-    if (auto* lazy = AsLazyEdit(widget)) lazy->Flush();
+    if (auto* lazy = AsLazyEdit(widget)) {
+        platform::detail::HandOverKept(*control->Impl());
+        lazy->Flush();
+    }
     return qobject_cast<T*>(widget);
 }
 
-// Only buttons, labels and group boxes have their text kept: an edit keeps its own while
-// hidden, and a combo box's text depends on its items.
-bool KeepsText(const QWidget* widget, const DialogItem& item) {
-    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
-           (qobject_cast<const QLabel*>(widget) && item.kind != DialogControl::Icon);
+// Buttons, labels, group boxes and one-line edits have their text kept; a combo box's text
+// depends on its items.
+bool KeepsText(QWidget* widget, const DialogItem& item) {
+    return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QGroupBox*>(widget) || AsLazyEdit(widget) ||
+           (qobject_cast<QLabel*>(widget) && item.kind != DialogControl::Icon);
 }
 
 // The control as the template makes it, kept from here to the end of the dialog's set-up.
@@ -264,7 +270,8 @@ void platform::detail::HandOverKept(WindowImpl& control) {
     if (widget->isHidden() != kept->hidden) widget->setVisible(!kept->hidden);
     if (kept->hasText && control.setText) {
         const std::u16string& text = kept->text.Text();
-        if (ShownText(widget) != QStringView(text.data(), qsizetype(text.size())))
+        // An edit lets an unchanged text be by itself (and lays a new one out when shown).
+        if (AsLazyEdit(widget) || ShownText(widget) != QStringView(text.data(), qsizetype(text.size())))
             control.setText(kept->text);
     }
 }
@@ -301,6 +308,7 @@ void CDialog::CreateControls(bool modal) {
 
     QButtonGroup* radioGroup = nullptr;
     LazyLineEdit* lastEdit = nullptr;
+    CWnd* lastEditControl = nullptr;
     std::vector<QWidget*> groupBoxes;
     int anonymous = -1000;
     for (const DialogItem& item : m_template.items) {
@@ -415,6 +423,7 @@ void CDialog::CreateControls(bool modal) {
         case DialogControl::UpDown: {
             auto* upDown = new UpDownWidget(dialog);
             upDown->buddy = lastEdit;
+            upDown->buddyControl = lastEditControl;
             upDown->beforeStep = [this, id] { OnDeltaPos(id); };
             control = std::make_unique<CSpinButtonCtrl>();
             widget = upDown;
@@ -487,8 +496,10 @@ void CDialog::CreateControls(bool modal) {
                 if (i >= 0) c->setCurrentIndex(i);
             };
         }
+        if (widget == lastEdit) lastEditControl = control.get();
         impl->kept = std::make_shared<KeptState>();
         impl->kept->hasText = KeepsText(widget, item);
+        if (auto* e = AsLazyEdit(widget)) impl->kept->limit = e->maxLength();
         if (modal) StartKeeping(*impl->kept, item, CString(item.text));
         m_controls[id > 0 ? id : anonymous--] = std::move(control);
     }
@@ -590,7 +601,7 @@ void ResetControl(QWidget* widget, KeptState& kept, const DialogItem& item, cons
     } else if (auto* e = AsLazyEdit(widget)) {
         if (e->maxLength() != 32767) e->setMaxLength(32767);
         e->setReadOnly(item.style & ES_READONLY);
-        e->SetText(text);
+        kept.limit = e->maxLength();
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
         m->setReadOnly(item.style & ES_READONLY);
         if (m->toPlainText() != text) m->setPlainText(text);

@@ -55,8 +55,9 @@ struct KeptState {
     bool keeping = false; // the dialog is being set up
     bool enabled = true;  // the control's own state, whatever its dialog's
     bool hidden = false;  // hidden itself, whether or not its dialog is shown
-    bool hasText = false; // the text is kept too (buttons, labels, group boxes)
+    bool hasText = false; // the text is kept too (buttons, labels, group boxes, one-line edits)
     CString text;
+    int limit = -1; // an edit's text is cut to this many characters
 };
 
 struct BitmapData {

@@ -230,7 +230,7 @@ const void* CWnd::GetSafeHwnd() const {
 
 void CWnd::SetWindowText(const CString& text) {
     if (KeptState* kept = m_impl->Keeping(); kept && kept->hasText) {
-        kept->text = text;
+        kept->text = kept->limit >= 0 && text.GetLength() > kept->limit ? text.Left(kept->limit) : text;
         return;
     }
     m_impl->title = text;

@@ -374,6 +374,13 @@ TEST(Dialog, StateSetWhileTheDialogIsSetUpReadsBackAndIsShown) {
         DDX_Text(&dx, IDCANCEL, read);
         EXPECT_EQ(read, CString("Stop"));
 
+        d.SetDlgItemText(kNumber, "77");
+        EXPECT_EQ(d.GetDlgItemText(kNumber), CString("77"));
+        auto* spin = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin));
+        EXPECT_EQ(spin->GetPos(), 77) << "the up-down reads what its edit was given";
+        spin->SetPos(500); // clamped to its range
+        EXPECT_EQ(d.GetDlgItemText(kNumber), CString("100"));
+
         CDataExchange bind(&d, FALSE);
         DDX_Control(&bind, kSecond, d.alias);
         d.alias.EnableWindow(FALSE);
@@ -389,10 +396,17 @@ TEST(Dialog, StateSetWhileTheDialogIsSetUpReadsBackAndIsShown) {
         EXPECT_EQ(static_cast<QAbstractButton*>(WidgetOf(d, IDCANCEL))->text(), QString("Stop"));
         EXPECT_FALSE(WidgetOf(d, kSecond)->isEnabled());
         EXPECT_EQ(static_cast<QAbstractButton*>(WidgetOf(d, kSecond))->text(), QString("Two"));
-        return IDCANCEL;
+        EXPECT_EQ(d.GetDlgItemText(kNumber), CString("100"));
+        EXPECT_EQ(d.GetDlgItemText(kName), static_cast<SetUpDialog&>(d).m_name);
+        d.ClickButton(IDOK);
+        return IDOK;
     };
-    for (int showing = 0; showing < 2; ++showing)
-        dialog.DoModal();
+    for (int showing = 0; showing < 2; ++showing) {
+        dialog.m_speed = 40;
+        dialog.m_name = showing == 0 ? "Ivan" : ""; // the edit's text goes, too
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.m_speed, 100);
+    }
 }
 
 // Once the dialog is up, a change from a click handler or a script reaches the widget at once.
