@@ -151,14 +151,14 @@ class UpDownWidget : public QWidget {
     int Pos() const {
         if (!buddy) return m_lower;
         bool ok = false;
-        int v = buddy->Text().trimmed().toInt(&ok);
+        int v = ToQ(buddyControl->GetWindowText()).trimmed().toInt(&ok);
         return ok ? std::clamp(v, std::min(m_lower, m_upper), std::max(m_lower, m_upper)) : m_lower;
     }
     int SetPos(int pos) {
         int old = Pos();
         if (buddy)
-            buddy->SetText(
-                QString::number(std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper))));
+            buddyControl->SetWindowText(FromQ(
+                QString::number(std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper)))));
         return old;
     }
     // The dialog hears of the step first, while the edit still holds the old value.
@@ -167,7 +167,10 @@ class UpDownWidget : public QWidget {
         SetPos(Pos() + (m_upper >= m_lower ? step : -step));
     }
 
+    // The edit it steps, and the control that stands for it (its text may be kept while the
+    // dialog is set up).
     QPointer<LazyLineEdit> buddy;
+    CWnd* buddyControl = nullptr;
     std::function<void()> beforeStep;
 
   private:
@@ -227,10 +230,52 @@ LazyLineEdit* AsLazyEdit(QWidget* widget) {
 template <class T> T* As(const CWnd* control) {
     QWidget* widget = control ? control->Impl()->widget.data() : nullptr;
     if (!widget) return nullptr;
-    if (auto* lazy = AsLazyEdit(widget)) lazy->Flush();
+    if (auto* lazy = AsLazyEdit(widget)) {
+        platform::detail::HandOverKept(*control->Impl());
+        lazy->Flush();
+    }
     return qobject_cast<T*>(widget);
 }
+
+// Buttons, labels, group boxes and one-line edits have their text kept; a combo box's text
+// depends on its items.
+bool KeepsText(QWidget* widget, const DialogItem& item) {
+    return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QGroupBox*>(widget) || AsLazyEdit(widget) ||
+           (qobject_cast<QLabel*>(widget) && item.kind != DialogControl::Icon);
+}
+
+// The control as the template makes it, kept from here to the end of the dialog's set-up.
+void StartKeeping(KeptState& kept, const DialogItem& item, const CString& text) {
+    kept.keeping = true;
+    kept.enabled = !(item.style & WS_DISABLED);
+    kept.hidden = item.style & WS_HIDDEN;
+    if (kept.hasText) kept.text = text;
+}
+
+// The text a button, label or group box shows.
+QString ShownText(const QWidget* widget) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(widget)) return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(widget)) return g->title();
+    if (auto* l = qobject_cast<const QLabel*>(widget)) return l->text();
+    return QString();
+}
 } // namespace
+
+void platform::detail::HandOverKept(WindowImpl& control) {
+    KeptState* kept = control.Keeping();
+    if (!kept) return;
+    kept->keeping = false;
+    QWidget* widget = control.widget;
+    if (!widget) return;
+    if (widget->testAttribute(Qt::WA_ForceDisabled) == kept->enabled) widget->setEnabled(kept->enabled);
+    if (widget->isHidden() != kept->hidden) widget->setVisible(!kept->hidden);
+    if (kept->hasText && control.setText) {
+        const std::u16string& text = kept->text.Text();
+        // An edit lets an unchanged text be by itself (and lays a new one out when shown).
+        if (AsLazyEdit(widget) || ShownText(widget) != QStringView(text.data(), qsizetype(text.size())))
+            control.setText(kept->text);
+    }
+}
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : m_template(dialogTemplate) {
     m_parent = parent;
@@ -264,6 +309,7 @@ void CDialog::CreateControls(bool modal) {
 
     QButtonGroup* radioGroup = nullptr;
     LazyLineEdit* lastEdit = nullptr;
+    CWnd* lastEditControl = nullptr;
     std::vector<QWidget*> groupBoxes;
     int anonymous = -1000;
     for (const DialogItem& item : m_template.items) {
@@ -378,6 +424,7 @@ void CDialog::CreateControls(bool modal) {
         case DialogControl::UpDown: {
             auto* upDown = new UpDownWidget(dialog);
             upDown->buddy = lastEdit;
+            upDown->buddyControl = lastEditControl;
             upDown->beforeStep = [this, id] { OnDeltaPos(id); };
             control = std::make_unique<CSpinButtonCtrl>();
             widget = upDown;
@@ -450,6 +497,11 @@ void CDialog::CreateControls(bool modal) {
                 if (i >= 0) c->setCurrentIndex(i);
             };
         }
+        if (widget == lastEdit) lastEditControl = control.get();
+        impl->kept = std::make_shared<KeptState>();
+        impl->kept->hasText = KeepsText(widget, item);
+        if (auto* e = AsLazyEdit(widget)) impl->kept->limit = e->maxLength();
+        if (modal) StartKeeping(*impl->kept, item, CString(item.text));
         m_controls[id > 0 ? id : anonymous--] = std::move(control);
     }
     // Group boxes lie under the controls they frame.
@@ -483,6 +535,9 @@ int CDialog::DoModal() {
     OnInitDialog();
     auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
     SettleListViews(m_template, m_controls);
+    // The set-up is done: what it left differing from the widgets reaches them now.
+    for (const auto& [id, control] : m_controls)
+        platform::detail::HandOverKept(*control->Impl());
     if (m_running) {
         if (scripted) {
             int answer = platform::GetDialogScript()(*this);
@@ -512,12 +567,13 @@ void CDialog::ParkControls() {
 }
 
 namespace {
-// A control's widget back as the template made it, touching only what differs from it.
-void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry, const QString& text) {
+// A control's widget back as the template made it, touching only what differs from it. Its
+// enabled and shown state and its text are kept until the end of the set-up, and reach the
+// widget only where the showing leaves them differing from what it has.
+void ResetControl(QWidget* widget, KeptState& kept, const DialogItem& item, const QRect& geometry,
+                  const QString& text, const CString& keptText) {
+    StartKeeping(kept, item, keptText);
     if (widget->geometry() != geometry) widget->setGeometry(geometry);
-    if (widget->isEnabled() == bool(item.style & WS_DISABLED))
-        widget->setEnabled(!(item.style & WS_DISABLED));
-    if (widget->isHidden() != bool(item.style & WS_HIDDEN)) widget->setVisible(!(item.style & WS_HIDDEN));
     if (!widget->toolTip().isEmpty()) widget->setToolTip(QString());
     // What the program may have changed through the control since: font, colours, cursor,
     // and taking it over (its hook goes with the showing).
@@ -532,8 +588,9 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
             if (dynamic_cast<ControlHook*>(child)) delete child;
         widget->setMouseTracking(false);
     }
+    // Each kind's own state. A list view and an up-down control have no meta-object of their
+    // own: widgets of other kinds are told apart from them without a dynamic_cast.
     if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
-        b->setText(text);
         if (b->isChecked()) {
             QButtonGroup* group = b->group();
             if (group) group->setExclusive(false);
@@ -542,22 +599,20 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
         }
         if (auto* push = qobject_cast<QPushButton*>(b))
             push->setDefault(item.kind == DialogControl::DefPushButton);
-    } else if (auto* l = qobject_cast<QLabel*>(widget)) {
-        if (item.kind != DialogControl::Icon) l->setText(text);
     } else if (auto* e = AsLazyEdit(widget)) {
         if (e->maxLength() != 32767) e->setMaxLength(32767);
         e->setReadOnly(item.style & ES_READONLY);
-        e->SetText(text);
+        kept.limit = e->maxLength();
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget)) {
         m->setReadOnly(item.style & ES_READONLY);
         if (m->toPlainText() != text) m->setPlainText(text);
-    } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
-        g->setTitle(text);
     } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
         if (c->count() > 0 || !c->currentText().isEmpty()) c->clear();
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         if (list->count() > 0) list->clear();
-    } else if (auto* view = dynamic_cast<ListViewWidget*>(widget)) {
+    } else if (auto* view = widget->metaObject() == &QTreeWidget::staticMetaObject
+                                ? dynamic_cast<ListViewWidget*>(widget)
+                                : nullptr) {
         // The columns and rows stay, to be taken again by the showing's inserts: Qt keeps a
         // little memory for every column removed and added again, and rows built anew cost
         // the item model's work for every row at every showing.
@@ -568,7 +623,9 @@ void ResetControl(QWidget* widget, const DialogItem& item, const QRect& geometry
         const QSignalBlocker quiet(slider);
         slider->setRange(0, 99);
         slider->setValue(0);
-    } else if (auto* upDown = dynamic_cast<UpDownWidget*>(widget)) {
+    } else if (auto* upDown = widget->metaObject() == &QWidget::staticMetaObject
+                                  ? dynamic_cast<UpDownWidget*>(widget)
+                                  : nullptr) {
         upDown->SetRange(0, 100);
     }
 }
@@ -580,6 +637,7 @@ struct CDialog::ResetPlan {
         const DialogItem* item;
         QRect geometry;
         QString text;
+        CString keptText;
     };
     std::vector<Control> controls; // in the template's order
     CString caption;
@@ -611,7 +669,7 @@ bool CDialog::RestoreParkedControls(bool shown) {
                 {it->second.get(), &item,
                  QRect(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
                        int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y))),
-                 QString::fromUtf8(item.text)});
+                 QString::fromUtf8(item.text), CString(item.text)});
         }
         m_resetPlan = std::move(plan);
     }
@@ -637,8 +695,11 @@ bool CDialog::RestoreParkedControls(bool shown) {
     // The focus as in a new dialog: on none yet, the window hands it to the first control.
     if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
     // Every control back as the template made it.
-    for (const ResetPlan::Control& c : plan.controls)
-        if (QWidget* widget = c.control->Impl()->widget) ResetControl(widget, *c.item, c.geometry, c.text);
+    for (const ResetPlan::Control& c : plan.controls) {
+        WindowImpl* impl = c.control->Impl();
+        if (impl->widget && impl->kept)
+            ResetControl(impl->widget, *impl->kept, *c.item, c.geometry, c.text, c.keptText);
+    }
     return true;
 }
 
@@ -747,7 +808,9 @@ int CDialog::GetCheckedRadioButton(int firstId, int lastId) const {
 }
 
 void CDialog::ClickButton(int id) {
-    auto* b = As<QAbstractButton>(GetDlgItem(id));
+    CWnd* control = GetDlgItem(id);
+    if (control) platform::detail::HandOverKept(*control->Impl()); // a disabled button takes no click
+    auto* b = As<QAbstractButton>(control);
     if (b && b->isEnabled()) b->click();
 }
 
@@ -758,6 +821,7 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     m_impl->widget = control->Impl()->widget;
     m_impl->setText = control->Impl()->setText;
     m_impl->getText = control->Impl()->getText;
+    m_impl->kept = control->Impl()->kept;
     m_parent = parent;
     PreSubclassWindow();
     new ControlHook(this, m_impl->widget);
@@ -898,6 +962,7 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
     control.Impl()->widget = source->Impl()->widget;
     control.Impl()->setText = source->Impl()->setText;
     control.Impl()->getText = source->Impl()->getText;
+    control.Impl()->kept = source->Impl()->kept;
 }
 
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
@@ -1113,5 +1178,6 @@ int CSliderCtrl::GetPos() const {
 }
 
 void CSliderCtrl::Drag(int position) {
+    platform::detail::HandOverKept(*m_impl); // a disabled slider is not moved
     if (auto* s = As<QSlider>(this); s && s->isEnabled()) s->setValue(position);
 }

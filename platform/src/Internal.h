@@ -53,6 +53,20 @@ struct WindowTimer {
     unsigned generation = 0;     // counts kills: a call queued before a kill is dropped
 };
 
+// What the program gives a dialog control while its dialog is set up for a showing (from putting
+// it back as the template made it to just before it is shown): kept here, answered from here,
+// and handed to the widget once at the end, only where it differs from what the widget has. A
+// control enabled by the template and disabled again at every showing then never changes.
+// Shared by every window object that stands for the same control.
+struct KeptState {
+    bool keeping = false; // the dialog is being set up
+    bool enabled = true;  // the control's own state, whatever its dialog's
+    bool hidden = false;  // hidden itself, whether or not its dialog is shown
+    bool hasText = false; // the text is kept too (buttons, labels, group boxes, one-line edits)
+    CString text;
+    int limit = -1; // an edit's text is cut to this many characters
+};
+
 struct BitmapData {
     QImage image;
 };
@@ -70,6 +84,9 @@ struct WindowImpl {
     // Controls show their text their own way (button label, edit contents, group title).
     std::function<void(const CString&)> setText;
     std::function<CString()> getText;
+    // Dialog controls: their state while their dialog is set up.
+    std::shared_ptr<KeptState> kept;
+    KeptState* Keeping() const { return kept && kept->keeping ? kept.get() : nullptr; }
 
     // Paints the dirty part of the buffer through the owner's OnPaint.
     void PaintDirty();
@@ -106,6 +123,9 @@ struct CDC::Impl {
 namespace platform::detail {
 // Binds a context to a window's buffer (clip: the part being repainted).
 void AttachToBuffer(CDC& dc, QImage* buffer, const std::optional<QRegion>& clip);
+// A dialog control's kept state handed to its widget where it differs, and kept no longer:
+// at the end of its dialog's set-up, or before anything works on the widget itself.
+void HandOverKept(WindowImpl& control);
 // Key code of a Qt key event, 0 when the program has no code for it.
 UINT VirtualKey(int qtKey, bool keypad);
 // The widget that shows cursors set with SetCursor.

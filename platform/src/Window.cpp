@@ -229,6 +229,10 @@ const void* CWnd::GetSafeHwnd() const {
 }
 
 void CWnd::SetWindowText(const CString& text) {
+    if (KeptState* kept = m_impl->Keeping(); kept && kept->hasText) {
+        kept->text = kept->limit >= 0 && text.GetLength() > kept->limit ? text.Left(kept->limit) : text;
+        return;
+    }
     m_impl->title = text;
     if (m_impl->setText)
         m_impl->setText(text);
@@ -237,6 +241,7 @@ void CWnd::SetWindowText(const CString& text) {
 }
 
 CString CWnd::GetWindowText() const {
+    if (const KeptState* kept = m_impl->Keeping(); kept && kept->hasText) return kept->text;
     return m_impl->getText ? m_impl->getText() : m_impl->title;
 }
 
@@ -286,6 +291,14 @@ void CWnd::ScreenToClient(POINT* point) const {
 
 BOOL CWnd::ShowWindow(int show) {
     if (!m_impl->widget) return FALSE;
+    if (KeptState* kept = m_impl->Keeping()) {
+        if (show != SW_MINIMIZE) {
+            const BOOL was = IsWindowVisible();
+            kept->hidden = show == SW_HIDE;
+            return was;
+        }
+        platform::detail::HandOverKept(*m_impl);
+    }
     BOOL was = m_impl->widget->isVisible();
     if (show == SW_HIDE)
         m_impl->widget->hide();
@@ -296,23 +309,39 @@ BOOL CWnd::ShowWindow(int show) {
     return was;
 }
 
+// A control is seen as its dialog lets it be: visible only in a visible dialog, enabled only in
+// an enabled one.
 BOOL CWnd::IsWindowVisible() const {
-    return m_impl->widget && m_impl->widget->isVisible();
+    if (!m_impl->widget) return FALSE;
+    if (const KeptState* kept = m_impl->Keeping()) {
+        const QWidget* parent = m_impl->widget->parentWidget();
+        return !kept->hidden && parent && parent->isVisible();
+    }
+    return m_impl->widget->isVisible();
 }
 
 bool CWnd::IsWindowHidden() const {
+    if (const KeptState* kept = m_impl->Keeping(); kept && m_impl->widget) return kept->hidden;
     return !m_impl->widget || m_impl->widget->isHidden();
 }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
     if (!m_impl->widget) return FALSE;
-    BOOL wasDisabled = !m_impl->widget->isEnabled();
-    m_impl->widget->setEnabled(enable);
+    BOOL wasDisabled = !IsWindowEnabled();
+    if (KeptState* kept = m_impl->Keeping())
+        kept->enabled = enable;
+    else
+        m_impl->widget->setEnabled(enable);
     return wasDisabled;
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    return m_impl->widget && m_impl->widget->isEnabled();
+    if (!m_impl->widget) return FALSE;
+    if (const KeptState* kept = m_impl->Keeping()) {
+        const QWidget* parent = m_impl->widget->parentWidget();
+        return kept->enabled && (!parent || parent->isEnabled());
+    }
+    return m_impl->widget->isEnabled();
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
@@ -342,7 +371,9 @@ BOOL CWnd::DestroyWindow() {
 }
 
 void CWnd::SetFocus() {
-    if (m_impl->widget) m_impl->widget->setFocus();
+    if (!m_impl->widget) return;
+    platform::detail::HandOverKept(*m_impl); // a disabled widget takes no focus
+    m_impl->widget->setFocus();
 }
 
 UINT CWnd::SetTimer(UINT id, UINT milliseconds, void*) {

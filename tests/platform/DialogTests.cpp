@@ -2,12 +2,14 @@
 #include "Platform.h"
 #include "TestKit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,189 @@ TEST(Dialog, TextSetInAHiddenEditReadsBackAndIsShown) {
     name->ShowWindow(SW_SHOW);
     EXPECT_EQ(edit->text(), QString("Ivan"));
     dialog.DestroyWindow();
+}
+
+namespace {
+// Counts the enabled-state changes a widget hears of.
+class EnabledChanges : public QObject {
+  public:
+    explicit EnabledChanges(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) ++count;
+        return false;
+    }
+};
+
+// The sample dialog with room for more set-up and for a click handler of the test's own.
+class SetUpDialog : public SampleDialog {
+  public:
+    BOOL OnInitDialog() override {
+        SampleDialog::OnInitDialog();
+        if (setUp) setUp(*this);
+        return TRUE;
+    }
+    bool OnCommand(UINT id) override {
+        if (id == kSecond && onSecond) onSecond(*this);
+        return SampleDialog::OnCommand(id);
+    }
+    std::function<void(SetUpDialog&)> setUp, onSecond;
+    CButton alias; // stands for a control, as a member bound with DDX_Control
+};
+
+QWidget* WidgetOf(const CDialog& d, int id) {
+    return d.GetDlgItem(id)->Impl()->widget.data();
+}
+} // namespace
+
+// Shown again, a control that every showing disables stays disabled and hears of no change in
+// between, and one the template enables and nothing touches stays enabled, unchanged too.
+TEST(Dialog, ShownAgainAControlHearsOnlyOfWhatDiffers) {
+    kit::ScriptedUi ui;
+    SampleDialog dialog;
+    struct Watch {
+        int id;
+        bool enabled;
+        EnabledChanges* changes;
+    } watches[] = {{kThird, false, nullptr}, {kFirst, true, nullptr}, {IDOK, true, nullptr}};
+    ui.dialogScript = [&](CDialog& d) {
+        for (Watch& w : watches) {
+            EXPECT_EQ(WidgetOf(d, w.id)->isEnabled(), w.enabled) << w.id;
+            w.changes = new EnabledChanges(WidgetOf(d, w.id));
+        }
+        return IDCANCEL;
+    };
+    dialog.DoModal();
+    int showings = 0;
+    ui.dialogScript = [&](CDialog& d) {
+        ++showings;
+        for (const Watch& w : watches) {
+            EXPECT_EQ(bool(d.GetDlgItem(w.id)->IsWindowEnabled()), w.enabled) << w.id;
+            EXPECT_EQ(WidgetOf(d, w.id)->isEnabled(), w.enabled) << w.id;
+            EXPECT_EQ(w.changes->count, 0) << w.id;
+        }
+        return IDCANCEL;
+    };
+    dialog.DoModal();
+    dialog.DoModal();
+    EXPECT_EQ(showings, 2);
+}
+
+// While the dialog is set up, what the program reads back is what it has just set, through the
+// control or a member that stands for it; the dialog comes up showing it.
+TEST(Dialog, StateSetWhileTheDialogIsSetUpReadsBackAndIsShown) {
+    kit::ScriptedUi ui;
+    SetUpDialog dialog;
+    dialog.setUp = [](SetUpDialog& d) {
+        CWnd* first = d.GetDlgItem(kFirst);
+        EXPECT_FALSE(first->EnableWindow(FALSE)) << "it was enabled";
+        EXPECT_FALSE(first->IsWindowEnabled());
+        EXPECT_TRUE(first->EnableWindow(FALSE)) << "it was disabled";
+        EXPECT_TRUE(first->EnableWindow(TRUE));
+        EXPECT_TRUE(first->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(kThird)->IsWindowEnabled()) << "disabled just before";
+
+        CWnd* check = d.GetDlgItem(kCheck);
+        check->ShowWindow(SW_HIDE);
+        EXPECT_TRUE(check->IsWindowHidden());
+        EXPECT_FALSE(check->ShowWindow(SW_SHOW)) << "not visible while the dialog is not";
+        EXPECT_FALSE(check->IsWindowHidden());
+        EXPECT_FALSE(check->IsWindowVisible());
+        d.GetDlgItem(IDOK)->ShowWindow(SW_HIDE);
+
+        EXPECT_EQ(d.GetDlgItemText(IDCANCEL), CString("Cancel"));
+        d.SetDlgItemText(IDCANCEL, "Stop");
+        EXPECT_EQ(d.GetDlgItemText(IDCANCEL), CString("Stop"));
+        EXPECT_EQ(d.GetDlgItem(IDCANCEL)->GetWindowText(), CString("Stop"));
+        CString read;
+        CDataExchange dx(&d, TRUE);
+        DDX_Text(&dx, IDCANCEL, read);
+        EXPECT_EQ(read, CString("Stop"));
+
+        d.SetDlgItemText(kNumber, "77");
+        EXPECT_EQ(d.GetDlgItemText(kNumber), CString("77"));
+        auto* spin = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin));
+        EXPECT_EQ(spin->GetPos(), 77) << "the up-down reads what its edit was given";
+        spin->SetPos(500); // clamped to its range
+        EXPECT_EQ(d.GetDlgItemText(kNumber), CString("100"));
+
+        CDataExchange bind(&d, FALSE);
+        DDX_Control(&bind, kSecond, d.alias);
+        d.alias.EnableWindow(FALSE);
+        d.alias.SetWindowText("Two");
+        EXPECT_FALSE(d.GetDlgItem(kSecond)->IsWindowEnabled());
+        EXPECT_EQ(d.GetDlgItemText(kSecond), CString("Two"));
+    };
+    ui.dialogScript = [](CDialog& d) {
+        EXPECT_TRUE(WidgetOf(d, kFirst)->isEnabled());
+        EXPECT_FALSE(WidgetOf(d, kThird)->isEnabled());
+        EXPECT_FALSE(WidgetOf(d, kCheck)->isHidden());
+        EXPECT_TRUE(WidgetOf(d, IDOK)->isHidden());
+        EXPECT_EQ(static_cast<QAbstractButton*>(WidgetOf(d, IDCANCEL))->text(), QString("Stop"));
+        EXPECT_FALSE(WidgetOf(d, kSecond)->isEnabled());
+        EXPECT_EQ(static_cast<QAbstractButton*>(WidgetOf(d, kSecond))->text(), QString("Two"));
+        EXPECT_EQ(d.GetDlgItemText(kNumber), CString("100"));
+        EXPECT_EQ(d.GetDlgItemText(kName), static_cast<SetUpDialog&>(d).m_name);
+        d.ClickButton(IDOK);
+        return IDOK;
+    };
+    for (int showing = 0; showing < 2; ++showing) {
+        dialog.m_speed = 40;
+        dialog.m_name = showing == 0 ? "Ivan" : ""; // the edit's text goes, too
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.m_speed, 100);
+    }
+}
+
+// Once the dialog is up, a change from a click handler or a script reaches the widget at once.
+TEST(Dialog, AControlChangedWhileTheDialogIsUpChangesAtOnce) {
+    kit::ScriptedUi ui;
+    SetUpDialog dialog;
+    dialog.onSecond = [](SetUpDialog& d) {
+        d.GetDlgItem(kCheck)->EnableWindow(FALSE);
+        d.GetDlgItem(kFirst)->ShowWindow(SW_HIDE);
+        d.SetDlgItemText(IDOK, "Done");
+    };
+    ui.dialogScript = [](CDialog& d) {
+        d.ClickButton(kSecond);
+        EXPECT_FALSE(WidgetOf(d, kCheck)->isEnabled());
+        EXPECT_TRUE(WidgetOf(d, kFirst)->isHidden());
+        EXPECT_EQ(static_cast<QAbstractButton*>(WidgetOf(d, IDOK))->text(), QString("Done"));
+        d.GetDlgItem(kThird)->EnableWindow(TRUE);
+        d.GetDlgItem(kFirst)->ShowWindow(SW_SHOW);
+        d.SetDlgItemText(IDCANCEL, "Stop");
+        EXPECT_TRUE(WidgetOf(d, kThird)->isEnabled());
+        EXPECT_FALSE(WidgetOf(d, kFirst)->isHidden());
+        EXPECT_EQ(static_cast<QAbstractButton*>(WidgetOf(d, IDCANCEL))->text(), QString("Stop"));
+        return IDCANCEL;
+    };
+    for (int showing = 0; showing < 2; ++showing)
+        dialog.DoModal();
+}
+
+// A control that the last showing left disabled takes the focus and the click that this
+// showing's set-up gives it after enabling it.
+TEST(Dialog, AControlEnabledAgainWhileSetUpTakesFocusAndClicks) {
+    kit::ScriptedUi ui;
+    SetUpDialog dialog;
+    ui.dialogScript = [](CDialog& d) {
+        d.GetDlgItem(kName)->EnableWindow(FALSE);
+        d.GetDlgItem(kSecond)->EnableWindow(FALSE);
+        return IDCANCEL;
+    };
+    dialog.DoModal();
+    dialog.setUp = [](SetUpDialog& d) {
+        d.GetDlgItem(kName)->SetFocus();
+        d.ClickButton(kSecond);
+    };
+    ui.dialogScript = [](CDialog& d) {
+        EXPECT_EQ(kit::FocusedControl(d), kName);
+        return IDCANCEL;
+    };
+    dialog.DoModal();
+    EXPECT_EQ(dialog.secondClicks, 1);
 }
 
 namespace {
