@@ -113,6 +113,32 @@ class DialogWidget : public QDialog {
     bool m_finishing = false;
 };
 
+// Where a template's control lies. A combo box's rectangle includes its drop-down list, which
+// Qt opens on its own: the box itself is one line high.
+QRect ControlGeometry(const DialogItem& item, const DialogUnits& du, const QWidget* widget) {
+    QRect geometry(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
+                   int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y)));
+    if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        geometry.setHeight(std::min(geometry.height(), combo->sizeHint().height()));
+    return geometry;
+}
+
+// A dialog without a default button makes the first auto-default button after the focus its
+// default when it is shown. Qt does that only at a dialog's first showing, so it is done here,
+// at every showing alike (and for a script, which sees the dialog as the player would).
+void ChooseDefaultButton(QDialog* dialog) {
+    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+    if (std::any_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDefault(); })) return;
+    QWidget* from = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        auto* button = qobject_cast<QPushButton*>(w);
+        if (button && button->autoDefault() && button->focusPolicy() != Qt::NoFocus) {
+            button->setDefault(true);
+            return;
+        }
+    }
+}
+
 // The window a dialog opens over: its parent's, else the main window.
 QWidget* OwnerWindow(CWnd* parent) {
     if (parent && parent->Impl()->widget) return parent->Impl()->widget->window();
@@ -313,8 +339,7 @@ void CDialog::CreateControls(bool modal) {
     std::vector<QWidget*> groupBoxes;
     int anonymous = -1000;
     for (const DialogItem& item : m_template.items) {
-        QRect geometry(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
-                       int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y)));
+        const QRect geometry = ControlGeometry(item, du, nullptr);
         const int id = item.id;
         const QString text = QString::fromUtf8(item.text);
         std::unique_ptr<CWnd> control;
@@ -396,7 +421,6 @@ void CDialog::CreateControls(bool modal) {
                              [this, id] { OnSelChange(id); });
             control = std::make_unique<CComboBox>();
             widget = combo;
-            geometry.setHeight(std::min(geometry.height(), combo->sizeHint().height()));
             break;
         }
         case DialogControl::ListBox: {
@@ -465,7 +489,7 @@ void CDialog::CreateControls(bool modal) {
             break;
         }
         }
-        widget->setGeometry(geometry);
+        widget->setGeometry(ControlGeometry(item, du, widget));
         widget->setEnabled(!(item.style & WS_DISABLED));
         widget->setVisible(!(item.style & WS_HIDDEN));
         control->Impl()->widget = widget;
@@ -538,6 +562,7 @@ int CDialog::DoModal() {
     // The set-up is done: what it left differing from the widgets reaches them now.
     for (const auto& [id, control] : m_controls)
         platform::detail::HandOverKept(*control->Impl());
+    if (dialog) ChooseDefaultButton(dialog);
     if (m_running) {
         if (scripted) {
             int answer = platform::GetDialogScript()(*this);
@@ -665,11 +690,10 @@ bool CDialog::RestoreParkedControls(bool shown) {
         for (const DialogItem& item : m_template.items) {
             auto it = m_controls.find(item.id > 0 ? item.id : anonymous--);
             if (it == m_controls.end()) continue;
-            plan->controls.push_back(
-                {it->second.get(), &item,
-                 QRect(int(std::lround(item.x * du.x)), int(std::lround(item.y * du.y)),
-                       int(std::lround(item.cx * du.x)), int(std::lround(item.cy * du.y))),
-                 QString::fromUtf8(item.text), CString(item.text)});
+            QWidget* widget = it->second->Impl()->widget;
+            plan->controls.push_back({it->second.get(), &item,
+                                      widget ? ControlGeometry(item, du, widget) : QRect(),
+                                      QString::fromUtf8(item.text), CString(item.text)});
         }
         m_resetPlan = std::move(plan);
     }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -247,6 +248,79 @@ TEST(Dialog, ShownAgainItKeepsItsWidgetsAndStartsFromItsTemplate) {
     EXPECT_EQ(dialog.m_sound, 0);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(ticker.showings, 2);
+}
+
+namespace {
+// A drop-down list over two buttons, none of them the template's default.
+class PickDialog : public CDialog {
+  public:
+    PickDialog()
+        : CDialog(DialogTemplate{"Pick",
+                                 160,
+                                 90,
+                                 "MS Sans Serif",
+                                 8,
+                                 {
+                                     {kCombo, DialogControl::ComboBox, 0, "", 5, 5, 100, 70},
+                                     {kList, DialogControl::ListBox, WS_BORDER, "", 5, 25, 100, 40},
+                                     {kFirst, DialogControl::PushButton, 0, "More", 5, 70, 50, 14},
+                                     {IDOK, DialogControl::PushButton, 0, "OK", 105, 70, 50, 14},
+                                 }}) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        auto* combo = static_cast<CComboBox*>(GetDlgItem(kCombo));
+        combo->ResetContent();
+        combo->AddString("All");
+        combo->SetCurSel(0);
+        return TRUE;
+    }
+};
+
+// What a player sees of a dialog that is up: each control's place, which button is the
+// default and which control has the focus.
+struct Look {
+    std::vector<QRect> places;
+    std::vector<bool> defaults;
+    int focused = 0;
+    bool operator==(const Look&) const = default;
+};
+
+Look LookOf(const CDialog& d) {
+    Look look;
+    for (const DialogItem& item : d.Template().items) {
+        QWidget* w = d.GetDlgItem(item.id)->Impl()->widget;
+        look.places.push_back(w->geometry());
+        auto* button = qobject_cast<QPushButton*>(w);
+        look.defaults.push_back(button && button->isDefault());
+    }
+    look.focused = kit::FocusedControl(d);
+    return look;
+}
+} // namespace
+
+// Shown again and closed as a player does, a dialog comes up as it did the first time: a
+// drop-down list one line high over the list below it, and the same default button.
+TEST(Dialog, ShownAgainItsDropDownListAndDefaultButtonAreAsAtFirst) {
+    PickDialog dialog;
+    struct Ticker : CWnd {
+        void OnTimer(UINT) override {
+            if (!dialog->IsModalRunning() || !dialog->Impl()->widget->isVisible()) return;
+            looks.push_back(LookOf(*dialog));
+            dialog->Impl()->widget->close(); // as Escape or the close button
+        }
+        CDialog* dialog = nullptr;
+        std::vector<Look> looks;
+    } ticker;
+    ticker.dialog = &dialog;
+    ticker.SetTimer(1, 1);
+    for (int showing = 0; showing < 3; ++showing)
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(ticker.looks.size(), 3u);
+    const Look& first = ticker.looks[0];
+    EXPECT_LT(first.places[0].bottom(), first.places[1].top()) << "the list lies below the box";
+    EXPECT_TRUE(first.defaults[2]) << "the first button after the focus";
+    EXPECT_TRUE(ticker.looks[1] == first);
+    EXPECT_TRUE(ticker.looks[2] == first);
 }
 
 // A text set while the edit is out of sight reads back as set, and the edit shows it when it
