@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 class Belot : public Main {
   public:
@@ -125,6 +126,11 @@ class Belot : public Main {
 
     // --- Painting of the table
     void DrawBubble(CDC* dc, int seat, int code, int index);
+    // What that bubble covers, its outline included; empty for a code that draws nothing.
+    CRect BubbleRect(int seat, int code, int index) const;
+    // The bubble code (100 up) the seat's declared announcement at index shows; 0 for none. Two
+    // of a kind show as one bubble at the first place.
+    int AnnouncementBubble(int seat, int index) const;
     void ShowAnnouncement(int seat, int code, int index, CDC* dc, bool sound);
     void DrawCountdown(CDC* dc);
 
@@ -223,6 +229,8 @@ class Belot : public Main {
     }
     // The text a bubble code shows; empty for codes that draw no text.
     static CString BubbleText(int code);
+    // Where DrawBubble draws that bubble; none for a code it draws nothing for.
+    std::optional<POINT> BubblePlace(int seat, int code, int index) const;
     int GetNextLowerCard(int player, int card) const;
 
     int& TrickCard(int place);

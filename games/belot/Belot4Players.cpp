@@ -256,16 +256,17 @@ void Belot4Players::OnTimer4(CWnd* view) {
     if (BrVziatki == 1) {
         const CRect dealer = Rect(RazdavachXY[std::size_t(KoiRazdava)], 20, 20);
         view->InvalidateRect(&dealer, TRUE);
-        for (std::size_t seat = 1; seat <= 4; ++seat)
-            for (std::size_t i = 0; i < 2; ++i) {
-                if ((i == 0 ? Obiava1[seat] : Obiava2[seat]) <= 0) continue;
-                const CRect bubble = Rect(ObiavaXY[seat][i], 100, 25);
-                view->InvalidateRect(&bubble, FALSE);
-            }
+        // The announcement balloons go with the first trick, each whole.
+        for (int seat = 1; seat <= 4; ++seat)
+            for (int i = 0; i < 2; ++i)
+                if (const int bubble = AnnouncementBubble(seat, i)) {
+                    const CRect place = BubbleRect(seat, bubble, i);
+                    view->InvalidateRect(&place, FALSE);
+                }
     }
-    for (std::size_t seat = 1; seat <= 4; ++seat) {
-        if (BelotPokazan[seat] != 1) continue;
-        const CRect bubble = Rect(BelotXY[seat], 71, 25);
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (BelotPokazan[std::size_t(seat)] != 1) continue;
+        const CRect bubble = BubbleRect(seat, 10, 0);
         view->InvalidateRect(&bubble, FALSE);
     }
     InitVziatka();

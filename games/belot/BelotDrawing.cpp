@@ -5,6 +5,7 @@
 #include "CardTable.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr POINT kDealerMark[15] = {{12, 0}, {10, 11}, {9, 13}, {7, 15}, {3, 15}, {1, 13}, {0, 11}, {0, 7},
@@ -54,19 +55,11 @@ void Belot::Draw(CDC* dc) {
 
     if (BrVziatki == 0 && KoiRazdava > 0 && KoiRazdava < int(RazdavachXY.size())) {
         DrawDealer(dc, RazdavachXY[std::size_t(KoiRazdava)]);
-        for (std::size_t seat = 1; seat <= 4; ++seat) {
-            if (MasaKarta[seat] <= 0) continue;
-            const std::array<int, 2> codes = {Obiava1[seat], Obiava2[seat]};
-            const bool both = ObiavaKazana[seat][0] && ObiavaKazana[seat][1];
-            int combined = 0;
-            if (both && BothOfKind(codes[0], codes[1], 1, 6)) combined = 7;
-            if (both && BothOfKind(codes[0], codes[1], 11, 15)) combined = 16;
-            if (both && BothOfKind(codes[0], codes[1], 31, 36)) combined = 37;
-            for (int index = 0; index < 2; ++index) {
-                if (codes[std::size_t(index)] <= 0 || !ObiavaKazana[seat][std::size_t(index)]) continue;
-                if (!combined) ShowAnnouncement(int(seat), codes[std::size_t(index)], index, dc, false);
-                if (index == 0 && combined) ShowAnnouncement(int(seat), combined, 0, dc, false);
-            }
+        for (int seat = 1; seat <= 4; ++seat) {
+            if (MasaKarta[std::size_t(seat)] <= 0) continue;
+            for (int index = 0; index < 2; ++index)
+                if (const int bubble = AnnouncementBubble(seat, index))
+                    ShowAnnouncement(seat, bubble - 100, index, dc, false);
         }
     }
 
@@ -92,23 +85,43 @@ void Belot::Draw(CDC* dc) {
         if (MasaKarta[seat] > 0) PaintCard(dc, KartiBmp[32 + seat], KartiXY[32 + seat]);
 }
 
+int Belot::AnnouncementBubble(int seat, int index) const {
+    if (!ValidSeat(seat) || index < 0 || index > 1) return 0;
+    const auto s = std::size_t(seat);
+    const std::array<int, 2> codes = {Obiava1[s], Obiava2[s]};
+    if (codes[std::size_t(index)] <= 0 || !ObiavaKazana[s][std::size_t(index)]) return 0;
+    int combined = 0;
+    if (ObiavaKazana[s][0] && ObiavaKazana[s][1]) {
+        if (BothOfKind(codes[0], codes[1], 1, 6)) combined = 7;
+        if (BothOfKind(codes[0], codes[1], 11, 15)) combined = 16;
+        if (BothOfKind(codes[0], codes[1], 31, 36)) combined = 37;
+    }
+    if (combined) return index == 0 ? 100 + combined : 0;
+    return 100 + codes[std::size_t(index)];
+}
+
+std::optional<POINT> Belot::BubblePlace(int seat, int code, int index) const {
+    if (!ValidSeat(seat)) return std::nullopt;
+    if (code >= 0 && code <= 9) return BalonXY[std::size_t(seat)];
+    if (code == 10) return BelotXY[std::size_t(seat)];
+    if (code >= 100 && (index == 0 || index == 1)) return ObiavaXY[std::size_t(seat)][std::size_t(index)];
+    return std::nullopt;
+}
+
+CRect Belot::BubbleRect(int seat, int code, int index) const {
+    const std::optional<POINT> at = BubblePlace(seat, code, index);
+    return at ? SpeechBubble::Bounds(at->x, at->y, BubbleText(code).GetLength()) : CRect();
+}
+
 void Belot::DrawBubble(CDC* dc, int seat, int code, int index) {
     dc->SelectObject(&BrushWhite);
     dc->SetBkColor(RGB(255, 255, 255));
-    if (!ValidSeat(seat)) return;
+    const std::optional<POINT> at = BubblePlace(seat, code, index);
+    if (!at) return;
     const CString text = BubbleText(code);
-    POINT at{};
-    if (code >= 0 && code <= 9)
-        at = BalonXY[std::size_t(seat)];
-    else if (code == 10)
-        at = BelotXY[std::size_t(seat)];
-    else if (code >= 100 && (index == 0 || index == 1))
-        at = ObiavaXY[std::size_t(seat)][std::size_t(index)];
-    else
-        return;
-    const auto outline = BubbleOutline(at.x, at.y, text.GetLength());
+    const auto outline = BubbleOutline(at->x, at->y, text.GetLength());
     dc->Polygon(outline.data(), int(outline.size()));
-    dc->TextOut(at.x + 15, at.y + 2, text);
+    dc->TextOut(at->x + 15, at->y + 2, text);
 }
 
 void Belot::ShowAnnouncement(int seat, int code, int index, CDC* dc, bool sound) {

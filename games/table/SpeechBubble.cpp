@@ -1,5 +1,7 @@
 #include "SpeechBubble.h"
 
+#include <algorithm>
+
 namespace {
 // The balloon's outline, before its y is stretched by 1.3. A point of the right side is
 // measured from d, the end of the text (fromEnd).
@@ -28,4 +30,16 @@ std::array<POINT, SpeechBubble::kPoints> SpeechBubble::Outline(int x, int y, int
         outline[i] = {x + (p.fromEnd ? d : 0) + p.x, y + p.y * 13 / 10};
     }
     return outline;
+}
+
+CRect SpeechBubble::Bounds(int x, int y, int textLength) {
+    const auto outline = Outline(x, y, textLength);
+    CRect bounds(x, y, x, y);
+    for (const POINT& p : outline) {
+        bounds.left = std::min<int>(bounds.left, p.x);
+        bounds.top = std::min<int>(bounds.top, p.y);
+        bounds.right = std::max<int>(bounds.right, p.x + 1);
+        bounds.bottom = std::max<int>(bounds.bottom, p.y + 1);
+    }
+    return bounds;
 }

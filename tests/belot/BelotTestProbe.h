@@ -37,6 +37,12 @@ struct BelotTestProbe {
     static auto& Visiashti(Belot& g) { return g.Visiashti; }
     static const auto& Visiashti(const Belot& g) { return g.Visiashti; }
     static auto& RezPokazan(Belot& g) { return g.RezPokazan; }
+    // The balloons of the seat's declared announcements, as its first card shows them.
+    static void ShowAnnouncements(Belot& g, int seat, CDC* dc) {
+        for (int index = 0; index < 2; ++index)
+            if (const int bubble = g.AnnouncementBubble(seat, index))
+                g.ShowAnnouncement(seat, bubble - 100, index, dc, false);
+    }
     static const auto& RezPokazan(const Belot& g) { return g.RezPokazan; }
     static auto& ORezPokazan(Belot& g) { return g.ORezPokazan; }
     static const auto& ORezPokazan(const Belot& g) { return g.ORezPokazan; }

@@ -97,4 +97,56 @@ TEST_F(InView, AWholeMatchPlayedByTheDigitKeys) {
 TEST_F(InView, TheLastBidStaysPaintedWhileThePlayerBids) {
     bubble_check::ExpectBubbleWhileDialogOpen(shell, ui, 4);
 }
+
+// The announcement balloons of the first trick go whole when the trick is collected: where
+// they stood, the table looks as a full repaint shows it. A "Run of three" balloon is wider
+// than the shorter ones, and a pair of runs shows as one wider still.
+TEST_F(InView, AnnouncementBalloonsGoWholeWithTheFirstTrick) {
+    ASSERT_TRUE(shell.TickUntil([&] {
+        Belot4Players& g = *game();
+        return g.Faza == Belot::kPhasePlay && !g.MoveFlag && g.BrVziatki == 0 && g.KoiENaRed == 1;
+    }));
+    Belot4Players& g = *game();
+    struct Declared {
+        int seat, first, second;
+    };
+    const Declared declared[] = {{1, 1, 0}, {2, 11, 0}, {3, 2, 0}, {4, 3, 4}};
+    auto area = [&](CDC& dc, POINT at) {
+        std::vector<COLORREF> pixels;
+        for (int y = at.y - 2; y < at.y + 30; ++y)
+            for (int x = at.x - 2; x < at.x + 170; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    };
+    for (const Declared& d : declared) {
+        BelotTestProbe::Obiava1(g)[std::size_t(d.seat)] = d.first;
+        BelotTestProbe::Obiava2(g)[std::size_t(d.seat)] = d.second;
+        BelotTestProbe::ObiavaKazana(g)[std::size_t(d.seat)] = {1, BYTE(d.second ? 1 : 0)};
+    }
+    shell.view->Invalidate();
+    shell.view->UpdateWindow();
+    {
+        CClientDC dc(shell.view);
+        for (const Declared& d : declared)
+            BelotTestProbe::ShowAnnouncements(g, d.seat, &dc);
+    }
+    // The trick is complete and counted; its end collects it.
+    g.BrVziatki = 1;
+    g.StrelkaKam = 1;
+    g.OnTimer4(shell.view);
+    shell.view->UpdateWindow();
+    std::vector<std::vector<COLORREF>> after;
+    {
+        CClientDC dc(shell.view);
+        for (const Declared& d : declared)
+            after.push_back(area(dc, BelotTestProbe::ObiavaXY(g)[std::size_t(d.seat)][0]));
+    }
+    kit::SaveBuffer(shell.view, "belot4_after_first_trick");
+    shell.view->Invalidate();
+    shell.view->UpdateWindow();
+    CClientDC dc(shell.view);
+    for (std::size_t i = 0; i < std::size(declared); ++i)
+        EXPECT_TRUE(after[i] == area(dc, BelotTestProbe::ObiavaXY(g)[std::size_t(declared[i].seat)][0]))
+            << "seat " << declared[i].seat << "'s balloon is erased whole";
+}
 } // namespace
