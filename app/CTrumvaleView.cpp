@@ -188,12 +188,18 @@ void CTrumvaleView::OnDraw(CDC* dc) {
 }
 
 void CTrumvaleView::OnLButtonDown(UINT flags, CPoint point) {
-    if (PlayingGame()) m_game->OnLButtonDown(this, point.x, point.y);
+    if (PlayingGame()) {
+        m_game->OnLButtonDown(this, point.x, point.y);
+        UpdateCursor(); // the click may have changed what a click there does
+    }
     CView::OnLButtonDown(flags, point);
 }
 
 void CTrumvaleView::OnLButtonUp(UINT flags, CPoint point) {
-    if (PlayingGame()) m_game->OnLButtonUp(this, point.x, point.y);
+    if (PlayingGame()) {
+        m_game->OnLButtonUp(this, point.x, point.y);
+        UpdateCursor();
+    }
     CView::OnLButtonUp(flags, point);
 }
 
@@ -203,7 +209,10 @@ void CTrumvaleView::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void CTrumvaleView::OnRButtonDown(UINT flags, CPoint point) {
-    if (PlayingGame()) m_game->OnRButtonDown(this, point.x, point.y);
+    if (PlayingGame()) {
+        m_game->OnRButtonDown(this, point.x, point.y);
+        UpdateCursor();
+    }
     CView::OnRButtonDown(flags, point);
 }
 
@@ -218,7 +227,10 @@ void CTrumvaleView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
         OnHelp();
     else if (key >= '1' && key <= '8') {
         // A digit is a click just inside the local player's hand card N in the card games.
-        if (PlayingGame()) m_game->PressDigit(this, int(key - '0'));
+        if (PlayingGame()) {
+            m_game->PressDigit(this, int(key - '0'));
+            UpdateCursor();
+        }
     } else if (key == VK_F2)
         OnSelectGame();
     else if (key == VK_F3)

@@ -5,6 +5,7 @@
 #include "Profile.h"
 #include "Snapshot.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -112,6 +113,11 @@ int FocusedControl(const CDialog& dialog) {
         if (CWnd* control = dialog.GetDlgItem(item.id); control && control->Impl()->widget == focused)
             return item.id;
     return 0;
+}
+
+void PutMouse(CWnd* window, POINT point) {
+    QWidget* widget = window->Impl()->widget;
+    QCursor::setPos(widget ? widget->mapToGlobal(QPoint(point.x, point.y)) : QPoint(point.x, point.y));
 }
 
 std::string SaveBuffer(CWnd* window, const std::string& name) {

@@ -97,6 +97,10 @@ struct Canvas {
 // 0 when none does.
 int FocusedControl(const CDialog& dialog);
 
+// Puts the mouse pointer over a point of the window's client area, as a player moving it
+// there would (nothing is told to the window).
+void PutMouse(CWnd* window, POINT point);
+
 // Saves a window's back buffer as PNG, under TRUMVALE_TEST_OUTPUT (default: the build's
 // test-output folder). Returns the path written.
 std::string SaveBuffer(CWnd* window, const std::string& name);

@@ -155,6 +155,32 @@ TEST(SantaseCursor, OverTheTrumpCardOnlyExchangeOrCloseShowsPlay) {
     }
 }
 
+// A click that changes what a click there would do shows in the cursor at once, before the
+// mouse moves: the click on the trump card that closes the talon takes its "Play" cursor away.
+TEST(SantaseCursor, TheClickThatClosesTheTalonChangesTheCursorAtOnce) {
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    TestShell shell;
+    auto owned = std::make_unique<Santase>();
+    Santase& game = *owned;
+    shell.view->SetActiveGame("Santase", std::move(owned));
+    game.InitSp();
+    game.Zvuk = 0;
+    SetUpPlay(game, kHearts, {C(kClubs, kNine), C(kClubs, kAce)}, {C(kDiamonds, kNine), C(kDiamonds, kAce)},
+              {C(kClubs, kJack), C(kClubs, kTen)}, Tr(5), 1, 2);
+    const Main& m = shell.view->m_main;
+    const POINT trump = game.ClickXY[Santase::kTrumpSlot];
+    const CPoint at(trump.x + 5, trump.y + 5);
+    kit::PutMouse(shell.view, at);
+    shell.view->OnSetCursor(shell.view, 1, 0x200); // the pointer came over the card
+    ASSERT_EQ(m.CursorCurrent, m.CursorPlay);
+    shell.view->OnLButtonDown(MK_LBUTTON, at);
+    shell.view->OnLButtonUp(0, at);
+    ASSERT_EQ(game.Faza, Santase::kPhaseClosed);
+    EXPECT_EQ(m.CursorCurrent, shell.view->ChooseCursor(at));
+    EXPECT_NE(m.CursorCurrent, m.CursorPlay);
+}
+
 TEST_F(InView, OpenCardsScoringAndOnline) {
     Start(IgraSantaseDlg::kLocalGame);
     ASSERT_NE(shell.view->ActiveGameAs<Santase>(), nullptr);
