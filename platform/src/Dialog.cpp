@@ -123,12 +123,10 @@ QRect ControlGeometry(const DialogItem& item, const DialogUnits& du, const QWidg
     return geometry;
 }
 
-// A dialog without a default button makes the first auto-default button after the focus its
-// default when it is shown. Qt does that only at a dialog's first showing, so it is done here,
+// A dialog shown without a default button makes the first auto-default button after the focus
+// its default. Qt does that only at a dialog's first showing, so it is done here,
 // at every showing alike (and for a script, which sees the dialog as the player would).
 void ChooseDefaultButton(QDialog* dialog) {
-    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
-    if (std::any_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDefault(); })) return;
     QWidget* from = dialog->focusWidget() ? dialog->focusWidget() : dialog;
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
         auto* button = qobject_cast<QPushButton*>(w);
@@ -560,9 +558,13 @@ int CDialog::DoModal() {
     auto* dialog = static_cast<DialogWidget*>(m_impl->widget.data());
     SettleListViews(m_template, m_controls);
     // The set-up is done: what it left differing from the widgets reaches them now.
-    for (const auto& [id, control] : m_controls)
+    bool hasDefault = false;
+    for (const auto& [id, control] : m_controls) {
         platform::detail::HandOverKept(*control->Impl());
-    if (dialog) ChooseDefaultButton(dialog);
+        if (auto* button = qobject_cast<QPushButton*>(control->Impl()->widget.data()))
+            hasDefault = hasDefault || button->isDefault();
+    }
+    if (dialog && !hasDefault) ChooseDefaultButton(dialog);
     if (m_running) {
         if (scripted) {
             int answer = platform::GetDialogScript()(*this);
