@@ -54,6 +54,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleHints>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -447,14 +448,21 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-class DialogShownAgain : public ::testing::TestWithParam<Case> {};
+class DialogShownAgain : public ::testing::TestWithParam<Case> {
+  protected:
+    // An edit's text cursor is drawn steadily, however long a showing takes to be looked at.
+    void SetUp() override { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+    void TearDown() override { QGuiApplication::styleHints()->setCursorFlashTime(m_flashTime); }
+
+  private:
+    int m_flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+};
 
 TEST_P(DialogShownAgain, LooksAndReadsAsAtItsFirstShowing) {
     const Case& c = GetParam();
     kit::TempProfile profile;
     kit::ScriptedUi ui;
     platform::SetDialogScript(nullptr); // shown for real; message boxes stay scripted
-    Main::SetLanguage("English");
     std::unique_ptr<CDialog> kept = c.make();
     c.fill(*kept, 0);
     Showing first = Show(*kept, c);
