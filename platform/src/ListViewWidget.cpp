@@ -19,6 +19,8 @@ void ListViewWidget::KeepForReuse() {
         clearSelection();
         setCurrentItem(nullptr);
     }
+    // Nor has it ever had a current row: the focus coming in makes its first row current.
+    reset();
     if (verticalScrollBar()->value() != 0) verticalScrollBar()->setValue(0);
     m_keptColumns = columnCount();
     m_takenColumns = 0;
