@@ -123,13 +123,25 @@ TEST_F(InView, MarriageLabelAndClosedTalon) {
     EXPECT_FALSE(Shot("santase_marriage_closed").empty());
 }
 
-TEST(SantaseCursor, OverTheTrumpCardOnlyExchangeOrCloseShowsPlay) {
+// A game in the program's view, started against the computer, silent.
+class SantaseCursor : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto owned = std::make_unique<Santase>();
+        Santase& started = *owned;
+        shell.view->SetActiveGame("Santase", std::move(owned));
+        started.InitSp();
+        started.Zvuk = 0;
+    }
+    Santase& Game() { return *shell.view->ActiveGameAs<Santase>(); }
+
     kit::TempProfile profile;
+    kit::ScriptedUi ui;
     TestShell shell;
-    auto owned = std::make_unique<Santase>();
-    Santase& game = *owned;
-    shell.view->SetActiveGame("Santase", std::move(owned));
-    game.InitSp();
+};
+
+TEST_F(SantaseCursor, OverTheTrumpCardOnlyExchangeOrCloseShowsPlay) {
+    Santase& game = Game();
     const Main& m = shell.view->m_main;
     struct Case {
         const char* what;
@@ -157,15 +169,8 @@ TEST(SantaseCursor, OverTheTrumpCardOnlyExchangeOrCloseShowsPlay) {
 
 // A click that changes what a click there would do shows in the cursor at once, before the
 // mouse moves: the click on the trump card that closes the talon takes its "Play" cursor away.
-TEST(SantaseCursor, TheClickThatClosesTheTalonChangesTheCursorAtOnce) {
-    kit::TempProfile profile;
-    kit::ScriptedUi ui;
-    TestShell shell;
-    auto owned = std::make_unique<Santase>();
-    Santase& game = *owned;
-    shell.view->SetActiveGame("Santase", std::move(owned));
-    game.InitSp();
-    game.Zvuk = 0;
+TEST_F(SantaseCursor, TheClickThatClosesTheTalonChangesTheCursorAtOnce) {
+    Santase& game = Game();
     SetUpPlay(game, kHearts, {C(kClubs, kNine), C(kClubs, kAce)}, {C(kDiamonds, kNine), C(kDiamonds, kAce)},
               {C(kClubs, kJack), C(kClubs, kTen)}, Tr(5), 1, 2);
     const Main& m = shell.view->m_main;
