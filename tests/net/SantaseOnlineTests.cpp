@@ -2,6 +2,7 @@
 // other joins it, and whole deals are played; both see the same cards and the same scores.
 // When the guest leaves, the computer takes its seat at the host and the match goes on, until
 // a third player joins from the lobby and takes the seat, with the match's score, between deals.
+#include "Belot4Players.h"
 #include "DlgRezultatSantase.h"
 #include "NetHarness.h"
 #include "OnlineClient.h"
@@ -306,4 +307,67 @@ TEST(OnlineSchnapsen, AJoinerWhoLeavesTheWaitingRoomFreesTheSeat) {
     ASSERT_TRUE(Until([&] { return script.shown[&a.shell.view->m_izbor] == 1; }));
     EXPECT_TRUE(seated);
     EXPECT_TRUE(freed);
+}
+
+// Carol played at alice's four-player Belote table; when alice has created Schnapsen, carol's
+// lobby marks alice's row again by its creator name. A click on that marked row joins the game
+// the row shows now: carol's program starts Schnapsen and receives its deal.
+TEST(OnlineSchnapsen, TheRowMarkedFromAnEarlierGameJoinsTheGameItShowsNow) {
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RegisterAccount(server.port(), "alice", "pw_alice");
+    RegisterAccount(server.port(), "carol", "pw_carol");
+    Player a(server.port()), c(server.port());
+    a.user = "alice", a.password = "pw_alice", c.user = "carol", c.password = "pw_carol";
+    Script script(ui);
+    script.Connect(a);
+    script.Connect(c);
+    int aLobbies = 0, cLobbies = 0;
+    bool markedBeforeClick = false;
+    script.handlers[&a.lobby()] = [&](CDialog& d) {
+        const int game = ++aLobbies == 1 ? DlgOnline::kBelot4 : DlgOnline::kSantase;
+        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, game);
+        d.ClickButton(DlgOnline::kCreate);
+        return IDCANCEL;
+    };
+    script.handlers[&c.lobby()] = [&](CDialog& d) {
+        const char* title = ++cLobbies == 1 ? "Belote 4 Players" : "Schnapsen (66)";
+        EXPECT_TRUE(Until([&] {
+            return c.lobby().m_list.GetItemCount() == 1 &&
+                   c.lobby().m_list.GetItemText(0, 1) == CString(title);
+        }));
+        if (cLobbies == 2) {
+            markedBeforeClick = c.lobby().m_list.GetSelectionMark() == 0;
+            Snap(d, "lobby-marked-row");
+        }
+        c.lobby().m_list.ClickRow(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    Dlg432Players& room = a.client().m_dlg432;
+    script.handlers[&room] = [&](CDialog& d) {
+        c.client().ConnectToServer();
+        EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString("carol"); }));
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return c.shell.view->ActiveGameAs<Belot4Players>() != nullptr; }));
+    // Alice leaves the table: carol's game ends with her.
+    a.shell.view->OnSelectGame();
+    ASSERT_TRUE(Until([&] { return c.shell.view->ActiveGame() == nullptr; }));
+
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return cLobbies == 2 && c.shell.view->ActiveGame() != nullptr; }));
+    EXPECT_TRUE(markedBeforeClick);
+    Santase* guest = c.shell.view->ActiveGameAs<Santase>();
+    ASSERT_NE(guest, nullptr) << "carol joined the Schnapsen table";
+    EXPECT_EQ(c.shell.view->m_igra, CString("Santase"));
+    ASSERT_TRUE(Until([&] { return guest->Karti[Santase::kTrumpSlot] != 0; })) << "the deal came";
+    guest->Zvuk = 0;
+    ASSERT_TRUE(c.shell.TickUntil([&] { return guest->Razdavane == 0 && guest->Karti[1] != 0; }));
+    c.shell.view->Invalidate();
+    c.shell.view->UpdateWindow();
+    EXPECT_FALSE(kit::SaveBuffer(c.shell.view, "santase-joined-from-marked-row").empty());
 }
