@@ -255,8 +255,9 @@ TEST_F(Belot4Online, AJoinerTakesAComputerSeatThenAPlayerLeavesMidDealAndTheCoun
 }
 
 // The server ends while a player's bidding dialog is up: stopped, it tells every client "I"
-// first. Both programs close the dialog, the game and its chat windows, say "No connection
-// with server" once, clear the table and go back to the game selection.
+// first; killed, it goes without a word. Either way both programs close the dialog, the game
+// and its chat windows, say "No connection with server" once, clear the table and go back to
+// the game selection.
 class Belot4ServerGone : public Belot4Online, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Belot4ServerGone, ClosesTheBiddingDialogTheChatWindowsAndTheTable) {
@@ -286,7 +287,7 @@ TEST_P(Belot4ServerGone, ClosesTheBiddingDialogTheChatWindowsAndTheTable) {
     if (GetParam() == SIGKILL) kit::SaveBuffer(&ann().view(), "belot4-server-killed-table-cleared");
 }
 
-INSTANTIATE_TEST_SUITE_P(StoppedOrKilled, Belot4ServerGone, ::testing::Values(SIGTERM),
+INSTANTIATE_TEST_SUITE_P(StoppedOrKilled, Belot4ServerGone, ::testing::Values(SIGTERM, SIGKILL),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGKILL ? "Killed" : "Stopped");
                          });

@@ -371,3 +371,75 @@ TEST(OnlineSchnapsen, TheRowMarkedFromAnEarlierGameJoinsTheGameItShowsNow) {
     c.shell.view->UpdateWindow();
     EXPECT_FALSE(kit::SaveBuffer(c.shell.view, "santase-joined-from-marked-row").empty());
 }
+
+// The server is killed in the middle of a deal and goes without a word: both programs end the
+// match as for the server's "I": "No connection with server" once, the table cleared, the game
+// selection. No card is played into the closed connection.
+TEST(OnlineSchnapsen, AKilledServerEndsTheMatchOnBothSides) {
+    ServerRun server({"messages_per_second=100000", "message_burst=100000"});
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RegisterAccount(server.port(), "ann", "pw_ann");
+    RegisterAccount(server.port(), "bob", "pw_bob");
+    Player a(server.port()), b(server.port());
+    a.user = "ann", a.password = "pw_ann", b.user = "bob", b.password = "pw_bob";
+    const std::vector<COLORREF> bare = BareTable(*a.shell.view);
+    Script script(ui);
+    script.Connect(a);
+    script.Connect(b);
+    script.handlers[&b.lobby()] = [&](CDialog& d) {
+        EXPECT_TRUE(Until([&] { return b.lobby().m_list.GetItemCount() == 1; }));
+        b.lobby().m_list.ClickRow(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    script.handlers[&a.lobby()] = [&](CDialog& d) {
+        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kSantase);
+        d.ClickButton(DlgOnline::kCreate);
+        return IDCANCEL;
+    };
+    Dlg432Players& room = a.client().m_dlg432;
+    script.handlers[&room] = [&](CDialog& d) {
+        b.client().ConnectToServer();
+        EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString("bob"); }));
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until(
+        [&] { return a.shell.view->ActiveGameAs<Santase>() && b.shell.view->ActiveGameAs<Santase>(); }));
+    std::array<Player*, 2> players = {&a, &b};
+    for (Player* p : players)
+        p->shell.view->ActiveGame()->Zvuk = 0;
+    // The one on turn may play a card.
+    auto playable = [](Player& p) {
+        Santase* g = p.shell.view->ActiveGameAs<Santase>();
+        for (int slot = 1; g && slot <= Santase::kHandSize; ++slot)
+            if (g->CanPlayCard(slot)) return slot;
+        return 0;
+    };
+    Player* onTurn = nullptr;
+    ASSERT_TRUE(Until([&] {
+        for (Player* p : players) {
+            p->shell.Ticks(8);
+            if (playable(*p)) onTurn = p;
+        }
+        return onTurn != nullptr;
+    }));
+    server.stop(SIGKILL);
+    ASSERT_TRUE(Until([&] {
+        for (Player* p : players) {
+            if (!p->shell.view->ActiveGame()) continue;
+            p->shell.Ticks(8);
+            if (const int slot = playable(*p)) p->shell.view->OnKeyDown(UINT('0' + slot), 1, 0);
+        }
+        return !a.shell.view->ActiveGame() && !b.shell.view->ActiveGame();
+    }));
+    for (Player* p : players) {
+        EXPECT_EQ(script.shown[&p->shell.view->m_izbor], 1) << p->user;
+        EXPECT_EQ(PixelsOff(*p->shell.view, bare), 0u) << p->user << ": the old table is still painted";
+    }
+    EXPECT_EQ(
+        std::count(ui.messageBoxes.begin(), ui.messageBoxes.end(), CString("No connection with server")), 2);
+    kit::SaveBuffer(onTurn->shell.view, "santase-server-killed-table-cleared");
+}
