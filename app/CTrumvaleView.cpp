@@ -73,6 +73,12 @@ bool CTrumvaleView::StartOnlineGame(const CString& name, const OnlineStart& star
     return true;
 }
 
+void CTrumvaleView::EndGame() {
+    EndActiveGame();
+    Invalidate(FALSE);
+    UpdateWindow();
+}
+
 void CTrumvaleView::PeerClosed() {
     TRACE("\n the server closed the connection");
 }

@@ -127,7 +127,9 @@ class CTrumvaleView : public CView, public OnlineHost {
     // loop (a connection that failed or was cancelled) the loop opens it again, so that
     // repeated tries never nest one selection inside another.
     void SelectGame() override;
-    void EndGame() override { EndActiveGame(); }
+    // Ends the online game and paints the table without it at once, so that no message or
+    // dialog that follows shows the ended game behind it.
+    void EndGame() override;
     bool StartOnlineGame(const CString& name, const OnlineStart& start) override;
     void PeerClosed() override;
 

@@ -11,17 +11,25 @@
 void ChatSocket::OnReceive(int errorCode) {
     std::array<char, kReceiveChunk> buffer{};
     const int n = Receive(buffer.data(), int(buffer.size()));
+    bool ended = false;
+    int endError = 0;
     if (n > 0) {
         std::string_view bytes(buffer.data(), std::size_t(n));
         bytes = bytes.substr(0, bytes.find('\0')); // text ends at a NUL byte
         m_received += platform::FromCp1251(bytes);
     } else if (n == 0) {
-        Close();
+        ended = true;
     } else if (GetLastError() != WSAEWOULDBLOCK) {
         TRACE("\n ChatSocket receive error %d", GetLastError());
-        Close();
+        ended = true;
+        endError = GetLastError();
     }
     CAsyncSocket::OnReceive(errorCode);
+    if (ended) {
+        // Closed here, the socket gives no close notification: the view hears of the end now.
+        Close();
+        if (m_view) m_view->OnSocketClose(endError);
+    }
 }
 
 void ChatSocket::OnSend(int errorCode) {

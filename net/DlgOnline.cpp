@@ -181,6 +181,11 @@ void DlgOnline::OnDblClk(int id) {
     if (id == kList) OnJoin();
 }
 
+// Every click takes its row, the one already marked too: what Join joins is what is marked.
+void DlgOnline::OnListClick(int id, int row) {
+    if (id == kList) OnClickList(row);
+}
+
 void DlgOnline::AddGame(const CString& creator, const CString& game, const CString& players,
                         const CString& status, const CString& rating) {
     TRACE("\n AddGame %s %s %s %s %s", creator.ToUtf8().c_str(), game.ToUtf8().c_str(),
@@ -260,20 +265,30 @@ void DlgOnline::RefreshList() {
             const CString name = m_list.GetItemText(i, 0);
             if (name.Left(m_selection[0].GetLength()).CompareNoCase(m_selection[0]) == 0) found = i;
         }
-        if (found >= 0)
+        // The row marked again is remembered as it reads now: its creator may have begun
+        // another game since it was clicked.
+        if (found >= 0) {
+            m_selection = RowAt(found);
             m_list.SetSelectionMark(found);
-        else
+        } else {
             m_selection = {};
+        }
     }
     UpdateData(FALSE);
+}
+
+std::array<CString, 4> DlgOnline::RowAt(int index) const {
+    std::array<CString, 4> row;
+    for (int c = 0; c < 4; ++c)
+        row[std::size_t(c)] = m_list.GetItemText(index, c);
+    return row;
 }
 
 void DlgOnline::OnClickList(int index) {
     if (index < 0)
         m_selection[0].Empty();
     else
-        for (int c = 0; c < 4; ++c)
-            m_selection[std::size_t(c)] = m_list.GetItemText(index, c);
+        m_selection = RowAt(index);
     m_list.SetSelectionMark(index);
 }
 

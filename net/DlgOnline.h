@@ -57,6 +57,7 @@ class DlgOnline : public CDialog {
     bool OnCommand(UINT id) override;
     void OnSelChange(int id) override;
     void OnDblClk(int id) override;
+    void OnListClick(int id, int row) override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -91,4 +92,6 @@ class DlgOnline : public CDialog {
     void UpdateInList(const CString& creator, const CString& game, const CString& players,
                       const CString& status, const CString& rating);
     void DeleteFromList(const CString& creator);
+    // The texts of a listed row's first four columns: creator name, game, players, status.
+    std::array<CString, 4> RowAt(int index) const;
 };

@@ -33,6 +33,7 @@ void OnlineClient::CreateSocket() {
     m_socketCreated = true;
     // Text of an earlier connection never reads as the start of this one.
     m_socket.m_received.Empty();
+    m_loggedIn = false;
     m_lost = Lost::No;
     m_lostTold = false;
     m_opponentLost = false;
@@ -236,6 +237,11 @@ bool OnlineClient::SendRegistration(const CString& server, const CString& messag
 }
 
 void OnlineClient::Disconnect() {
+    CloseConnection();
+}
+
+void OnlineClient::CloseConnection() {
+    m_loggedIn = false;
     m_socket.Close();
 }
 
@@ -243,7 +249,7 @@ void OnlineClient::Farewell(bool abandonsMatch) {
     m_chat.ShowWindow(SW_HIDE);
     if (abandonsMatch) SendToServer("M", 1);
     SendToServer("D", 1);
-    m_socket.Close();
+    CloseConnection();
 }
 
 bool OnlineClient::ShowChatEnabled() const {
@@ -256,8 +262,12 @@ void OnlineClient::OnShowChat() {
 }
 
 void OnlineClient::OnSocketClose(int errorCode) {
-    if (m_online.m_open || m_dlg432.m_open) {
-        // Nothing in the lobby or the waiting room works without the connection.
+    if (m_loggedIn || m_online.m_open || m_dlg432.m_open) {
+        // Nothing online works without the connection, whether the server said so ("I") or
+        // went without a word (killed, crashed, the network cut): what arrived before the close
+        // is handled first, then the close as the server's "I".
+        m_loggedIn = false;
+        ProcessMessages();
         ConnectionLost(false);
         return;
     }

@@ -71,7 +71,8 @@ class OnlineClient : public WireLink {
     bool ShowChatEnabled() const;
     // The chat window, made hidden when the owner's window is made.
     void CreateChatWindow(CWnd* parent);
-    // The socket's close notification.
+    // The connection closed from the server's side (or broke): the socket's close notification,
+    // or a receive that found the connection ended.
     void OnSocketClose(int errorCode);
 
     ChatSocket m_socket;
@@ -104,9 +105,11 @@ class OnlineClient : public WireLink {
     void OnlineGameNotAvailable();
     // Leaves the server: "D", the socket closes, no game, the game selection.
     void LeaveToSelection();
+    // Closes the connection from this side.
+    void CloseConnection();
     // No game runs any more: the active one ends and its chat window closes with it.
     void EndGame();
-    // The connection is gone ("I", "P" or a close in the lobby or the waiting room).
+    // The connection is gone ("I", "P", or closed from the server's side while logged in).
     void ConnectionLost(bool noPlayers);
     // After a lobby or waiting room closed because the connection went: tell the player once.
     bool FinishIfLost();
@@ -122,6 +125,8 @@ class OnlineClient : public WireLink {
     enum class Lost { No, Connection, NoPlayers };
     Lost m_lost = Lost::No;
     bool m_lostTold = false;
+    // The server accepted this connection's login ("A") and it has not been closed since.
+    bool m_loggedIn = false;
     bool m_opponentSeated = false;
     bool m_opponentLost = false;
     bool m_finishingLoss = false;

@@ -33,6 +33,7 @@ void OnlineClient::ServerMessage(const CString& letter) {
     auto field = [&](int i) { return ReadField(head->maxLen[std::size_t(i)]); };
     switch (l) {
     case 'A':
+        m_loggedIn = true;
         LobbyFlow();
         return;
     case 'B':
@@ -242,7 +243,7 @@ void OnlineClient::FinishOpponentLost() {
                   Tr("is lost. You have to restart the game."));
     EndGame();
     SendToServer("D", 1);
-    m_socket.Close();
+    CloseConnection();
     m_opponentLost = m_finishingLoss = false;
     m_host.SelectGame();
 }
@@ -267,7 +268,7 @@ void OnlineClient::OnlineGameNotAvailable() {
 
 void OnlineClient::LeaveToSelection() {
     SendToServer("D", 1);
-    m_socket.Close();
+    CloseConnection();
     EndGame();
     m_host.SelectGame();
 }
@@ -293,7 +294,7 @@ bool OnlineClient::FinishIfLost() {
         AfxMessageBox(Tr("No connection with any player") + "." + Tr("You have to restart the game"));
         return true;
     }
-    m_socket.Close();
+    CloseConnection();
     AfxMessageBox(Tr("No connection with server"));
     m_host.SelectGame();
     return true;

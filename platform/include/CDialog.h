@@ -40,6 +40,8 @@ class CDialog : public CWnd {
     virtual void OnSelChange(int id) { (void)id; }
     virtual void OnEditChange(int id) { (void)id; }
     virtual void OnDblClk(int id) { (void)id; }
+    // A list view was clicked, on a row (its index, the selected one too) or beside the rows (-1).
+    virtual void OnListClick(int id, int row) { (void)id, (void)row; }
     // An up-down control is about to step its edit (the edit still holds the old value).
     virtual void OnDeltaPos(int id) { (void)id; }
     // A track bar was moved by the user (its new position is set).

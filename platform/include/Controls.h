@@ -79,6 +79,8 @@ class CListCtrl : public CWnd {
     // The row the user last picked (-1: none), and marking a row without telling the dialog.
     int GetSelectionMark() const;
     int SetSelectionMark(int row);
+    // Clicks a row (-1: beside the rows) with the left button as the user would.
+    void ClickRow(int row);
 };
 
 class CSpinButtonCtrl : public CWnd {

@@ -439,6 +439,7 @@ void CDialog::CreateControls(bool modal) {
             view->setSelectionBehavior(QAbstractItemView::SelectItems);
             QObject::connect(view, &QTreeWidget::itemSelectionChanged, [this, id] { OnSelChange(id); });
             QObject::connect(view, &QTreeWidget::itemDoubleClicked, [this, id] { OnDblClk(id); });
+            view->clicked = [this, id](int row) { OnListClick(id, row); };
             control = std::make_unique<CListCtrl>();
             widget = view;
             break;

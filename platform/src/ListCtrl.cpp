@@ -2,7 +2,9 @@
 #include "Internal.h"
 #include "ListViewWidget.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -115,6 +117,8 @@ int CListCtrl::GetItemCount() const {
 BOOL CListCtrl::DeleteAllItems() {
     auto* v = SettledList(this);
     if (!v) return FALSE;
+    // Not the user's doing: the dialog hears of no selection change.
+    const QSignalBlocker quiet(v);
     v->clear();
     return TRUE;
 }
@@ -140,6 +144,20 @@ int CListCtrl::SetSelectionMark(int row) {
     }
     v->viewport()->update();
     return old;
+}
+
+void CListCtrl::ClickRow(int row) {
+    auto* v = SettledList(this);
+    if (!v) return;
+    QWidget* area = v->viewport();
+    QPoint at(2, area->height() - 2);
+    if (row >= 0 && row < v->topLevelItemCount()) at = v->visualItemRect(v->topLevelItem(row)).center();
+    const QPointF global = area->mapToGlobal(QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &event);
+    }
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD style) {

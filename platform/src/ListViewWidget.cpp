@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -10,6 +11,14 @@ constexpr int kMarkedColumns = 64;
 }
 
 ListViewWidget::ListViewWidget(QWidget* parent) : QTreeWidget(parent) {}
+
+void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !clicked) return;
+    const QPoint at = event->position().toPoint();
+    if (!viewport()->rect().contains(at)) return;
+    clicked(indexOfTopLevelItem(itemAt(at)));
+}
 
 void ListViewWidget::KeepForReuse() {
     // A new list has nothing selected, no current row and shows its first row at the top;

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class ListViewWidget : public QTreeWidget {
@@ -31,6 +32,13 @@ class ListViewWidget : public QTreeWidget {
     void Settle();
     // Drops the columns the showing did not take, before a row is inserted.
     void SettleColumns();
+
+    // Told of every click of the left button: the row under the mouse, -1 beside the rows.
+    // A click on the row already selected is told too (it changes no selection).
+    std::function<void(int row)> clicked;
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void SetCell(QTreeWidgetItem* item, int column, QStringView text);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -253,14 +254,23 @@ TEST_F(Belot4Online, AJoinerTakesAComputerSeatThenAPlayerLeavesMidDealAndTheCoun
     EXPECT_EQ(Belot4PlayersTestProbe::DroppedMessages(*ann().game()), 0);
 }
 
-TEST_F(Belot4Online, AStoppedServerClosesTheBiddingDialogAndTheChatWindowsWithTheGame) {
+// The server ends while a player's bidding dialog is up: stopped, it tells every client "I"
+// first; killed, it goes without a word. Either way both programs close the dialog, the game
+// and its chat windows, say "No connection with server" once, clear the table and go back to
+// the game selection.
+class Belot4ServerGone : public Belot4Online, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Belot4ServerGone, ClosesTheBiddingDialogTheChatWindowsAndTheTable) {
+    std::map<Seat*, std::vector<COLORREF>> bare;
+    for (Seat* s : {&ann(), &bob()})
+        bare[s] = BareTable(s->view());
     StartTable({&bob()});
     for (Seat* s : {&ann(), &bob()})
         s->view().OnShowChat();
     bool asked = false, closed = false;
     onBid = [&](CDialog& d) {
         asked = true;
-        server.stop(); // while the player has not bid yet
+        server.stop(GetParam()); // while the player has not bid yet
         closed = Until([&] { return !d.IsModalRunning(); });
         return IDCANCEL;
     };
@@ -270,7 +280,37 @@ TEST_F(Belot4Online, AStoppedServerClosesTheBiddingDialogAndTheChatWindowsWithTh
     for (Seat* s : {&ann(), &bob()}) {
         EXPECT_FALSE(s->player.client().m_chat.IsWindowVisible()) << s->name;
         EXPECT_EQ(script.shown[&s->view().m_izbor], 1) << s->name;
+        EXPECT_EQ(PixelsOff(s->view(), bare[s]), 0u) << s->name << ": the old table is still painted";
     }
     EXPECT_EQ(
         std::count(ui.messageBoxes.begin(), ui.messageBoxes.end(), CString("No connection with server")), 2);
+    if (GetParam() == SIGKILL) kit::SaveBuffer(&ann().view(), "belot4-server-killed-table-cleared");
+}
+
+INSTANTIATE_TEST_SUITE_P(StoppedOrKilled, Belot4ServerGone, ::testing::Values(SIGTERM, SIGKILL),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGKILL ? "Killed" : "Stopped");
+                         });
+
+// A joiner whom the host turns away sees the refusal over the empty table, not over the game
+// it was waiting in.
+TEST_F(Belot4Online, ARefusedJoinerSeesTheRefusalOverTheEmptyTable) {
+    const std::vector<COLORREF> bare = BareTable(carl().view());
+    StartTable({&bob()});
+    ASSERT_TRUE(Play([&] { return ann().game()->Faza == Belot::kPhasePlay; }));
+    ui.messageBoxAnswer = IDNO; // ann keeps the computer at seat 3
+    script.handlers[&carl().player.lobby()] = [&](CDialog& d) {
+        EXPECT_TRUE(Until([&] { return carl().player.lobby().m_list.GetItemCount() == 1; }));
+        carl().player.lobby().m_list.ClickRow(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    carl().player.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return carl().game() != nullptr; }));
+    carl().view().UpdateWindow();
+    const std::size_t waiting = PixelsOff(carl().view(), bare);
+    ASSERT_TRUE(Play([&] { return carl().game() == nullptr; }));
+    EXPECT_EQ(ui.messageBoxes.back(), CString("You can't connect with this game!"));
+    EXPECT_GT(waiting, 0u) << "the waiting game was painted";
+    EXPECT_EQ(PixelsOff(carl().view(), bare), 0u) << "the old table is still painted";
 }

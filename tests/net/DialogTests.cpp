@@ -15,6 +15,14 @@
 #include <cstdlib>
 
 namespace {
+// The remembered row, its four texts joined by "|".
+std::string Selected(const DlgOnline& d) {
+    std::string out;
+    for (const CString& text : d.m_selection)
+        out += (out.empty() ? "" : "|") + text.ToUtf8();
+    return out;
+}
+
 std::vector<CString> ListedCreators(DlgOnline& d) {
     std::vector<CString> out;
     for (int i = 0; i < d.m_list.GetItemCount(); ++i)
@@ -49,11 +57,22 @@ TEST(Lobby, ListFiltersAndSelection) {
         EXPECT_EQ(ListedCreators(lobby), (std::vector<CString>{"C", "A"}));
         EXPECT_EQ(lobby.m_list.GetItemText(1, 2), CString("2/4"));
 
-        // A remembered name stays while a row begins with it in any case.
-        lobby.m_selection = {"c", "", "", ""};
+        // A remembered name marks the first row that begins with it in any case, and the
+        // row is remembered as it reads now, through every later refresh.
+        lobby.m_selection = {"c", "Belote 4 Players", "1/4", "CreateGame"};
         lobby.RefreshList();
-        EXPECT_EQ(lobby.m_selection[0], CString("c"));
-        lobby.OnClickList(1);
+        EXPECT_EQ(Selected(lobby), "C|Schnapsen (66)|2/2|Play");
+        lobby.UpdateGame("C", "Belote 4 Players", "1/4", "CreateGame", "0");
+        EXPECT_EQ(Selected(lobby), "C|Belote 4 Players|1/4|CreateGame");
+        EXPECT_EQ(lobby.m_list.GetSelectionMark(), 0);
+        // A click on the row already marked takes that row too; one beside the rows, none.
+        lobby.m_selection = {"C", "Schnapsen (66)", "2/2", "Play"};
+        lobby.m_list.ClickRow(0);
+        EXPECT_EQ(Selected(lobby), "C|Belote 4 Players|1/4|CreateGame");
+        lobby.m_list.ClickRow(-1);
+        EXPECT_TRUE(lobby.m_selection[0].IsEmpty());
+        EXPECT_EQ(lobby.m_list.GetSelectionMark(), -1);
+        lobby.m_list.ClickRow(1);
         EXPECT_EQ(lobby.m_selection[0], CString("A"));
         lobby.m_gameFilter.SetCurSel(2); // hides A
         lobby.RefreshList();

@@ -72,9 +72,9 @@ ServerRun::~ServerRun() {
     std::filesystem::remove_all(m_dir, ec);
 }
 
-void ServerRun::stop() {
+void ServerRun::stop(int signal) {
     if (m_pid <= 0) return;
-    ::kill(m_pid, SIGTERM);
+    ::kill(m_pid, signal);
     ::waitpid(m_pid, nullptr, 0);
     m_pid = -1;
 }

@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "OnlineHost.h"
 
+#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ class ServerRun {
     explicit ServerRun(const std::vector<std::string>& limits = {});
     ~ServerRun();
     std::uint16_t port() const { return m_port; }
-    void stop();
+    // SIGTERM: the server tells every client "I" before it ends; SIGKILL: it goes without a word,
+    // as in a crash.
+    void stop(int signal = SIGTERM);
 
   private:
     std::string m_dir;

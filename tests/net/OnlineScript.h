@@ -13,11 +13,13 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace online_test {
 inline bool Until(const std::function<bool()>& done, int ms = 8000) {
@@ -32,6 +34,33 @@ inline void Snap(CWnd& window, const std::string& name) {
     const QString folder = dir ? QString(dir) : QDir::tempPath();
     QDir().mkpath(folder);
     w->grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
+
+// A window's back buffer, every other pixel of every other row.
+inline std::vector<COLORREF> Pixels(CWnd& window) {
+    CClientDC dc(&window);
+    CRect area;
+    window.GetClientRect(&area);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < area.Height(); y += 2)
+        for (int x = 0; x < area.Width(); x += 2)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+// The empty table as the window paints it with no game.
+inline std::vector<COLORREF> BareTable(CWnd& window) {
+    window.Invalidate();
+    window.UpdateWindow();
+    return Pixels(window);
+}
+// How many of the window's pixels differ from `table` (all of them when the sizes differ).
+inline std::size_t PixelsOff(CWnd& window, const std::vector<COLORREF>& table) {
+    const std::vector<COLORREF> now = Pixels(window);
+    if (now.size() != table.size()) return std::max(now.size(), table.size());
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        off += now[i] != table[i];
+    return off;
 }
 
 struct Player {

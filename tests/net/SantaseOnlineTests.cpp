@@ -2,6 +2,7 @@
 // other joins it, and whole deals are played; both see the same cards and the same scores.
 // When the guest leaves, the computer takes its seat at the host and the match goes on, until
 // a third player joins from the lobby and takes the seat, with the match's score, between deals.
+#include "Belot4Players.h"
 #include "DlgRezultatSantase.h"
 #include "NetHarness.h"
 #include "OnlineClient.h"
@@ -306,4 +307,139 @@ TEST(OnlineSchnapsen, AJoinerWhoLeavesTheWaitingRoomFreesTheSeat) {
     ASSERT_TRUE(Until([&] { return script.shown[&a.shell.view->m_izbor] == 1; }));
     EXPECT_TRUE(seated);
     EXPECT_TRUE(freed);
+}
+
+// Carol played at alice's four-player Belote table; when alice has created Schnapsen, carol's
+// lobby marks alice's row again by its creator name. A click on that marked row joins the game
+// the row shows now: carol's program starts Schnapsen and receives its deal.
+TEST(OnlineSchnapsen, TheRowMarkedFromAnEarlierGameJoinsTheGameItShowsNow) {
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RegisterAccount(server.port(), "alice", "pw_alice");
+    RegisterAccount(server.port(), "carol", "pw_carol");
+    Player a(server.port()), c(server.port());
+    a.user = "alice", a.password = "pw_alice", c.user = "carol", c.password = "pw_carol";
+    Script script(ui);
+    script.Connect(a);
+    script.Connect(c);
+    int aLobbies = 0, cLobbies = 0;
+    bool markedBeforeClick = false;
+    script.handlers[&a.lobby()] = [&](CDialog& d) {
+        const int game = ++aLobbies == 1 ? DlgOnline::kBelot4 : DlgOnline::kSantase;
+        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, game);
+        d.ClickButton(DlgOnline::kCreate);
+        return IDCANCEL;
+    };
+    script.handlers[&c.lobby()] = [&](CDialog& d) {
+        const char* title = ++cLobbies == 1 ? "Belote 4 Players" : "Schnapsen (66)";
+        EXPECT_TRUE(Until([&] {
+            return c.lobby().m_list.GetItemCount() == 1 &&
+                   c.lobby().m_list.GetItemText(0, 1) == CString(title);
+        }));
+        if (cLobbies == 2) {
+            markedBeforeClick = c.lobby().m_list.GetSelectionMark() == 0;
+            Snap(d, "lobby-marked-row");
+        }
+        c.lobby().m_list.ClickRow(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    Dlg432Players& room = a.client().m_dlg432;
+    script.handlers[&room] = [&](CDialog& d) {
+        c.client().ConnectToServer();
+        EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString("carol"); }));
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return c.shell.view->ActiveGameAs<Belot4Players>() != nullptr; }));
+    // Alice leaves the table: carol's game ends with her.
+    a.shell.view->OnSelectGame();
+    ASSERT_TRUE(Until([&] { return c.shell.view->ActiveGame() == nullptr; }));
+
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return cLobbies == 2 && c.shell.view->ActiveGame() != nullptr; }));
+    EXPECT_TRUE(markedBeforeClick);
+    Santase* guest = c.shell.view->ActiveGameAs<Santase>();
+    ASSERT_NE(guest, nullptr) << "carol joined the Schnapsen table";
+    EXPECT_EQ(c.shell.view->m_igra, CString("Santase"));
+    ASSERT_TRUE(Until([&] { return guest->Karti[Santase::kTrumpSlot] != 0; })) << "the deal came";
+    guest->Zvuk = 0;
+    ASSERT_TRUE(c.shell.TickUntil([&] { return guest->Razdavane == 0 && guest->Karti[1] != 0; }));
+    c.shell.view->Invalidate();
+    c.shell.view->UpdateWindow();
+    EXPECT_FALSE(kit::SaveBuffer(c.shell.view, "santase-joined-from-marked-row").empty());
+}
+
+// The server is killed in the middle of a deal and goes without a word: both programs end the
+// match as for the server's "I": "No connection with server" once, the table cleared, the game
+// selection. No card is played into the closed connection.
+TEST(OnlineSchnapsen, AKilledServerEndsTheMatchOnBothSides) {
+    ServerRun server({"messages_per_second=100000", "message_burst=100000"});
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    RegisterAccount(server.port(), "ann", "pw_ann");
+    RegisterAccount(server.port(), "bob", "pw_bob");
+    Player a(server.port()), b(server.port());
+    a.user = "ann", a.password = "pw_ann", b.user = "bob", b.password = "pw_bob";
+    const std::vector<COLORREF> bare = BareTable(*a.shell.view);
+    Script script(ui);
+    script.Connect(a);
+    script.Connect(b);
+    script.handlers[&b.lobby()] = [&](CDialog& d) {
+        EXPECT_TRUE(Until([&] { return b.lobby().m_list.GetItemCount() == 1; }));
+        b.lobby().m_list.ClickRow(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    script.handlers[&a.lobby()] = [&](CDialog& d) {
+        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kSantase);
+        d.ClickButton(DlgOnline::kCreate);
+        return IDCANCEL;
+    };
+    Dlg432Players& room = a.client().m_dlg432;
+    script.handlers[&room] = [&](CDialog& d) {
+        b.client().ConnectToServer();
+        EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString("bob"); }));
+        d.ClickButton(IDOK);
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until(
+        [&] { return a.shell.view->ActiveGameAs<Santase>() && b.shell.view->ActiveGameAs<Santase>(); }));
+    std::array<Player*, 2> players = {&a, &b};
+    for (Player* p : players)
+        p->shell.view->ActiveGame()->Zvuk = 0;
+    // The one on turn may play a card.
+    auto playable = [](Player& p) {
+        Santase* g = p.shell.view->ActiveGameAs<Santase>();
+        for (int slot = 1; g && slot <= Santase::kHandSize; ++slot)
+            if (g->CanPlayCard(slot)) return slot;
+        return 0;
+    };
+    Player* onTurn = nullptr;
+    ASSERT_TRUE(Until([&] {
+        for (Player* p : players) {
+            p->shell.Ticks(8);
+            if (playable(*p)) onTurn = p;
+        }
+        return onTurn != nullptr;
+    }));
+    server.stop(SIGKILL);
+    ASSERT_TRUE(Until([&] {
+        for (Player* p : players) {
+            if (!p->shell.view->ActiveGame()) continue;
+            p->shell.Ticks(8);
+            if (const int slot = playable(*p)) p->shell.view->OnKeyDown(UINT('0' + slot), 1, 0);
+        }
+        return !a.shell.view->ActiveGame() && !b.shell.view->ActiveGame();
+    }));
+    for (Player* p : players) {
+        EXPECT_EQ(script.shown[&p->shell.view->m_izbor], 1) << p->user;
+        EXPECT_EQ(PixelsOff(*p->shell.view, bare), 0u) << p->user << ": the old table is still painted";
+    }
+    EXPECT_EQ(
+        std::count(ui.messageBoxes.begin(), ui.messageBoxes.end(), CString("No connection with server")), 2);
+    kit::SaveBuffer(onTurn->shell.view, "santase-server-killed-table-cleared");
 }
