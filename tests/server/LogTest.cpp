@@ -76,23 +76,32 @@ TEST_F(LogTest, TheLogIsPrivateAndRefusedConnectionsDoNotFloodIt) {
     auto held = connect();
     held->send("I||||||||");
     EXPECT_EQ(held->read(4), "M|2|");
+    const auto floodStart = std::chrono::steady_clock::now();
     for (int i = 0; i < 100; ++i) {
         auto c = connect();
         EXPECT_EQ(c->read(2), "I|");
         EXPECT_TRUE(c->closedGracefully());
     }
+    const auto flood = std::chrono::steady_clock::now() - floodStart;
     stopServer();
     EXPECT_EQ(std::filesystem::status(cfg_.logPath).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    std::istringstream log(logText());
     std::vector<std::string> refusals;
-    for (std::string line; std::getline(log, line);)
-        if (line.find("over the limits") != std::string::npos)
-            refusals.push_back(line.substr(line.find(' ') + 1));
-    ASSERT_EQ(refusals.size(), 2u);
+    for (const std::string& line : linesOf(logText()))
+        if (line.find("over the limits") != std::string::npos) refusals.push_back(line);
+    // Two lines when the flood took less than the throttle's ten seconds (as on a quiet machine);
+    // one more count for each further interval a loaded machine took.
+    ASSERT_GE(refusals.size(), 2u);
+    EXPECT_LE(refusals.size(), throttledLines(flood));
     EXPECT_EQ(refusals[0], "info connection from 127.0.0.1 over the limits");
-    EXPECT_TRUE(refusals[1].starts_with("info refused 99 more connections over the limits in the last "))
-        << refusals[1];
+    const std::regex count("info refused (\\d+) more connections? over the limits in the last \\d+s");
+    int counted = 0;
+    for (std::size_t i = 1; i < refusals.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(refusals[i], m, count)) << refusals[i];
+        counted += std::stoi(m[1]);
+    }
+    EXPECT_EQ(counted, 99);
 }
 
 // A failed login is logged with its name and address, never a byte of the password; a flood of them
