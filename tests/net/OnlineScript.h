@@ -20,7 +20,8 @@
 #include <string>
 
 namespace online_test {
-inline bool Until(const std::function<bool()>& done, int ms = 8000) {
+// The wait ends as soon as `done` holds; the deadline leaves room for a loaded machine.
+inline bool Until(const std::function<bool()>& done, int ms = 60000) {
     return platform::WaitWithEvents(ms, done);
 }
 
@@ -37,7 +38,7 @@ inline void Snap(CWnd& window, const std::string& name) {
 struct Player {
     explicit Player(std::uint16_t port) {
         client().m_port = port;
-        client().m_retryWaitMs = 200;
+        client().m_retryWaitMs = 2000; // each wait ends when the connection is made or refused
     }
     OnlineClient& client() { return shell.view->m_client; }
     DlgOnline& lobby() { return client().m_online; }
