@@ -222,11 +222,15 @@ TEST_F(BadInputTest, AClientThatReadsLateGetsEverythingInOrder) {
 }
 
 TEST_F(BadInputTest, AuthQueueFullGivesTheBusyAnswer) {
+    // The accounts are made on a server of their own: a job whose answer has been sent still counts
+    // against the pool until its worker is back, so the registrations could take a place below.
+    begin();
+    stopServer();
     cfg_.hashOps = 3;
-    cfg_.hashMemBytes = 64ull << 20; // slow enough that the three logins overlap
+    cfg_.hashMemBytes = 64ull << 20; // each login raises its account's hash to this cost: the three overlap
     cfg_.authQueue = 1;
     cfg_.authWorkers = 1;
-    begin();
+    startServer();
     std::vector<std::unique_ptr<Client>> c;
     for (int i = 1; i <= 3; ++i)
         c.push_back(connect());
