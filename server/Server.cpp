@@ -552,7 +552,8 @@ void Server::onLogin(Session& s, const WireMessage& m) {
         });
     });
     if (!queued) {
-        log_.info("login refused: auth queue full");
+        failedLogins_.note(Clock::now(),
+                           "failed login for " + cleanName(name) + " from " + s.ip() + ": auth queue full");
         return loginRefused(s);
     }
     s.authPending = true;

@@ -147,7 +147,7 @@ class Server final : public TableHost {
     Clock::time_point nextIpSweep_{};
     LogThrottle refusals_;     // connections over the limits
     LogThrottle evictions_;    // connections not logged in, closed to make room for new ones
-    LogThrottle failedLogins_; // password guessing shows here
+    LogThrottle failedLogins_; // every refused login (password guessing shows here)
     int turnDepth_ = 0;
     bool flushPosted_ = false;
     bool acceptPaused_ = false;  // waiting for a descriptor to be freed

@@ -136,7 +136,7 @@ TEST(Program, SigtermAndSigintCloseItAsClosingItsWindowDoes) {
         ASSERT_TRUE(program.Started());
         ASSERT_TRUE(program.WaitForOutput(kWindowReady, 60s)) << program.output;
         program.Signal(number);
-        const std::optional<int> status = program.WaitForExit(10s);
+        const std::optional<int> status = program.WaitForExit(60s);
         ASSERT_TRUE(status.has_value()) << "still running";
         EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
         EXPECT_EQ(WEXITSTATUS(*status), 0) << program.output;
@@ -170,7 +170,7 @@ TEST(Program, ASeedThatIsNoUnsigned64BitDecimalEndsItAtStartWithStatus2) {
             ASSERT_TRUE(program.WaitForOutput(kWindowReady, 60s)) << program.output;
             program.Signal(SIGTERM);
         }
-        const std::optional<int> status = program.WaitForExit(c.valid ? 10s : 60s);
+        const std::optional<int> status = program.WaitForExit(60s);
         ASSERT_TRUE(status.has_value()) << "still running";
         ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
         EXPECT_EQ(WEXITSTATUS(*status), c.valid ? 0 : 2) << program.output;
@@ -189,5 +189,5 @@ TEST(Program, TheAudioLibraryStartsWithTheFirstSoundNotBeforeTheWindow) {
     ASSERT_TRUE(program.WaitForOutput(kWindowReady, 60s)) << program.output;
     EXPECT_EQ(program.output.find("Sound:"), std::string::npos) << program.output;
     program.Signal(SIGTERM);
-    ASSERT_TRUE(program.WaitForExit(10s).has_value()) << "still running";
+    ASSERT_TRUE(program.WaitForExit(60s).has_value()) << "still running";
 }

@@ -350,7 +350,7 @@ TEST(Dispatcher, TitleGoesToTheProfileAndAnIgnoredJoinerIsRefused) {
     RawListener server;
     client.CreateSocket();
     client.m_socket.Connect("127.0.0.1", server.port());
-    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return client.m_socket.IsConnected(); }));
+    ASSERT_TRUE(platform::WaitWithEvents(60000, [&] { return client.m_socket.IsConnected(); }));
     client.m_socket.m_received = "F|dave|F|erin|";
     client.ProcessMessages(); // erin goes to the waiting room, which is closed: dropped
     EXPECT_EQ(server.readUntil("|"), "$xdave|");

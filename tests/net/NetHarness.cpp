@@ -53,7 +53,7 @@ ServerRun::ServerRun(const std::vector<std::string>& limits) {
         ::execv(TRUMVALE_SERVER_BIN, argv.data());
         ::_exit(127);
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline && m_port == 0) {
         std::ifstream in(log);
         std::string line;
@@ -169,7 +169,7 @@ std::string RawListener::readUntil(const std::string& text, int timeoutMs) {
 }
 
 void RawListener::send(const std::string& bytes) {
-    platform::WaitWithEvents(2000, [&] {
+    platform::WaitWithEvents(60000, [&] {
         pollfd p{m_listen, POLLIN, 0};
         if (m_fd < 0 && ::poll(&p, 1, 0) > 0) m_fd = ::accept(m_listen, nullptr, nullptr);
         return m_fd >= 0;

@@ -36,7 +36,7 @@ class RawClient {
     void send(const std::string& bytes);
     // Reads until the text appears (or the deadline passes, pumping the GUI meanwhile);
     // returns everything read so far.
-    std::string readUntil(const std::string& text, int timeoutMs = 5000);
+    std::string readUntil(const std::string& text, int timeoutMs = 60000);
     const std::string& received() const { return m_buffer; }
 
   private:
@@ -52,7 +52,7 @@ class RawListener {
     ~RawListener();
     std::uint16_t port() const { return m_port; }
     // Accepts the connection once it is there and reads what arrives.
-    std::string readUntil(const std::string& text, int timeoutMs = 5000);
+    std::string readUntil(const std::string& text, int timeoutMs = 60000);
     // Sends to the accepted connection.
     void send(const std::string& bytes);
 

@@ -68,7 +68,7 @@ TEST(NetworkModule, TheFirstSocketLoadsTheModuleAndTalksThroughIt) {
         ASSERT_TRUE(Until([&] { return socket.received == "pong|"; }));
     }
     ASSERT_TRUE(Until([&] { return !socket.IsConnected(); }));
-    Until([&] { return socket.events.size() >= 3; }, 2000);
+    Until([&] { return socket.events.size() >= 3; });
     EXPECT_EQ(socket.events, (std::vector<std::string>{"connect 0", "receive 0", "close 0"}));
 }
 

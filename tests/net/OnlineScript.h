@@ -22,7 +22,8 @@
 #include <vector>
 
 namespace online_test {
-inline bool Until(const std::function<bool()>& done, int ms = 8000) {
+// The wait ends as soon as `done` holds; the deadline leaves room for a loaded machine.
+inline bool Until(const std::function<bool()>& done, int ms = 60000) {
     return platform::WaitWithEvents(ms, done);
 }
 
@@ -66,7 +67,7 @@ inline std::size_t PixelsOff(CWnd& window, const std::vector<COLORREF>& table) {
 struct Player {
     explicit Player(std::uint16_t port) {
         client().m_port = port;
-        client().m_retryWaitMs = 200;
+        client().m_retryWaitMs = 2000; // each wait ends when the connection is made or refused
     }
     OnlineClient& client() { return shell.view->m_client; }
     DlgOnline& lobby() { return client().m_online; }

@@ -33,8 +33,11 @@ void PumpOnce() {
 } // namespace
 
 TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
-    // The scripted players play far faster than people: the server's message rate allows it.
-    ServerRun server({"messages_per_second=100000", "message_burst=100000"});
+    // The scripted players play far faster than people: the server's message and byte rates allow
+    // it. (Alone against the computer, the host makes moves as fast as the loop ticks, and the
+    // longer a slow machine takes to deliver what the loop waits for, the more of them it sends.)
+    ServerRun server({"messages_per_second=100000", "message_burst=100000", "bytes_per_second=10000000",
+                      "byte_burst=10000000"});
     kit::TempProfile profile;
     kit::ScriptedUi ui;
     ui.messageBoxAnswer = IDYES;

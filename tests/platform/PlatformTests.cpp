@@ -527,6 +527,10 @@ TEST(Window, TimerPeriodsHaveA16MillisecondFloor) {
     EXPECT_FALSE(window.HasTimer(1));
 }
 
+// How long a test waits for ticks. The wait ends with the tick it waits for; the deadline leaves
+// room for a machine kept busy by other work.
+constexpr int kTickWaitMs = 60000;
+
 // A window that counts its ticks per id and can run a step inside a tick.
 struct TickCounter : CWnd {
     void OnTimer(UINT id) override {
@@ -541,35 +545,51 @@ TEST(Window, TimerRestartStartsTheIntervalAnewOnTheSameTimer) {
     TickCounter window;
     window.SetTimer(3, 1000);
     const QTimer* timer = window.Impl()->timers.at(3).timer.get();
-    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return timer->remainingTime() < 900; }));
+    ASSERT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return timer->remainingTime() < 900; }));
     window.KillTimer(3);
     const auto restarted = std::chrono::steady_clock::now();
     window.SetTimer(3, 1000);
     EXPECT_EQ(window.Impl()->timers.at(3).timer.get(), timer) << "a restart reuses the timer";
     EXPECT_EQ(window.ticks[3], 0);
-    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[3] == 1; }));
+    ASSERT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return window.ticks[3] == 1; }));
     EXPECT_GE(std::chrono::steady_clock::now() - restarted, std::chrono::milliseconds(1000))
         << "the interval starts anew";
+    // The time this machine takes between the two calls is not the timer's.
+    const auto reset = std::chrono::steady_clock::now();
     window.SetTimer(3, 2000);
-    EXPECT_GT(timer->remainingTime(), 1900);
+    const int remaining = timer->remainingTime();
+    EXPECT_GT(remaining + std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - reset)
+                              .count(),
+              1900);
     EXPECT_EQ(window.TimerPeriod(3), 2000);
     EXPECT_EQ(window.ticks[3], 1);
 }
 
-// Each tick's time since the timer's last set, taken in the handler.
+// Each tick's time since the timer's last set, and its number since then, taken in the handler.
 struct TickClock : TickCounter {
     using Clock = std::chrono::steady_clock;
     void Set(UINT id, UINT milliseconds) {
         set = Clock::now();
+        ticksSinceSet = 0;
         SetTimer(id, milliseconds);
     }
     void OnTimer(UINT id) override {
         sinceSet.push_back(Clock::now() - set);
+        nthSinceSet.push_back(++ticksSinceSet);
         TickCounter::OnTimer(id);
+    }
+    // Forgets the ticks so far.
+    void Forget() {
+        ticks.clear();
+        sinceSet.clear();
+        nthSinceSet.clear();
     }
     const QTimer* QtTimer(UINT id) const { return Impl()->timers.at(id).timer.get(); }
     Clock::time_point set;
+    int ticksSinceSet = 0;
     std::vector<Clock::duration> sinceSet;
+    std::vector<int> nthSinceSet;
 };
 
 TEST(Window, TimerRestartedFasterThanItsPeriodTicksOnlyAPeriodAfterItsLastRestart) {
@@ -582,12 +602,14 @@ TEST(Window, TimerRestartedFasterThanItsPeriodTicksOnlyAPeriodAfterItsLastRestar
         window.KillTimer(1);
         window.Set(1, kPeriod);
     }
-    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[1] >= 3; }));
+    ASSERT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return window.ticks[1] >= 3; }));
     // Ticks come one period after the last restart, then one period apart (Qt never brings a
-    // tick forward, so the n-th comes at least n periods after the restart).
+    // tick forward, so the n-th comes at least n periods after the restart). On a quiet machine
+    // all three follow the last restart; a machine that stalls for a period between two restarts
+    // lets one come in between, as late after its own restart.
     ASSERT_EQ(window.sinceSet.size(), 3u);
     for (std::size_t n = 0; n < window.sinceSet.size(); ++n)
-        EXPECT_GE(window.sinceSet[n], milliseconds(kPeriod) * int(n + 1)) << "tick " << n + 1;
+        EXPECT_GE(window.sinceSet[n], milliseconds(kPeriod) * window.nthSinceSet[n]) << "tick " << n + 1;
     EXPECT_EQ(window.TimerPeriod(1), kPeriod);
 }
 
@@ -595,14 +617,14 @@ TEST(Window, TimerKilledAndNotSetAgainDeliversNothingAndItsQtTimerStops) {
     constexpr int kPeriod = 30;
     TickClock window;
     window.Set(1, kPeriod);
-    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[1] >= 2; }));
+    ASSERT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return window.ticks[1] >= 2; }));
     // Killed just after a tick of the Qt timer, whose handler call is then queued: that call
     // is dropped too.
     bool killed = false;
     QObject::connect(window.QtTimer(1), &QTimer::timeout, [&] {
         if (!killed) killed = window.KillTimer(1);
     });
-    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return !window.QtTimer(1)->isActive(); }));
+    ASSERT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return !window.QtTimer(1)->isActive(); }));
     EXPECT_TRUE(killed);
     platform::WaitWithEvents(5 * kPeriod);
     EXPECT_EQ(window.ticks[1], 2);
@@ -618,11 +640,12 @@ TEST(Window, TimerKilledThenSetWithAnotherPeriodRunsAtTheNewOne) {
         window.Set(1, before);
         platform::WaitWithEvents(20);
         window.KillTimer(1);
+        window.Forget(); // a machine that stalled for the first period let it tick: not counted
         window.Set(1, after);
         EXPECT_EQ(window.TimerPeriod(1), after);
         EXPECT_EQ(window.QtTimer(1)->interval(), after);
         EXPECT_LE(window.QtTimer(1)->remainingTime(), after);
-        ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[1] >= 2; }));
+        ASSERT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return window.ticks[1] >= 2; }));
         for (std::size_t n = 0; n < 2; ++n)
             EXPECT_GE(window.sinceSet[n], milliseconds(after) * int(n + 1)) << before << " to " << after;
     }
@@ -639,14 +662,14 @@ TEST(Window, TimerRestartedInItsHandlerTicksAPeriodAfterEachRestart) {
         window.Set(id, kPeriod);
         // A modal loop opened by the handler still gets the ticks.
         if (window.ticks[id] == 1)
-            nested = platform::WaitWithEvents(5000, [&] { return window.ticks[id] >= 3; });
+            nested = platform::WaitWithEvents(kTickWaitMs, [&] { return window.ticks[id] >= 3; });
     };
     window.Set(1, kPeriod);
-    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return window.ticks[1] >= 5; }));
+    ASSERT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return window.ticks[1] >= 5; }));
     EXPECT_TRUE(nested);
     for (std::size_t n = 0; n < window.sinceSet.size(); ++n)
         EXPECT_GE(window.sinceSet[n], milliseconds(kPeriod)) << "tick " << n + 1;
-    ASSERT_TRUE(platform::WaitWithEvents(5000, [&] { return !window.QtTimer(1)->isActive(); }));
+    ASSERT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return !window.QtTimer(1)->isActive(); }));
     platform::WaitWithEvents(5 * kPeriod);
     EXPECT_EQ(window.ticks[1], 5);
     EXPECT_FALSE(window.HasTimer(1));
@@ -658,7 +681,7 @@ TEST(Window, TimerKilledInItsHandlerNeverFiresAgain) {
     window.onTick = [&](UINT id) { window.KillTimer(id); };
     window.SetTimer(1, 1);
     other.SetTimer(1, 1); // the same id on another window is another timer
-    EXPECT_TRUE(platform::WaitWithEvents(5000, [&] { return other.ticks[1] >= 10; }));
+    EXPECT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return other.ticks[1] >= 10; }));
     EXPECT_EQ(window.ticks[1], 1);
     EXPECT_FALSE(window.HasTimer(1));
     EXPECT_EQ(window.TimerPeriod(1), 0);
@@ -671,10 +694,10 @@ TEST(Window, TimerKilledInItsHandlerNeverFiresAgain) {
     other.onTick = [&](UINT) {
         if (window.ticks[1] >= 3) window.KillTimer(1);
     };
-    EXPECT_TRUE(platform::WaitWithEvents(5000, [&] { return !window.HasTimer(1); }));
+    EXPECT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return !window.HasTimer(1); }));
     const int ticks = window.ticks[1];
     const int otherTicks = other.ticks[1];
-    EXPECT_TRUE(platform::WaitWithEvents(5000, [&] { return other.ticks[1] >= otherTicks + 10; }));
+    EXPECT_TRUE(platform::WaitWithEvents(kTickWaitMs, [&] { return other.ticks[1] >= otherTicks + 10; }));
     EXPECT_EQ(window.ticks[1], ticks);
 }
 

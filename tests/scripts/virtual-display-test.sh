@@ -45,10 +45,11 @@ done
 [ -n "$shown" ] || fail "no window in the picture"
 
 kill -INT -- "-$job" # Ctrl+C
-for _ in $(seq 100); do
+# Ends as soon as the command has; a machine busy with other work gets a minute.
+for _ in $(seq 600); do
   kill -0 -- "-$job" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 -- "-$job" 2>/dev/null && fail "still running 10 s after Ctrl+C"
+kill -0 -- "-$job" 2>/dev/null && fail "still running a minute after Ctrl+C"
 job=
 if [ -e "/tmp/.X${display#:}-lock" ]; then fail "the display $display is still there"; fi

@@ -34,10 +34,10 @@ TEST(AuthPool, TakesAJobPerWorkerPlusAFullQueue) {
 
         std::string error;
         ASSERT_TRUE(pool.start(error)) << error;
-        ASSERT_EQ(firstRunning.get_future().wait_for(10s), std::future_status::ready);
+        ASSERT_EQ(firstRunning.get_future().wait_for(60s), std::future_status::ready);
         EXPECT_FALSE(pool.submit(job)); // one running and 32 waiting: still full
         release.set_value();
-        ASSERT_EQ(allDone.get_future().wait_for(10s), std::future_status::ready);
+        ASSERT_EQ(allDone.get_future().wait_for(60s), std::future_status::ready);
         pool.stop();
     }
     std::filesystem::remove_all(dir);

@@ -154,26 +154,27 @@ TEST_F(BadInputTest, ConnectionsPerAddress) {
 }
 
 TEST_F(BadInputTest, Timeouts) {
-    cfg_.firstMessageMs = 300;
-    cfg_.idleMs = 400;
-    cfg_.detachedIdleMs = 300;
+    // Far above what a step of this test takes even on a loaded machine, so no connection is closed
+    // before its step is done; the three closes are waited for together.
+    cfg_.firstMessageMs = 1000;
+    cfg_.idleMs = 1000;
+    cfg_.detachedIdleMs = 1000;
     begin();
     auto silent = connect();
     auto late = connect();
     std::this_thread::sleep_for(100ms);
     late->send("Aplayer3|pw_3|419|English|0|0|1|");
     EXPECT_EQ(late->read(2), "A|");
-    EXPECT_EQ(silent->read(1, 2000), ""); // closed with no bytes
-    EXPECT_TRUE(silent->closedGracefully(100));
-
     auto idle = lobby("player1");
-    EXPECT_TRUE(idle->readToEnd().ends_with("I|"));
-    EXPECT_TRUE(idle->eof());
-
     auto detached = lobby("player2");
     detached->send("BChess|");
     EXPECT_EQ(detached->read(2), "P|");
-    EXPECT_EQ(detached->read(1, 2000), "");
+
+    EXPECT_EQ(silent->read(1), ""); // closed with no bytes
+    EXPECT_TRUE(silent->closedGracefully(100));
+    EXPECT_TRUE(idle->readToEnd().ends_with("I|"));
+    EXPECT_TRUE(idle->eof());
+    EXPECT_EQ(detached->read(1), "");
     EXPECT_TRUE(detached->closedGracefully(100));
 }
 
@@ -189,7 +190,7 @@ TEST_F(BadInputTest, AClientThatDoesNotReadIsClosed) {
     EXPECT_EQ(sleeper.read(2), "A|");
     EXPECT_EQ(watcher->flush(), "N|12|");
     sleeper.send(repeat("T|", 900)); // each answer is the whole list; none is ever read
-    EXPECT_EQ(watcher->read(5, 5000), "N|11|");
+    EXPECT_EQ(watcher->read(5), "N|11|");
     auto other = lobby("player3");
     other->send("Kplayer3 : fine|");
     EXPECT_EQ(other->flush(), "");
@@ -216,26 +217,31 @@ TEST_F(BadInputTest, AClientThatReadsLateGetsEverythingInOrder) {
     std::string expected;
     for (int i = 0; i < 16000; ++i)
         expected += list.substr(0, list.size() - 5) + "N|12|";
-    EXPECT_EQ(late.read(expected.size(), 20000), expected);
+    EXPECT_EQ(late.read(expected.size()), expected);
     EXPECT_EQ(late.flush(), "");
 }
 
 TEST_F(BadInputTest, AuthQueueFullGivesTheBusyAnswer) {
+    // The accounts are made on a server of their own: a job whose answer has been sent still counts
+    // against the pool until its worker is back, so the registrations could take a place below.
+    begin();
+    stopServer();
     cfg_.hashOps = 3;
-    cfg_.hashMemBytes = 64ull << 20; // slow enough that the three logins overlap
+    cfg_.hashMemBytes = 64ull << 20; // each login raises its account's hash to this cost: the three overlap
     cfg_.authQueue = 1;
     cfg_.authWorkers = 1;
-    begin();
+    startServer();
     std::vector<std::unique_ptr<Client>> c;
     for (int i = 1; i <= 3; ++i)
         c.push_back(connect());
     auto loginLine = [](int i) {
         return "Aplayer" + std::to_string(i) + "|pw_" + std::to_string(i) + "|419|English|0|0|1|";
     };
-    c[0]->send(loginLine(1));
-    std::this_thread::sleep_for(100ms); // the worker takes the first job; the next waits in the queue
-    c[1]->send(loginLine(2));
-    c[2]->send(loginLine(3));
+    // Sent together: whichever the server reads first goes to the worker, the next waits in the queue
+    // and the last finds the queue full, all long before the first hash is done. (Waiting between the
+    // sends would let a fast machine finish that hash first.)
+    for (int i = 0; i < 3; ++i)
+        c[i]->send(loginLine(i + 1));
     int accepted = 0, refused = 0;
     for (auto& client : c) {
         // Production-cost hashes take seconds on a loaded machine under the sanitizers.

@@ -261,7 +261,7 @@ TEST_F(RunningBeloteTest, HostConnectionResetEndsTheGame) {
 TEST_F(RunningBeloteTest, DisconnectInTheMiddleOfAMessage) {
     p[2]->send("$l");
     p[2]->reset();
-    EXPECT_EQ(p[1]->read(12), "$g|player2|");
+    EXPECT_EQ(p[1]->read(11), "$g|player2|");
     EXPECT_EQ(p[1]->flush(), "");
 }
 

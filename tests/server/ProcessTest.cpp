@@ -34,7 +34,7 @@ class ProcessTest : public ServerTest {
         }
         ::close(err[1]);
         std::string text;
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
@@ -105,11 +105,22 @@ TEST_F(ProcessTest, OutOfFileDescriptorsTheServerWaitsForOneToBeFreed) {
         ASSERT_TRUE(first.closedGracefully());
     }
     // Connections until one is not answered: the server has no descriptor for it and the ones after.
+    // Each is waited for until its answer is there or the server has logged that it cannot accept.
+    auto isAnswered = [this](Client& c) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
+        std::string got;
+        while (std::chrono::steady_clock::now() < deadline) {
+            got += c.read(4 - got.size(), 20);
+            if (got.size() == 4) return got == "M|2|";
+            if (logText().find("cannot accept connections") != std::string::npos) return false;
+        }
+        return false;
+    };
     std::vector<std::unique_ptr<Client>> answered, waiting;
     for (int i = 0; i < kFiles; ++i) {
         auto c = std::make_unique<Client>(server.port());
         c->send("I||||||||");
-        if (waiting.empty() && c->read(4, 2000) == "M|2|")
+        if (waiting.empty() && isAnswered(*c))
             answered.push_back(std::move(c));
         else
             waiting.push_back(std::move(c));
@@ -122,7 +133,7 @@ TEST_F(ProcessTest, OutOfFileDescriptorsTheServerWaitsForOneToBeFreed) {
     EXPECT_LT(cpuSeconds(server.pid()) - before, 0.3); // a spinning accept loop takes the whole second
 
     answered.front().reset();
-    EXPECT_EQ(waiting.front()->read(4, 5000), "M|2|");
+    EXPECT_EQ(waiting.front()->read(4), "M|2|");
 }
 
 // SIGTERM and SIGINT stop the server: every client, logged in or not, is told "I|" and closed, and

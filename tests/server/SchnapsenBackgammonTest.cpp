@@ -131,7 +131,7 @@ TEST_F(TwoPlayerTest, BackgammonMatchesAtTheFirstJoin) {
     p1->flush();
     watcher->flush();
     p1->reset();
-    EXPECT_EQ(p2->read(12), "$g|player1|");
+    EXPECT_EQ(p2->read(11), "$g|player1|");
     EXPECT_EQ(watcher->read(10), "E|player1|");
 }
 

@@ -95,7 +95,7 @@ std::string Client::read(std::size_t n, int timeoutMs) {
 std::string Client::flush() {
     static const std::string answer = "T|Please enter a Password|";
     send("S|||");
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
     std::size_t at;
     while ((at = buf_.find(answer)) == std::string::npos) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -272,7 +272,7 @@ ServerProcess::ServerProcess(const std::string& db, const std::string& logPath,
         ::_exit(127);
     }
     // The server logs the port it listens on.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
     while (std::chrono::steady_clock::now() < deadline && port_ == 0) {
         std::ifstream in(logPath);
         std::string line;

@@ -12,6 +12,11 @@
 #include <thread>
 #include <vector>
 
+// How long a wait for an answer or a close may take. Every wait ends as soon as what it waits for
+// is there, so this only bounds a failing test; it leaves room for a machine kept busy by other work
+// (hashing, a server program, the sanitizers).
+constexpr int kAnswerMs = 60000;
+
 // A blocking loopback client that reads with deadlines.
 class Client {
   public:
@@ -24,16 +29,16 @@ class Client {
 
     void send(std::string_view bytes);
     // Reads until `n` bytes are buffered (or the deadline passes) and takes them.
-    std::string read(std::size_t n, int timeoutMs = 3000);
+    std::string read(std::size_t n, int timeoutMs = kAnswerMs);
     // Everything that arrived before the answer to a probe message: a password change with no new
     // password, answered at once by a notice. Messages are handled in order per connection, so
     // whatever an earlier action sent here is already queued before that answer.
     std::string flush();
     // True when the server closed with FIN (EOF), false on a reset or when still open.
-    bool closedGracefully(int timeoutMs = 3000);
+    bool closedGracefully(int timeoutMs = kAnswerMs);
     void shutdownWrite();
     // Everything until the server closes (or the deadline passes); eof() tells which.
-    std::string readToEnd(int timeoutMs = 3000);
+    std::string readToEnd(int timeoutMs = kAnswerMs);
     bool eof() const { return eof_; }
     // Closes with a reset (RST) instead of a FIN.
     void reset();

@@ -46,7 +46,7 @@ TEST_F(SilentCrowdTest, PlayersLogInAndPlayPastSixHundredSilentConnections) {
     auto logIn = [this](const std::string& name) {
         auto c = connect();
         c->send("A" + name + "|" + passwordOf(name) + "|419|English|0|0|1|");
-        EXPECT_EQ(c->read(2, 2000), "A|") << name;
+        EXPECT_EQ(c->read(2), "A|") << name;
         return c;
     };
     auto host = logIn("player1");
@@ -87,7 +87,7 @@ TEST_F(SilentCrowdTest, PlayersLogInAndPlayPastSixHundredSilentConnections) {
 
     // The 88 connections over the 512 places and the two players' took the oldest ones' places.
     for (int i = 0; i < 90; ++i)
-        EXPECT_EQ(crowd[i]->readToEnd(2000), "I|") << "connection " << i;
+        EXPECT_EQ(crowd[i]->readToEnd(), "I|") << "connection " << i;
     const long after = residentKiB(process_->pid());
     RecordProperty("rss_kib_before", std::to_string(before));
     RecordProperty("rss_kib_loaded", std::to_string(loaded));
