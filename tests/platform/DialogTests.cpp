@@ -276,12 +276,11 @@ class PickDialog : public CDialog {
     }
 };
 
-// What a player sees of a dialog that is up: each control's place, which button is the
-// default and which control has the focus.
+// What a player sees of a dialog that is up: each control's place and which button is the
+// default. (The focus comes with the window's activation, which may follow later.)
 struct Look {
     std::vector<QRect> places;
     std::vector<bool> defaults;
-    int focused = 0;
     bool operator==(const Look&) const = default;
 };
 
@@ -293,7 +292,6 @@ Look LookOf(const CDialog& d) {
         auto* button = qobject_cast<QPushButton*>(w);
         look.defaults.push_back(button && button->isDefault());
     }
-    look.focused = kit::FocusedControl(d);
     return look;
 }
 } // namespace
