@@ -98,6 +98,25 @@ struct Script {
             return IDCANCEL;
         };
     }
+    // The player's lobby creates a game of this kind (its radio button) when it opens.
+    void Creates(Player& p, int game) {
+        handlers[&p.client().m_online] = [game](CDialog& d) {
+            d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, game);
+            d.ClickButton(DlgOnline::kCreate);
+            return IDCANCEL;
+        };
+    }
+    // The host's waiting room brings the guest in (its program connects) and starts the game
+    // once the guest holds seat 2.
+    void StartsWith(Player& host, Player& guest) {
+        Dlg432Players& room = host.client().m_dlg432;
+        handlers[&room] = [&room, &guest](CDialog& d) {
+            guest.client().ConnectToServer();
+            EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString(guest.user); }));
+            d.ClickButton(IDOK);
+            return IDCANCEL;
+        };
+    }
     std::map<CDialog*, std::function<int(CDialog&)>> handlers;
     std::map<CDialog*, int> shown;
 };

@@ -30,6 +30,26 @@ void PumpOnce() {
         return r;
     });
 }
+// The host's program creates Schnapsen, the guest's joins the one listed table with a click on
+// its row, and the host starts the game once the guest is seated: true once both run it.
+bool StartSchnapsen(Script& script, Player& host, Player& guest) {
+    script.Connect(host);
+    script.Connect(guest);
+    script.Creates(host, DlgOnline::kSantase);
+    script.handlers[&guest.lobby()] = [&guest](CDialog& d) {
+        EXPECT_TRUE(Until([&] { return guest.lobby().m_list.GetItemCount() == 1; }));
+        EXPECT_EQ(guest.lobby().m_list.GetItemText(0, 1), CString("Schnapsen (66)"));
+        guest.lobby().m_list.ClickRow(0);
+        d.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    script.StartsWith(host, guest);
+    host.client().ConnectToServer();
+    return Until([&] {
+        return host.shell.view->ActiveGameAs<Santase>() && guest.shell.view->ActiveGameAs<Santase>() &&
+               script.shown[&host.client().m_dlg432] == 1;
+    });
+}
 } // namespace
 
 TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
@@ -48,32 +68,7 @@ TEST(OnlineSchnapsen, WholeDealsThroughTheServerAgreeOnBothSides) {
     a.user = "ann", a.password = "pw_ann", b.user = "bob", b.password = "pw_bob";
     c.user = "carl", c.password = "pw_carl";
     Script script(ui);
-    script.Connect(a);
-    script.Connect(b);
-    script.handlers[&b.lobby()] = [&](CDialog& d) {
-        EXPECT_TRUE(Until([&] { return b.lobby().m_list.GetItemCount() == 1; }));
-        EXPECT_EQ(b.lobby().m_list.GetItemText(0, 1), CString("Schnapsen (66)"));
-        b.lobby().OnClickList(0);
-        d.ClickButton(DlgOnline::kJoin);
-        return IDCANCEL;
-    };
-    script.handlers[&a.lobby()] = [&](CDialog& d) {
-        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kSantase);
-        d.ClickButton(DlgOnline::kCreate);
-        return IDCANCEL;
-    };
-    Dlg432Players& room = a.client().m_dlg432;
-    script.handlers[&room] = [&](CDialog& d) {
-        b.client().ConnectToServer();
-        EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString("bob"); }));
-        d.ClickButton(IDOK);
-        return IDCANCEL;
-    };
-    a.client().ConnectToServer();
-    ASSERT_TRUE(Until([&] {
-        return a.shell.view->ActiveGameAs<Santase>() && b.shell.view->ActiveGameAs<Santase>() &&
-               script.shown[&room] == 1;
-    }));
+    ASSERT_TRUE(StartSchnapsen(script, a, b));
     Santase* host = a.shell.view->ActiveGameAs<Santase>();
     Santase* guest = b.shell.view->ActiveGameAs<Santase>();
     ASSERT_NE(host, nullptr);
@@ -285,11 +280,7 @@ TEST(OnlineSchnapsen, AJoinerWhoLeavesTheWaitingRoomFreesTheSeat) {
     a.user = "ann", a.password = "pw_ann";
     Script script(ui);
     script.Connect(a);
-    script.handlers[&a.lobby()] = [&](CDialog& d) {
-        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kSantase);
-        d.ClickButton(DlgOnline::kCreate);
-        return IDCANCEL;
-    };
+    script.Creates(a, DlgOnline::kSantase);
     Dlg432Players& room = a.client().m_dlg432;
     bool seated = false, freed = false;
     script.handlers[&room] = [&](CDialog& d) {
@@ -348,13 +339,7 @@ TEST(OnlineSchnapsen, TheRowMarkedFromAnEarlierGameJoinsTheGameItShowsNow) {
         d.ClickButton(DlgOnline::kJoin);
         return IDCANCEL;
     };
-    Dlg432Players& room = a.client().m_dlg432;
-    script.handlers[&room] = [&](CDialog& d) {
-        c.client().ConnectToServer();
-        EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString("carol"); }));
-        d.ClickButton(IDOK);
-        return IDCANCEL;
-    };
+    script.StartsWith(a, c);
     a.client().ConnectToServer();
     ASSERT_TRUE(Until([&] { return c.shell.view->ActiveGameAs<Belot4Players>() != nullptr; }));
     // Alice leaves the table: carol's game ends with her.
@@ -388,29 +373,7 @@ TEST(OnlineSchnapsen, AKilledServerEndsTheMatchOnBothSides) {
     a.user = "ann", a.password = "pw_ann", b.user = "bob", b.password = "pw_bob";
     const std::vector<COLORREF> bare = BareTable(*a.shell.view);
     Script script(ui);
-    script.Connect(a);
-    script.Connect(b);
-    script.handlers[&b.lobby()] = [&](CDialog& d) {
-        EXPECT_TRUE(Until([&] { return b.lobby().m_list.GetItemCount() == 1; }));
-        b.lobby().m_list.ClickRow(0);
-        d.ClickButton(DlgOnline::kJoin);
-        return IDCANCEL;
-    };
-    script.handlers[&a.lobby()] = [&](CDialog& d) {
-        d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kSantase);
-        d.ClickButton(DlgOnline::kCreate);
-        return IDCANCEL;
-    };
-    Dlg432Players& room = a.client().m_dlg432;
-    script.handlers[&room] = [&](CDialog& d) {
-        b.client().ConnectToServer();
-        EXPECT_TRUE(Until([&] { return room.m_seatName[2] == CString("bob"); }));
-        d.ClickButton(IDOK);
-        return IDCANCEL;
-    };
-    a.client().ConnectToServer();
-    ASSERT_TRUE(Until(
-        [&] { return a.shell.view->ActiveGameAs<Santase>() && b.shell.view->ActiveGameAs<Santase>(); }));
+    ASSERT_TRUE(StartSchnapsen(script, a, b));
     std::array<Player*, 2> players = {&a, &b};
     for (Player* p : players)
         p->shell.view->ActiveGame()->Zvuk = 0;
