@@ -123,12 +123,12 @@ void CTrumvaleView::Timer1() {
     }
     if (CardArtLoader::Ending()) return; // nothing goes on behind the last messages
     // Received server messages first.
-    if (m_client.HasReceived()) m_client.ProcessMessages();
+    if (m_client.HasWork()) m_client.ProcessMessages();
     if (m_game) m_game->OnTimer1(this);
 }
 
 void CTrumvaleView::SleepFastTimerIfIdle() {
-    if (!m_ready || m_game || m_client.HasReceived() || CAsyncSocket::AnyOpen()) return;
+    if (!m_ready || m_game || m_client.HasWork() || CAsyncSocket::AnyOpen()) return;
     SleepTimer(kTimerFast);
 }
 

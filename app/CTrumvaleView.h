@@ -132,6 +132,7 @@ class CTrumvaleView : public CView, public OnlineHost {
     void EndGame() override;
     bool StartOnlineGame(const CString& name, const OnlineStart& start) override;
     void PeerClosed() override;
+    void WakeDrain() override { WakeTimer(kTimerFast); }
 
   private:
     void OpenPage(const CString& address);

@@ -27,7 +27,10 @@ void CTrumvaleView::SetActiveGame(const CString& name, std::unique_ptr<Main> gam
 void CTrumvaleView::EndActiveGame() {
     // The object may still be inside one of its own handlers or dialogs: it goes once
     // control is back in the loop.
-    if (Main* old = m_game.release()) platform::DeleteLater([old] { delete old; });
+    if (Main* old = m_game.release()) {
+        old->MarkEnded();
+        platform::DeleteLater([old] { delete old; });
+    }
     m_igra.Empty();
 }
 

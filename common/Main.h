@@ -60,6 +60,10 @@ class Main {
     // The server connection of this online game is gone: the dialogs that wait for the
     // player close, and the game sends nothing more (not even over a later connection).
     virtual void OnlineConnectionLost() { m_link = nullptr; }
+    // The view no longer runs this game (it ended, perhaps from the network side while one of
+    // its dialogs was up): its code that goes on after a dialog or message box returns stops.
+    bool Ended() const { return m_ended; }
+    void MarkEnded() { m_ended = true; }
     // The game has other hands that Open Cards can turn face up.
     virtual bool OffersOpenCards() const { return true; }
     // Loads the card pictures named in the profile into the game's bitmaps (a game without
@@ -73,6 +77,7 @@ class Main {
     // no link or every try failed.
     bool SendOnline(const CString& message);
     WireLink* m_link = nullptr; // the server connection of an online game, else null
+    bool m_ended = false;       // see Ended()
 
     // Restarts a view timer at the interval of speed setting `speedKey` (tenths of a second).
     void RestartTimer(CWnd* view, UINT id, int speedKey, int defaultSpeed) const;

@@ -33,9 +33,11 @@ void OnlineClient::CreateSocket() {
     m_socketCreated = true;
     // Text of an earlier connection never reads as the start of this one.
     m_socket.m_received.Empty();
+    ++m_connection;
+    m_sessionMark = m_gameMark = platform::ModalMark();
     m_loggedIn = false;
-    m_lost = Lost::No;
-    m_lostTold = false;
+    m_peerGone = false;
+    m_lost = Loss::No;
     m_opponentLost = false;
 }
 
@@ -135,6 +137,7 @@ bool OnlineClient::SendToServer(const CString& message, int length) {
 
 void OnlineClient::EndOnlineGame() {
     EndGame();
+    platform::EndModalsAfter(m_gameMark); // the game's own dialogs go with it
 }
 
 void OnlineClient::EndGame() {
@@ -147,8 +150,12 @@ void OnlineClient::WaitSecond() {
 }
 
 void OnlineClient::ProcessMessages() {
-    while (HasReceived()) {
-        if (!MessageComplete(m_socket.m_received.Text(), m_host.GameName())) return; // the rest is on its way
+    // A handler may run nested loops in which this connection ends and the player goes on:
+    // the drain never reads on into what came after.
+    const unsigned connection = m_connection;
+    while (HasReceived() && connection == m_connection) {
+        // The rest is on its way, unless the server's side has closed.
+        if (!MessageComplete(m_socket.m_received.Text(), m_host.GameName())) break;
         const CString letter = ReadField(1);
         if (letter == "$") {
             const CString sub = ReadField(1);
@@ -164,7 +171,7 @@ void OnlineClient::ProcessMessages() {
                 LeftWaitingRoom(ReadField(10));
             else
                 TRACE("\n $%s without a game", sub.ToUtf8().c_str());
-            if (m_opponentLost && !m_finishingLoss) {
+            if (m_opponentLost) {
                 FinishOpponentLost();
                 return;
             }
@@ -172,6 +179,8 @@ void OnlineClient::ProcessMessages() {
             ServerMessage(letter);
         }
     }
+    // The server's side closed after what arrived before: now the close itself, as "I".
+    if (m_peerGone && connection == m_connection) ConnectionLost(false);
 }
 
 // --- Going online and leaving
@@ -264,11 +273,12 @@ void OnlineClient::OnShowChat() {
 void OnlineClient::OnSocketClose(int errorCode) {
     if (m_loggedIn || m_online.m_open || m_dlg432.m_open) {
         // Nothing online works without the connection, whether the server said so ("I") or
-        // went without a word (killed, crashed, the network cut): what arrived before the close
-        // is handled first, then the close as the server's "I".
+        // went without a word (killed, crashed, the network cut): the drain handles what
+        // arrived before the close first, then the close as the server's "I". Not here: the
+        // player is told, and may connect again, from the loop, never inside the notification.
         m_loggedIn = false;
-        ProcessMessages();
-        ConnectionLost(false);
+        m_peerGone = true;
+        m_host.WakeDrain();
         return;
     }
     if (errorCode != 0)

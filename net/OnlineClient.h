@@ -6,6 +6,7 @@
 
 #include "Chat.h"
 #include "ChatSocket.h"
+#include "DeferredDelete.h"
 #include "Dlg432Players.h"
 #include "DlgConnect.h"
 #include "DlgOnline.h"
@@ -13,6 +14,7 @@
 #include "Protocol.h"
 #include "WireLink.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -27,7 +29,7 @@ class OnlineClient : public WireLink {
 
     // --- Connection and framing
     // A fresh socket for the next connection; the previous one closes without a word and
-    // the receive buffer starts empty.
+    // the receive buffer starts empty. Nothing of an earlier connection's end touches it.
     void CreateSocket();
     CString ReadField(int maxLen) override;
     bool SendToServer(const CString& message, int length) override;
@@ -40,9 +42,12 @@ class OnlineClient : public WireLink {
     // Waits up to a second (m_retryWaitMs) while the connection attempt has no outcome; the
     // window keeps running meanwhile.
     void WaitSecond();
-    // Handles every complete message at the front of the receive buffer.
+    // Handles every complete message at the front of the receive buffer, then the end of a
+    // connection that the server's side closed.
     void ProcessMessages();
     bool HasReceived() const { return !m_socket.m_received.IsEmpty(); }
+    // The drain has something to do: received text, or the end of the connection.
+    bool HasWork() const { return HasReceived() || m_peerGone; }
     // All fields of the message at the front of the buffer have arrived; an in-game message
     // is measured by the fields the server sends in the active game `game`.
     static bool MessageComplete(std::u16string_view buffer, const CString& game = CString());
@@ -72,7 +77,8 @@ class OnlineClient : public WireLink {
     // The chat window, made hidden when the owner's window is made.
     void CreateChatWindow(CWnd* parent);
     // The connection closed from the server's side (or broke): the socket's close notification,
-    // or a receive that found the connection ended.
+    // or a receive that found the connection ended. While logged in, the drain handles it
+    // after what arrived before it, never inside the notification.
     void OnSocketClose(int errorCode);
 
     ChatSocket m_socket;
@@ -96,6 +102,10 @@ class OnlineClient : public WireLink {
     int SendAll(const CString& text);
     // After "A" and after a refused join: the lobby and what the player chose there.
     void LobbyFlow();
+    // The server refused the join ("O"): back to the lobby.
+    void CannotJoin();
+    // The joined game began without this player ("K").
+    void Kicked();
     void CreateGame(const CString& name, const protocol::OnlineGame& game);
     // A game that the server starts as soon as its opponent joins: it is made before the
     // waiting room opens, so that the opponent's name and the starter reach it there.
@@ -111,8 +121,12 @@ class OnlineClient : public WireLink {
     void EndGame();
     // The connection is gone ("I", "P", or closed from the server's side while logged in).
     void ConnectionLost(bool noPlayers);
-    // After a lobby or waiting room closed because the connection went: tell the player once.
-    bool FinishIfLost();
+    // The online game has ended from the network side: it ends, and every dialog and message
+    // box opened since it began closes. `tell` runs once they have all returned.
+    void EndGameFromNetwork(std::function<void()> tell);
+    // The connection `connection` has ended or been lost since (a lobby or waiting room of it
+    // that returns has nothing more to do).
+    bool Lost(unsigned connection) const;
     void ReadGameRow(CString (&fields)[5]);
     // The fields of the in-game message at the front of the buffer pass the running game's
     // rules for that letter; when they do not, they are taken off the buffer.
@@ -122,13 +136,21 @@ class OnlineClient : public WireLink {
     void FinishOpponentLost();
 
     OnlineHost& m_host;
-    enum class Lost { No, Connection, NoPlayers };
-    Lost m_lost = Lost::No;
-    bool m_lostTold = false;
+    enum class Loss { No, Connection, NoPlayers };
+    Loss m_lost = Loss::No;
+    // Counts the connections made: what belongs to one never acts on a later one.
+    unsigned m_connection = 0;
+    // The dialogs and message boxes opened after these marks belong to the connection, and to
+    // the online game begun on it.
+    std::uint64_t m_sessionMark = 0;
+    std::uint64_t m_gameMark = 0;
+    // The player is told of an ended session or game once its dialogs have all returned.
+    platform::AfterModals m_afterModals;
     // The server accepted this connection's login ("A") and it has not been closed since.
     bool m_loggedIn = false;
+    // The server's side closed the logged-in connection; the drain has yet to handle it.
+    bool m_peerGone = false;
     bool m_opponentSeated = false;
     bool m_opponentLost = false;
-    bool m_finishingLoss = false;
     CString m_lostOpponent;
 };

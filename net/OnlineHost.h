@@ -27,4 +27,6 @@ class OnlineHost {
     virtual bool StartOnlineGame(const CString& name, const OnlineStart& start) = 0;
     // The server closed the connection in order.
     virtual void PeerClosed() = 0;
+    // The drain has work that no received text shows (the connection's end): it runs soon.
+    virtual void WakeDrain() {}
 };

@@ -59,17 +59,13 @@ void OnlineClient::ServerMessage(const CString& letter) {
         ConnectionLost(false);
         return;
     case 'K':
-        EndGame();
-        AfxMessageBox(Tr("This Game Begin Without You. Please Select Other Game"));
+        Kicked();
         return;
     case 'M':
         RegistrationResult(field(0));
         return;
     case 'O':
-        AfxMessageBox(Tr("You can't connect with this game") + "!");
-        EndGame();
-        SendToServer("P", 1);
-        LobbyFlow();
+        CannotJoin();
         return;
     case 'P':
         ConnectionLost(true);
@@ -152,9 +148,10 @@ void OnlineClient::GameChat(const CString& line) {
 }
 
 void OnlineClient::LobbyFlow() {
+    const unsigned connection = m_connection;
     SendToServer("T", 1);
     const int result = m_online.DoModal();
-    if (FinishIfLost()) return;
+    if (Lost(connection)) return;
     if (result != IDOK) {
         LeaveToSelection();
         return;
@@ -174,6 +171,8 @@ void OnlineClient::LobbyFlow() {
 
 void OnlineClient::CreateGame(const CString& name, const protocol::OnlineGame& game) {
     EndGame();
+    const unsigned connection = m_connection;
+    m_gameMark = platform::ModalMark();
     m_host.GameName() = name;
     const CString title = CString::FromUtf8(game.title);
     SendToServer("B" + title, 1 + title.GetLength());
@@ -182,7 +181,7 @@ void OnlineClient::CreateGame(const CString& name, const protocol::OnlineGame& g
     m_dlg432.m_userName = m_connect.m_user;
     if (game.startsAtJoin) return CreateGameBeforeRoom(name);
     const int result = m_dlg432.DoModal();
-    if (FinishIfLost()) return;
+    if (Lost(connection)) return;
     if (result != IDOK) {
         if (!m_host.GameName().IsEmpty()) LeaveToSelection();
         return;
@@ -214,10 +213,11 @@ void OnlineClient::CreateGameBeforeRoom(const CString& name) {
     start.ownName = m_connect.m_user;
     m_chat.m_userName = m_connect.m_user;
     m_opponentSeated = false;
+    const unsigned connection = m_connection;
     if (!m_host.StartOnlineGame(name, start)) return OnlineGameNotAvailable();
     // The opponent may have been seated already while the start was being sent.
     const int result = m_opponentSeated ? IDOK : m_dlg432.DoModal();
-    if (FinishIfLost()) return;
+    if (Lost(connection)) return;
     // Closed by the player before anyone came: the game is left.
     if (result != IDOK && !m_opponentSeated && !m_host.GameName().IsEmpty()) LeaveToSelection();
 }
@@ -238,18 +238,20 @@ void OnlineClient::OpponentLost(const CString& name) {
 }
 
 void OnlineClient::FinishOpponentLost() {
-    m_finishingLoss = true;
-    AfxMessageBox(Tr("The connection with") + m_lostOpponent + ". " +
-                  Tr("is lost. You have to restart the game."));
-    EndGame();
+    m_opponentLost = false;
+    const CString name = m_lostOpponent;
     SendToServer("D", 1);
     CloseConnection();
-    m_opponentLost = m_finishingLoss = false;
-    m_host.SelectGame();
+    m_socket.m_received.Empty();
+    EndGameFromNetwork([this, name] {
+        AfxMessageBox(Tr("The connection with") + name + ". " + Tr("is lost. You have to restart the game."));
+        m_host.SelectGame();
+    });
 }
 
 void OnlineClient::JoinGame(const CString& name) {
     EndGame();
+    m_gameMark = platform::ModalMark();
     m_host.GameName() = name;
     m_chat.m_userName = m_connect.m_user;
     const CString message = "O" + m_online.m_selection[0];
@@ -273,29 +275,54 @@ void OnlineClient::LeaveToSelection() {
     m_host.SelectGame();
 }
 
+void OnlineClient::CannotJoin() {
+    EndGameFromNetwork([this] {
+        AfxMessageBox(Tr("You can't connect with this game") + "!");
+        SendToServer("P", 1);
+        LobbyFlow();
+    });
+}
+
+void OnlineClient::Kicked() {
+    EndGameFromNetwork([] { AfxMessageBox(Tr("This Game Begin Without You. Please Select Other Game")); });
+}
+
+void OnlineClient::EndGameFromNetwork(std::function<void()> tell) {
+    EndGame();
+    platform::EndModalsAfter(m_gameMark);
+    const unsigned connection = m_connection;
+    m_afterModals.Run(m_gameMark, [this, connection, tell = std::move(tell)] {
+        if (connection == m_connection) tell(); // not once the player has connected anew
+    });
+}
+
 void OnlineClient::ConnectionLost(bool noPlayers) {
-    if (m_lost != Lost::No || m_lostTold) return; // told once per connection
-    const bool dialogOpen = m_dlg432.m_open || m_online.m_open;
-    m_lost = noPlayers ? Lost::NoPlayers : Lost::Connection;
+    if (m_lost != Loss::No) return; // once per connection
+    m_lost = noPlayers ? Loss::NoPlayers : Loss::Connection;
+    m_peerGone = false;
     if (m_dlg432.m_open) m_dlg432.Close();
     if (m_online.m_open) m_online.Close();
     if (Main* game = m_host.RunningGame()) game->OnlineConnectionLost();
     EndGame();
-    // The lobby or the waiting room returns first; its flow tells the player.
-    if (dialogOpen) return;
-    FinishIfLost();
+    if (!noPlayers) {
+        CloseConnection();
+        m_socket.m_received.Empty(); // nothing after the end belongs to anything
+    }
+    // Every dialog and message box of the session closes before the player is told: the
+    // lobby's and the waiting room's, and the game's.
+    platform::EndModalsAfter(m_sessionMark);
+    const unsigned connection = m_connection;
+    m_afterModals.Run(m_sessionMark, [this, connection, noPlayers] {
+        if (connection != m_connection) return;
+        if (noPlayers) {
+            AfxMessageBox(Tr("No connection with any player") + "." + Tr("You have to restart the game"));
+            return;
+        }
+        AfxMessageBox(Tr("No connection with server"));
+        m_host.SelectGame();
+    });
 }
 
-bool OnlineClient::FinishIfLost() {
-    if (m_lost == Lost::No) return false;
-    if (m_lostTold) return true;
-    m_lostTold = true;
-    if (m_lost == Lost::NoPlayers) {
-        AfxMessageBox(Tr("No connection with any player") + "." + Tr("You have to restart the game"));
-        return true;
-    }
-    CloseConnection();
-    AfxMessageBox(Tr("No connection with server"));
-    m_host.SelectGame();
-    return true;
+bool OnlineClient::Lost(unsigned connection) const {
+    return connection != m_connection || m_lost != Loss::No;
 }

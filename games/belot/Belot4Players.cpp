@@ -284,7 +284,9 @@ void Belot4Players::OnTimer4(CWnd* view) {
     // The deal is over.
     if (Online) Faza = kPhaseResults;
     InitRezDlg();
+    if (Ended()) return; // ended from the network side while its result was up
     InitORezDlg();
+    if (Ended()) return;
     if (Online && !IsServer) {
         // Ready for the next deal.
         ClearMessages();

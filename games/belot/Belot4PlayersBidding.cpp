@@ -63,6 +63,7 @@ void Belot4Players::LocalBid(CWnd* view) {
     dlg.m_redoubleAllowed = Naddavane > 0 && (Kontra == 2 || Kontra == 4);
     if (dlg.m_redoubleAllowed) dlg.m_doubleAllowed = 0;
     dlg.DoModal();
+    if (Ended()) return; // ended from the network side while the dialog was up
     EraseBubble(view, 4, 50); // the player decided seeing the last bid
     const int choice = dlg.m_choice;
     if (choice == -1) {

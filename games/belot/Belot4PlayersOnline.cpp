@@ -501,7 +501,9 @@ void Belot4Players::AskToJoin(const CString& name, const CString& seatText) {
     }
     const CString question = Tr("Would you like replace a computer") + " ( " + Name[std::size_t(seat)] +
                              " )" + " " + Tr("with") + " " + Tr("player") + " " + name + " ?";
-    if (AfxMessageBox(question, MB_YESNO) == IDYES) {
+    const int answer = AfxMessageBox(question, MB_YESNO);
+    if (Ended()) return; // nobody is answered for a game that has ended
+    if (answer == IDYES) {
         SendOnline("$s" + seatText + "|1");
         JoinPending[std::size_t(seat)] = 1;
         JoinName[std::size_t(seat)] = name;

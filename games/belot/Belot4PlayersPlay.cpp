@@ -125,12 +125,14 @@ bool Belot4Players::PuskaneNaKartta(CWnd* view, int slot) {
     if (CheckBelot(c, 1)) {
         m_dlgAnnouncement.SetData(true, "", "");
         const int answer = m_dlgAnnouncement.DoModal();
+        if (Ended()) return false; // ended from the network side while the dialog was up
         m_localBelote = answer == IDOK && m_dlgAnnouncement.m_belote != 0;
         m_dlgAnnouncement.m_open = 0;
     }
     if (BrVziatki == 0 && (Obiava1[1] > 0 || Obiava2[1] > 0)) {
         m_dlgAnnouncement.SetData(false, AnnouncementText(Obiava1[1]), AnnouncementText(Obiava2[1]));
         const int answer = m_dlgAnnouncement.DoModal();
+        if (Ended()) return false;
         const bool ok = answer == IDOK;
         ObiavaKazana[1][0] = ok && m_dlgAnnouncement.m_announce1 != 0;
         ObiavaKazana[1][1] = ok && m_dlgAnnouncement.m_announce2 != 0;

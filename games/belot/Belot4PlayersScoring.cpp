@@ -186,8 +186,9 @@ void Belot4Players::InitORezDlg() {
     ORezPokazan = 1;
     sheet.DoModal();
     ORezPokazan = 0;
+    if (Ended()) return;
     MatchDecision();
-    if (!Online) return;
+    if (!Online || Ended()) return;
     // Online the next deal waits for every seat; the host seats who asked to join meanwhile.
     EndOfDealOnline();
 }
@@ -201,13 +202,13 @@ void Belot4Players::MatchDecision() {
     }
     if (NoTrick(1) || NoTrick(2)) {
         AfxMessageBox(LanguageText("You can't end the game with capot."));
-        if (Local) InitGame4();
+        if (Local && !Ended()) InitGame4();
         return;
     }
     if (t1 == t2) {
         AfxMessageBox(LanguageText("The score is even. There will be one more deal.") + ". " +
                       LanguageText("Will more one deal") + "!");
-        if (Local) InitGame4();
+        if (Local && !Ended()) InitGame4();
         return;
     }
 
@@ -227,7 +228,10 @@ void Belot4Players::MatchDecision() {
     if (Online) SendOnline((won ? "$n1|" : "$n0|") + IntToString(t1) + " : " + IntToString(t2));
     AfxMessageBox(LanguageText("The game profit") + " " + Name[std::size_t(first)] + " " +
                   LanguageText("and") + " " + Name[std::size_t(first + 2)]);
-    if (AfxMessageBox(NewGameQuestion(), MB_YESNO) == IDYES) {
+    if (Ended()) return;
+    const int again = AfxMessageBox(NewGameQuestion(), MB_YESNO);
+    if (Ended()) return;
+    if (again == IDYES) {
         InitNewGame();
     } else if (Online) {
         // Leaving: "D" and the connection closes; the table stays as it is.

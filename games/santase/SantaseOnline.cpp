@@ -298,7 +298,9 @@ void Santase::MsgJoinRequest(CWnd*, WireLink& link) {
     }
     const CString question = LanguageText("Would you like replace a computer") + " ( " + Name[2] + " )" +
                              " " + LanguageText("with") + " " + LanguageText("player") + " " + name + " ?";
-    if (AfxMessageBox(question, MB_YESNO) == IDYES) {
+    const int answer = AfxMessageBox(question, MB_YESNO);
+    if (Ended()) return; // nobody is answered for a game that has ended
+    if (answer == IDYES) {
         SendOnline("$s1");
         m_joinPending = 1;
         m_joinerName = name;

@@ -204,6 +204,7 @@ void Santase::EndDeal(CWnd* view) {
     const CRect table(0, 0, 700, 550);
     view->InvalidateRect(&table, TRUE);
     DealEnd(view);
+    if (Ended()) return;
     // The guest tells the host that it has scored the deal; moves left over are void.
     if (Online && !IsServer) {
         if (CheckMessage()) ClearMessages();

@@ -44,6 +44,7 @@ void Santase::DealEnd(CWnd* view) {
     if (award.player) GamePoints[std::size_t(award.player)] += award.points;
     FillResultDialog();
     m_dlgRezultat.DoModal();
+    if (Ended()) return; // ended from the network side while the result was up
 
     const CRect table(0, 0, 700, 550);
     if (GamePoints[1] < kMatchPoints && GamePoints[2] < kMatchPoints) {
@@ -66,7 +67,10 @@ void Santase::DealEnd(CWnd* view) {
                        IntToString(GamePoints[2]));
         DealPoints.fill(0);
         AfxMessageBox(LanguageText("The game profit2") + " " + LanguageText(Name[won ? 1 : 2]), MB_OK);
-        if (AfxMessageBox(NewGameQuestion(), MB_YESNO) == IDYES) {
+        if (Ended()) return;
+        const int again = AfxMessageBox(NewGameQuestion(), MB_YESNO);
+        if (Ended()) return;
+        if (again == IDYES) {
             // Online the host's next-deal step starts the new match.
             if (Local) {
                 InitNewGame();

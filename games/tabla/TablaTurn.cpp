@@ -137,6 +137,6 @@ void Tabla::GameOver() {
         score_history::Record(local, score_history::Players(Name[1], Name[2]), won ? "1-0" : "0-1", won));
     AfxMessageBox(LanguageText("The game profit2") + " " + LanguageText(Name[won ? 1 : 2]), MB_OK);
     // Online the server starts a game only when an opponent joins: no new game on this board.
-    if (Online == 1) return;
+    if (Online == 1 || Ended()) return;
     if (AfxMessageBox(NewGameQuestion(), MB_YESNO) == IDYES) InitGame();
 }

@@ -550,7 +550,8 @@ void CDialog::DestroyControls() {
 }
 
 int CDialog::DoModal() {
-    const platform::ModalScope modal;
+    // Ended from outside (what it belongs to is over): as Cancel.
+    const platform::ModalScope modal([this] { EndDialog(IDCANCEL); });
     bool scripted = bool(platform::GetDialogScript());
     if (!RestoreParkedControls(!scripted)) CreateControls(true);
     m_result = IDCANCEL;

@@ -9,8 +9,10 @@
 #include <QMessageBox>
 
 int AfxMessageBox(const CString& text, UINT type, const CString& caption) {
-    const platform::ModalScope modal;
-    if (const auto& script = platform::GetMessageBoxScript()) return script(text, type);
+    if (const auto& script = platform::GetMessageBoxScript()) {
+        const platform::ModalScope modal;
+        return script(text, type);
+    }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return IDOK;
 
     QWidget* parent = nullptr;
@@ -49,7 +51,25 @@ int AfxMessageBox(const CString& text, UINT type, const CString& caption) {
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    // Ended from outside (what it belongs to is over): no choice of the player's.
+    bool ended = false;
+    const platform::ModalScope modal([&] {
+        ended = true;
+        box.done(QMessageBox::Cancel);
+    });
+    const int answer = box.exec();
+    if (ended) {
+        switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        case MB_YESNO:
+            return IDNO;
+        default:
+            return IDOK;
+        }
+    }
+    switch (answer) {
     case QMessageBox::Yes:
         return IDYES;
     case QMessageBox::No:

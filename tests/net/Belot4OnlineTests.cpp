@@ -276,7 +276,11 @@ TEST_P(Belot4ServerGone, ClosesTheBiddingDialogTheChatWindowsAndTheTable) {
     };
     ASSERT_TRUE(Play([&] { return asked; }));
     EXPECT_TRUE(closed);
-    ASSERT_TRUE(Until([&] { return !ann().game() && !bob().game(); }));
+    // Each is told once the dialog has returned, then the game selection opens.
+    ASSERT_TRUE(Until([&] {
+        return !ann().game() && !bob().game() && script.shown[&ann().view().m_izbor] &&
+               script.shown[&bob().view().m_izbor];
+    }));
     for (Seat* s : {&ann(), &bob()}) {
         EXPECT_FALSE(s->player.client().m_chat.IsWindowVisible()) << s->name;
         EXPECT_EQ(script.shown[&s->view().m_izbor], 1) << s->name;
