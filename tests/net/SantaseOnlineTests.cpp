@@ -409,3 +409,45 @@ TEST(OnlineSchnapsen, AKilledServerEndsTheMatchOnBothSides) {
         std::count(ui.messageBoxes.begin(), ui.messageBoxes.end(), CString("No connection with server")), 2);
     kit::SaveBuffer(onTurn->shell.view, "santase-server-killed-table-cleared");
 }
+
+// The server is stopped during a game: it tells "I" and closes. Each player is told once; ann
+// then chooses Online Game in the game selection and connects to the server that is up (here a
+// second one): the first try reaches the lobby. The windows' fast ticks are held back until
+// the close has been seen, so that the "I" and the close are handled together, as when the
+// close notification comes before the next tick.
+TEST(OnlineSchnapsen, AfterAStoppedServerTheFirstConnectReachesTheLobby) {
+    ServerRun server, up;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    for (const ServerRun* s : {&server, &up}) {
+        RegisterAccount(s->port(), "ann", "pw_ann");
+        RegisterAccount(s->port(), "bob", "pw_bob");
+    }
+    Player a(server.port()), b(server.port());
+    a.user = "ann", a.password = "pw_ann", b.user = "bob", b.password = "pw_bob";
+    Script script(ui);
+    ASSERT_TRUE(StartSchnapsen(script, a, b));
+    CDialog* selection = &a.shell.view->m_izbor;
+    script.handlers[selection] = [&](CDialog& d) {
+        if (script.shown[selection] > 1) return IDCANCEL;
+        a.client().m_port = up.port();
+        d.ClickButton(IzborNaIgra::kOnlineButton);
+        return IDCANCEL;
+    };
+    int lobbies = 0;
+    script.handlers[&a.lobby()] = [&](CDialog&) {
+        ++lobbies;
+        return IDCANCEL;
+    };
+    for (Player* p : {&a, &b})
+        p->shell.view->KillTimer(CTrumvaleView::kTimerFast);
+    server.stop(SIGTERM);
+    ASSERT_TRUE(Until([&] { return !a.client().m_socket.IsConnected() && !b.client().m_socket.IsConnected(); }));
+    for (Player* p : {&a, &b})
+        p->shell.view->SetTimer(CTrumvaleView::kTimerFast, 1);
+    ASSERT_TRUE(Until([&] { return lobbies > 0 || script.shown[selection] > 1; }));
+    EXPECT_EQ(lobbies, 1) << "the first connect after the stop reached the lobby";
+    EXPECT_EQ(script.shown[selection], 2) << "once after the stop, once after the lobby";
+    EXPECT_EQ(
+        std::count(ui.messageBoxes.begin(), ui.messageBoxes.end(), CString("No connection with server")), 2);
+}
