@@ -35,6 +35,8 @@ std::uint64_t ModalMark();
 void EndModalsAfter(std::uint64_t mark);
 // A modal dialog or message box opened after `mark` still runs.
 bool ModalRunningAfter(std::uint64_t mark);
+// How many modal dialogs and message boxes run now, one inside the other.
+int ModalsRunning();
 
 // Tasks that must not run while a modal of what has ended is still on the stack.
 class AfterModals {

@@ -18,6 +18,11 @@ using ShellScript = std::function<bool(const CString& address)>;
 using SoundScript = std::function<void(const CString& path, DWORD flags)>;
 
 void SetDialogScript(DialogScript script);
+// While a script is set, the dialogs and message boxes named here are left to the player: they
+// are shown, each in its own loop, as without a script (a test that looks at a real one).
+void SetLeftToPlayer(std::function<bool(const CDialog&)> dialogs, std::function<bool(const CString&)> boxes);
+bool LeftToPlayer(const CDialog& dialog);
+bool LeftToPlayer(const CString& messageBoxText);
 void SetMessageBoxScript(MessageBoxScript script);
 void SetShellScript(ShellScript script);
 void SetSoundScript(SoundScript script);

@@ -119,6 +119,10 @@ bool ModalRunningAfter(std::uint64_t mark) {
     return std::any_of(running.begin(), running.end(), [mark](const Running& r) { return r.number > mark; });
 }
 
+int ModalsRunning() {
+    return int(RunningModals().size());
+}
+
 void EndModalsAfter(std::uint64_t mark) {
     // Innermost first; each is looked up again, since ending one may change the list.
     std::vector<std::uint64_t> numbers;

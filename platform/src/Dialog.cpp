@@ -552,7 +552,7 @@ void CDialog::DestroyControls() {
 int CDialog::DoModal() {
     // Ended from outside (what it belongs to is over): as Cancel.
     const platform::ModalScope modal([this] { EndDialog(IDCANCEL); });
-    bool scripted = bool(platform::GetDialogScript());
+    const bool scripted = platform::GetDialogScript() && !platform::LeftToPlayer(*this);
     if (!RestoreParkedControls(!scripted)) CreateControls(true);
     m_result = IDCANCEL;
     m_running = true;

@@ -9,7 +9,7 @@
 #include <QMessageBox>
 
 int AfxMessageBox(const CString& text, UINT type, const CString& caption) {
-    if (const auto& script = platform::GetMessageBoxScript()) {
+    if (const auto& script = platform::GetMessageBoxScript(); script && !platform::LeftToPlayer(text)) {
         const platform::ModalScope modal;
         return script(text, type);
     }

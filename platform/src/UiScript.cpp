@@ -13,6 +13,14 @@ platform::ShellScript& ShellScriptSlot() {
     static platform::ShellScript script;
     return script;
 }
+std::function<bool(const CDialog&)>& LeftDialogsSlot() {
+    static std::function<bool(const CDialog&)> dialogs;
+    return dialogs;
+}
+std::function<bool(const CString&)>& LeftBoxesSlot() {
+    static std::function<bool(const CString&)> boxes;
+    return boxes;
+}
 platform::SoundScript& SoundScriptSlot() {
     static platform::SoundScript script;
     return script;
@@ -28,6 +36,16 @@ const SoundScript& GetSoundScript() {
 }
 void SetDialogScript(DialogScript script) {
     DialogScriptSlot() = std::move(script);
+}
+void SetLeftToPlayer(std::function<bool(const CDialog&)> dialogs, std::function<bool(const CString&)> boxes) {
+    LeftDialogsSlot() = std::move(dialogs);
+    LeftBoxesSlot() = std::move(boxes);
+}
+bool LeftToPlayer(const CDialog& dialog) {
+    return LeftDialogsSlot() && LeftDialogsSlot()(dialog);
+}
+bool LeftToPlayer(const CString& messageBoxText) {
+    return LeftBoxesSlot() && LeftBoxesSlot()(messageBoxText);
 }
 void SetMessageBoxScript(MessageBoxScript script) {
     MessageBoxScriptSlot() = std::move(script);

@@ -90,6 +90,7 @@ ScriptedUi::~ScriptedUi() {
     platform::SetDialogScript(nullptr);
     platform::SetShellScript(nullptr);
     platform::SetSoundScript(nullptr);
+    platform::SetLeftToPlayer(nullptr, nullptr);
 }
 
 TempDir::TempDir() : m_path(MakeTempDir()) {}
@@ -120,11 +121,15 @@ void PutMouse(CWnd* window, POINT point) {
     QCursor::setPos(widget ? widget->mapToGlobal(QPoint(point.x, point.y)) : QPoint(point.x, point.y));
 }
 
-std::string SaveBuffer(CWnd* window, const std::string& name) {
+std::string OutputPath(const std::string& file) {
     const char* dir = std::getenv("TRUMVALE_TEST_OUTPUT");
     std::string folder = dir && *dir ? dir : TRUMVALE_TEST_OUTPUT_DIR;
     std::filesystem::create_directories(folder);
-    std::string path = folder + "/" + name + ".png";
+    return folder + "/" + file;
+}
+
+std::string SaveBuffer(CWnd* window, const std::string& name) {
+    const std::string path = OutputPath(name + ".png");
     return platform::SaveWindowImage(window, path.c_str()) ? path : std::string();
 }
 Canvas::Canvas(int width, int height, COLORREF fill) {

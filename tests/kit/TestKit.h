@@ -104,4 +104,6 @@ void PutMouse(CWnd* window, POINT point);
 // Saves a window's back buffer as PNG, under TRUMVALE_TEST_OUTPUT (default: the build's
 // test-output folder). Returns the path written.
 std::string SaveBuffer(CWnd* window, const std::string& name);
+// Where a test puts a picture or file for people to look at (its folder is made).
+std::string OutputPath(const std::string& file);
 } // namespace kit

@@ -3,14 +3,26 @@
 // see the same cards in the same order and the same scores from its own side of the table.
 // The timers run as in the program; the tests also call the game's tick handlers themselves
 // so that deals take milliseconds, and play their own cards by the digit keys.
+#include "Announcement.h"
 #include "Belot4Players.h"
 #include "Belot4PlayersTestProbe.h"
 #include "BelotTestProbe.h"
+#include "ChangePassword.h"
+#include "DeferredDelete.h"
+#include "DlgORezultat.h"
+#include "IgraSantaseDlg.h"
 #include "NetHarness.h"
 #include "OnlineScript.h"
+#include "PlayersFilter.h"
 #include "Profile.h"
+#include "Santase.h"
+#include "SantaseDescription.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -318,3 +330,187 @@ TEST_F(Belot4Online, ARefusedJoinerSeesTheRefusalOverTheEmptyTable) {
     EXPECT_GT(waiting, 0u) << "the waiting game was painted";
     EXPECT_EQ(PixelsOff(carl().view(), bare), 0u) << "the old table is still painted";
 }
+
+// --- The server goes while a dialog or message box of the online session is up
+
+namespace {
+enum class Up { GameBox, ScoreSheet, Bidding, Announcement, DealResult, ChangePassword, IgnoreList, SelectAGame };
+
+struct UpCase {
+    Up up;
+    const char* name;
+};
+
+const UpCase kUpCases[] = {
+    {Up::GameBox, "GameMessageBox"},   {Up::ScoreSheet, "ScoreSheet"},
+    {Up::Bidding, "Bidding"},          {Up::Announcement, "Announcement"},
+    {Up::DealResult, "DealResult"},    {Up::ChangePassword, "ChangePassword"},
+    {Up::IgnoreList, "IgnoreList"},    {Up::SelectAGame, "PleaseSelectAGame"},
+};
+
+void PrintTo(const UpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The dialogs and message boxes on the screen.
+int DialogsOnScreen() {
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += w->isVisible() && qobject_cast<QDialog*>(w) != nullptr;
+    return shown;
+}
+
+QWidget* DialogOnScreen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QDialog*>(w)) return w;
+    return nullptr;
+}
+} // namespace
+
+// Ann has a dialog or message box of her online session really up (its own loop) when the
+// server is stopped or killed. Everything of the session closes before she is told: while
+// "No connection with server" is up nothing else is open, nothing of the ended game or lobby
+// shows after the server went, the game selection comes next with nothing behind it, and the
+// next game (Schnapsen against the computer) starts with nothing of the old one over it.
+class DialogUpWhenServerGoes : public Belot4Online, public ::testing::WithParamInterface<std::tuple<UpCase, int>> {};
+
+TEST_P(DialogUpWhenServerGoes, OnlyTheLossIsToldThenTheSelectionAndTheNextGameShowsNothingOfIt) {
+    const Up up = std::get<0>(GetParam()).up;
+    const int signal = std::get<1>(GetParam());
+    const std::string name = std::string(std::get<0>(GetParam()).name) + (signal == SIGKILL ? "-killed" : "-stopped");
+    CTrumvaleView& view = ann().view();
+    const bool inGame = up != Up::ChangePassword && up != Up::IgnoreList && up != Up::SelectAGame;
+
+    // The one dialog or box left to the player, shown for real.
+    const CString realBox = up == Up::GameBox ? "bob has left the game" : up == Up::SelectAGame ? "Please select a game" : "";
+    platform::SetLeftToPlayer(
+        [up](const CDialog& d) {
+            switch (up) {
+            case Up::ScoreSheet:
+                return dynamic_cast<const DlgORezultat*>(&d) != nullptr;
+            case Up::Bidding:
+                return dynamic_cast<const DlgNaddavane*>(&d) != nullptr;
+            case Up::Announcement:
+                return dynamic_cast<const Announcement*>(&d) != nullptr;
+            case Up::DealResult:
+                return dynamic_cast<const DlgRezultat*>(&d) != nullptr;
+            case Up::ChangePassword:
+                return dynamic_cast<const ChangePassword*>(&d) != nullptr;
+            case Up::IgnoreList:
+                return dynamic_cast<const PlayersFilter*>(&d) != nullptr;
+            default:
+                return false;
+            }
+        },
+        [realBox](const CString& text) { return !realBox.IsEmpty() && text == realBox; });
+
+    // What is shown once the server has gone, in order, and what was open meanwhile.
+    bool gone = false, nextGame = false, stale = false;
+    std::vector<std::string> after;
+    int modalsAtTell = -1, onScreenAtTell = -1, modalsAtSelection = -1, onScreenAtSelection = -1;
+    const platform::MessageBoxScript box = platform::GetMessageBoxScript();
+    platform::SetMessageBoxScript([&, box](const CString& text, UINT type) {
+        if (gone && !nextGame) {
+            after.push_back(text.ToUtf8());
+            if (modalsAtTell < 0) {
+                modalsAtTell = platform::ModalsRunning();
+                onScreenAtTell = DialogsOnScreen();
+                kit::SaveBuffer(&view, "server-gone-told-" + name);
+            }
+        }
+        return box(text, type);
+    });
+    const platform::DialogScript answer = ui.dialogScript;
+    ui.dialogScript = [&, answer](CDialog& d) {
+        if (!gone || nextGame) return answer(d);
+        if (&d == &view.m_izbor) {
+            after.push_back("game selection");
+            modalsAtSelection = platform::ModalsRunning();
+            onScreenAtSelection = DialogsOnScreen();
+            d.OnCommand(UINT(SantaseDescription::kButton));
+            return IDOK;
+        }
+        if (dynamic_cast<ModeDialog*>(&d)) {
+            after.push_back("mode");
+            nextGame = true;
+            d.ClickButton(IgraSantaseDlg::kLocalGame);
+            return IDOK;
+        }
+        after.push_back(std::string("dialog ") + typeid(d).name());
+        return answer(d);
+    };
+
+    // The server goes once the dialog is up, and the session's part is in place (for a game:
+    // bob, who left, is gone from ann's table, so that ann alone is told).
+    auto ready = [&] {
+        if (!inGame || up == Up::GameBox) return true;
+        const Belot4Players* g = ann().game();
+        return g && g->Name[2] == CString("Computer2");
+    };
+    QTimer watcher;
+    watcher.setInterval(1);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (nextGame && platform::ModalsRunning() > 0) {
+            // A loop of the old session still runs under the next game.
+            stale = true;
+            platform::EndModalsAfter(0);
+        }
+        if (gone || !ready() || DialogsOnScreen() != 1 || platform::ModalsRunning() == 0) return;
+        QWidget* up = DialogOnScreen();
+        up->grab().save(QString::fromStdString(kit::OutputPath("server-gone-up-" + name + ".png")));
+        gone = true;
+        server.stop(signal);
+    });
+    watcher.start();
+
+    if (inGame) {
+        StartTable({&bob()});
+        bob().view().LeaveOnlineGame();
+        bob().gone = true;
+        ASSERT_TRUE(Play([&] {
+            Belot4Players* g = ann().game();
+            if (up == Up::Announcement && g && g->Faza == Belot::kPhasePlay && g->BrVziatki == 0 &&
+                BelotTestProbe::Obiava1(*g)[1] == 0)
+                BelotTestProbe::Obiava1(*g)[1] = 1; // a run of three to declare with the first card
+            if (up == Up::ScoreSheet && ready() && !gone && g && platform::ModalsRunning() == 0)
+                view.OnKeyDown(VK_F4, 1, 0);
+            return nextGame;
+        }));
+    } else {
+        script.handlers[&ann().player.lobby()] = [&](CDialog& d) {
+            if (up == Up::ChangePassword) d.ClickButton(DlgOnline::kChangePasswordButton);
+            if (up == Up::SelectAGame) d.ClickButton(DlgOnline::kJoin); // nothing chosen
+            if (up == Up::IgnoreList) {
+                d.CheckRadioButton(DlgOnline::kBelot4, DlgOnline::kTabla, DlgOnline::kBelot4);
+                d.ClickButton(DlgOnline::kCreate);
+            }
+            return IDCANCEL;
+        };
+        script.handlers[&ann().player.client().m_dlg432] = [](CDialog& d) {
+            d.ClickButton(Dlg432Players::kIgnore);
+            return IDCANCEL;
+        };
+        ann().player.client().ConnectToServer();
+        ASSERT_TRUE(Until([&] { return nextGame; }));
+    }
+    // The next game runs a while: nothing of the old session comes back over it.
+    int turns = 0;
+    Until([&] { return stale || ++turns > 100; });
+    watcher.stop();
+
+    EXPECT_TRUE(gone) << "the dialog was never up";
+    EXPECT_EQ(after, (std::vector<std::string>{"No connection with server", "game selection", "mode"}));
+    EXPECT_EQ(modalsAtTell, 1) << "open besides the message";
+    EXPECT_EQ(onScreenAtTell, 0);
+    EXPECT_EQ(modalsAtSelection, 1) << "open behind the game selection";
+    EXPECT_EQ(onScreenAtSelection, 0);
+    EXPECT_FALSE(stale) << "a dialog of the old session was still open over the next game";
+    EXPECT_NE(view.ActiveGameAs<Santase>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoppedOrKilled, DialogUpWhenServerGoes,
+                         ::testing::Combine(::testing::ValuesIn(kUpCases), ::testing::Values(SIGTERM, SIGKILL)),
+                         [](const ::testing::TestParamInfo<std::tuple<UpCase, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == SIGKILL ? "Killed" : "Stopped");
+                         });
