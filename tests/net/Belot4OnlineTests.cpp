@@ -465,7 +465,9 @@ TEST_P(DialogUpWhenServerGoes, OnlyTheLossIsToldThenTheSelectionAndTheNextGameSh
 
     if (inGame) {
         StartTable({&bob()});
+        // Bob leaves the table as the game selection makes him: his game stops with it.
         bob().view().LeaveOnlineGame();
+        bob().view().EndActiveGame();
         bob().gone = true;
         ASSERT_TRUE(Play([&] {
             Belot4Players* g = ann().game();
