@@ -263,7 +263,8 @@ void DlgOnline::RefreshList() {
         int found = -1;
         for (int i = 0; i < m_list.GetItemCount() && found < 0; ++i) {
             const CString name = m_list.GetItemText(i, 0);
-            if (name.Left(m_selection[0].GetLength()).CompareNoCase(m_selection[0]) == 0) found = i;
+            // The whole name: another creator's name may begin with it.
+            if (name.CompareNoCase(m_selection[0]) == 0) found = i;
         }
         // The row marked again is remembered as it reads now: its creator may have begun
         // another game since it was clicked.

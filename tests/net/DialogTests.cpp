@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 // The remembered row, its four texts joined by "|".
@@ -57,8 +58,8 @@ TEST(Lobby, ListFiltersAndSelection) {
         EXPECT_EQ(ListedCreators(lobby), (std::vector<CString>{"C", "A"}));
         EXPECT_EQ(lobby.m_list.GetItemText(1, 2), CString("2/4"));
 
-        // A remembered name marks the first row that begins with it in any case, and the
-        // row is remembered as it reads now, through every later refresh.
+        // A remembered name marks the row of that creator in any case, and the row is
+        // remembered as it reads now, through every later refresh.
         lobby.m_selection = {"c", "Belote 4 Players", "1/4", "CreateGame"};
         lobby.RefreshList();
         EXPECT_EQ(Selected(lobby), "C|Schnapsen (66)|2/2|Play");
@@ -90,6 +91,42 @@ TEST(Lobby, ListFiltersAndSelection) {
     };
     EXPECT_EQ(lobby.DoModal(), IDOK);
     EXPECT_EQ(lobby.m_open, 0);
+}
+
+// A refresh marks again the row whose creator is the remembered name, whole; a name that
+// only begins with it is another player's.
+TEST(Lobby, ARefreshMarksTheRowOfTheWholeRememberedName) {
+    struct Case {
+        std::vector<const char*> added; // listed last first
+        const char* remembered;
+        int row; // marked again; -1: the remembered row is cleared
+    };
+    const Case cases[] = {
+        {{"alice", "alice2"}, "alice", 1},
+        {{"alice2", "alice"}, "alice", 0},
+        {{"Anna"}, "ann", -1},
+        {{"Anna"}, "aNNA", 0},
+        {{"Alice", "ALICE2"}, "alice", 1},
+    };
+    for (const Case& c : cases) {
+        kit::ScriptedUi ui;
+        DlgOnline lobby;
+        ui.dialogScript = [&](CDialog&) {
+            for (const char* name : c.added)
+                lobby.AddGame(name, "Schnapsen (66)", "1/2", "CreateGame", "0");
+            lobby.m_selection = {c.remembered, "Schnapsen (66)", "1/2", "CreateGame"};
+            lobby.RefreshList();
+            if (c.row < 0) {
+                EXPECT_TRUE(lobby.m_selection[0].IsEmpty()) << c.remembered;
+            } else {
+                EXPECT_EQ(lobby.m_selection[0].ToUtf8(), lobby.m_list.GetItemText(c.row, 0).ToUtf8())
+                    << c.remembered;
+                EXPECT_EQ(lobby.m_list.GetSelectionMark(), c.row) << c.remembered;
+            }
+            return IDCANCEL;
+        };
+        lobby.DoModal();
+    }
 }
 
 TEST(Lobby, UnknownGameKeepsTheLobbyOpenAndTheActionIsNew) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 using namespace online_test;
 
@@ -358,6 +359,70 @@ TEST(OnlineSchnapsen, TheRowMarkedFromAnEarlierGameJoinsTheGameItShowsNow) {
     c.shell.view->Invalidate();
     c.shell.view->UpdateWindow();
     EXPECT_FALSE(kit::SaveBuffer(c.shell.view, "santase-joined-from-marked-row").empty());
+}
+
+// Carol clicks alice's row below alice2's; a further table is announced and the list is built
+// again: the row marked is still alice's, and Join takes carol to alice's four-player Belote.
+TEST(OnlineSchnapsen, TheMarkedRowStaysWithItsCreatorWhenAnotherNameBeginsWithIt) {
+    ServerRun server;
+    kit::TempProfile profile;
+    kit::ScriptedUi ui;
+    Player a(server.port()), a2(server.port()), c(server.port()), d(server.port());
+    const std::pair<Player*, const char*> accounts[] = {
+        {&a, "alice"}, {&a2, "alice2"}, {&c, "carol"}, {&d, "dave"}};
+    Script script(ui);
+    for (const auto& [p, name] : accounts) {
+        RegisterAccount(server.port(), name, std::string("pw_") + name);
+        p->user = name, p->password = std::string("pw_") + name;
+        script.Connect(*p);
+    }
+    script.Creates(a, DlgOnline::kBelot4);
+    script.Creates(a2, DlgOnline::kSantase);
+    script.Creates(d, DlgOnline::kBelot4);
+    DlgOnline& lobby = c.lobby();
+    Dlg432Players& room = a.client().m_dlg432;
+    // Alice's waiting room brings alice2 in, alice2's brings carol; each stays open until
+    // carol has gone to a table. Alice starts her game once carol is seated (or is elsewhere).
+    bool started = false;
+    script.handlers[&room] = [&](CDialog& dlg) {
+        a2.client().ConnectToServer();
+        Until(
+            [&] { return room.m_seatName[2] == CString("carol") || c.shell.view->ActiveGameAs<Santase>(); });
+        dlg.ClickButton(IDOK);
+        started = true;
+        return IDCANCEL;
+    };
+    script.handlers[&a2.client().m_dlg432] = [&](CDialog&) {
+        c.client().ConnectToServer();
+        EXPECT_TRUE(Until([&] { return c.shell.view->ActiveGame() != nullptr; }));
+        return IDCANCEL;
+    };
+    bool listedAgain = false, daveLeft = false;
+    script.handlers[&d.client().m_dlg432] = [&](CDialog&) {
+        listedAgain = Until([&] { return lobby.m_list.GetItemCount() == 3; });
+        daveLeft = true;
+        return IDCANCEL; // dave leaves: his row goes, one more refresh
+    };
+    script.handlers[&lobby] = [&](CDialog& dlg) {
+        EXPECT_TRUE(Until([&] { return lobby.m_list.GetItemCount() == 2; }));
+        EXPECT_EQ(lobby.m_list.GetItemText(0, 0).ToUtf8() + " " + lobby.m_list.GetItemText(1, 0).ToUtf8(),
+                  "alice2 alice");
+        lobby.m_list.ClickRow(1);
+        EXPECT_EQ(lobby.m_selection[0].ToUtf8(), "alice");
+        // Dave's table appears in carol's list while her lobby is up.
+        d.client().ConnectToServer();
+        EXPECT_TRUE(Until([&] { return daveLeft; }));
+        EXPECT_TRUE(listedAgain);
+        dlg.ClickButton(DlgOnline::kJoin);
+        return IDCANCEL;
+    };
+    a.client().ConnectToServer();
+    ASSERT_TRUE(Until([&] { return started; }));
+    EXPECT_EQ(room.m_seatName[2].ToUtf8(), "carol") << "alice's waiting room";
+    Belot4Players* carol = c.shell.view->ActiveGameAs<Belot4Players>();
+    ASSERT_NE(carol, nullptr) << "carol joined alice2's Schnapsen instead";
+    EXPECT_TRUE(Until([&] { return carol->Name[4] == CString("alice"); }))
+        << "alice's seat from carol's side";
 }
 
 // The server is killed in the middle of a deal and goes without a word: both programs end the
