@@ -292,7 +292,9 @@ void OnlineClient::EndGameFromNetwork(std::function<void()> tell) {
     platform::EndModalsAfter(m_gameMark);
     const unsigned connection = m_connection;
     m_afterModals.Run(m_gameMark, [this, connection, tell = std::move(tell)] {
-        if (connection == m_connection) tell(); // not once the player has connected anew
+        // Not once the connection is lost meanwhile (that is told instead), nor once the
+        // player has connected anew.
+        if (!Lost(connection)) tell();
     });
 }
 

@@ -190,9 +190,14 @@ TEST_F(Belot4Online, AHostAndTwoClientsPlayWholeDealsAndAgreeOnEveryCardAndScore
         const Belot4Players& g = *ann().game();
         return g.Faza == Belot::kPhasePlay && g.KoiENaRed == 1 && g.MasaKarta[1] == 0 && !g.MoveFlag;
     }));
+    // The window's own one-second tick may already have counted while a loaded machine
+    // reached the turn: seven ticks take seven seconds off whatever it shows.
+    const int shown = ann().game()->Vreme;
+    EXPECT_GT(shown, 7);
+    EXPECT_LE(shown, ann().game()->VremeStart);
     for (int second = 0; second < 7; ++second)
         ann().view().OnTimer(CTrumvaleView::kTimerCountdown);
-    EXPECT_EQ(ann().game()->Vreme, ann().game()->VremeStart - 7);
+    EXPECT_EQ(ann().game()->Vreme, shown - 7);
     ann().view().Invalidate(FALSE);
     ann().view().UpdateWindow();
     Snap(ann().view(), "belot4-online-countdown");
