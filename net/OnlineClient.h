@@ -121,9 +121,10 @@ class OnlineClient : public WireLink {
     void EndGame();
     // The connection is gone ("I", "P", or closed from the server's side while logged in).
     void ConnectionLost(bool noPlayers);
-    // The online game has ended from the network side: it ends, and every dialog and message
-    // box opened since it began closes. `tell` runs once they have all returned.
-    void EndGameFromNetwork(std::function<void()> tell);
+    // The online game or session has ended from the network side: the game ends, and every
+    // dialog and message box opened after `mark` (the game's or the connection's) closes.
+    // `tell` runs once they have all returned.
+    void EndFromNetwork(std::uint64_t mark, std::function<void()> tell);
     // The connection `connection` has ended or been lost since (a lobby or waiting room of it
     // that returns has nothing more to do).
     bool Lost(unsigned connection) const;

@@ -243,7 +243,7 @@ void OnlineClient::FinishOpponentLost() {
     SendToServer("D", 1);
     CloseConnection();
     m_socket.m_received.Empty();
-    EndGameFromNetwork([this, name] {
+    EndFromNetwork(m_gameMark, [this, name] {
         AfxMessageBox(Tr("The connection with") + name + ". " + Tr("is lost. You have to restart the game."));
         m_host.SelectGame();
     });
@@ -276,7 +276,7 @@ void OnlineClient::LeaveToSelection() {
 }
 
 void OnlineClient::CannotJoin() {
-    EndGameFromNetwork([this] {
+    EndFromNetwork(m_gameMark, [this] {
         AfxMessageBox(Tr("You can't connect with this game") + "!");
         SendToServer("P", 1);
         LobbyFlow();
@@ -284,17 +284,19 @@ void OnlineClient::CannotJoin() {
 }
 
 void OnlineClient::Kicked() {
-    EndGameFromNetwork([] { AfxMessageBox(Tr("This Game Begin Without You. Please Select Other Game")); });
+    EndFromNetwork(m_gameMark,
+                   [] { AfxMessageBox(Tr("This Game Begin Without You. Please Select Other Game")); });
 }
 
-void OnlineClient::EndGameFromNetwork(std::function<void()> tell) {
+void OnlineClient::EndFromNetwork(std::uint64_t mark, std::function<void()> tell) {
     EndGame();
-    platform::EndModalsAfter(m_gameMark);
+    platform::EndModalsAfter(mark);
     const unsigned connection = m_connection;
-    m_afterModals.Run(m_gameMark, [this, connection, tell = std::move(tell)] {
-        // Not once the connection is lost meanwhile (that is told instead), nor once the
-        // player has connected anew.
-        if (!Lost(connection)) tell();
+    const Loss loss = m_lost;
+    m_afterModals.Run(mark, [this, connection, loss, tell = std::move(tell)] {
+        // Not once the player has connected anew, nor once the connection was lost after a
+        // game ended (that loss is told instead).
+        if (connection == m_connection && m_lost == loss) tell();
     });
 }
 
@@ -305,17 +307,13 @@ void OnlineClient::ConnectionLost(bool noPlayers) {
     if (m_dlg432.m_open) m_dlg432.Close();
     if (m_online.m_open) m_online.Close();
     if (Main* game = m_host.RunningGame()) game->OnlineConnectionLost();
-    EndGame();
     if (!noPlayers) {
         CloseConnection();
         m_socket.m_received.Empty(); // nothing after the end belongs to anything
     }
     // Every dialog and message box of the session closes before the player is told: the
     // lobby's and the waiting room's, and the game's.
-    platform::EndModalsAfter(m_sessionMark);
-    const unsigned connection = m_connection;
-    m_afterModals.Run(m_sessionMark, [this, connection, noPlayers] {
-        if (connection != m_connection) return;
+    EndFromNetwork(m_sessionMark, [this, noPlayers] {
         if (noPlayers) {
             AfxMessageBox(Tr("No connection with any player") + "." + Tr("You have to restart the game"));
             return;

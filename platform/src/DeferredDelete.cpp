@@ -30,7 +30,6 @@ struct AfterModals::Impl {
 };
 
 namespace {
-int g_modalDepth = 0;
 std::uint64_t g_opened = 0;
 // Releases asked for inside a modal loop, with the depth they were asked at.
 std::vector<std::pair<int, std::function<void()>>>& Waiting() {
@@ -71,8 +70,8 @@ void PostDueTasks() {
 } // namespace
 
 void DeleteLater(std::function<void()> release) {
-    if (g_modalDepth > 0) {
-        Waiting().emplace_back(g_modalDepth, std::move(release));
+    if (const int depth = ModalsRunning(); depth > 0) {
+        Waiting().emplace_back(depth, std::move(release));
         return;
     }
     (new Releaser(std::move(release)))->deleteLater();
@@ -81,21 +80,20 @@ void DeleteLater(std::function<void()> release) {
 ModalScope::ModalScope() : ModalScope(std::function<void()>()) {}
 
 ModalScope::ModalScope(std::function<void()> end) : m_number(++g_opened) {
-    ++g_modalDepth;
     RunningModals().push_back({m_number, std::move(end)});
 }
 
 ModalScope::~ModalScope() {
-    --g_modalDepth;
     auto& running = RunningModals();
     running.erase(std::remove_if(running.begin(), running.end(),
                                  [this](const Running& r) { return r.number == m_number; }),
                   running.end());
     // Asked for inside this loop: now they wait for the loop the opener returns to.
+    const int depth = ModalsRunning();
     auto& waiting = Waiting();
     std::vector<std::function<void()>> due;
     for (auto it = waiting.begin(); it != waiting.end();)
-        if (it->first > g_modalDepth) {
+        if (it->first > depth) {
             due.push_back(std::move(it->second));
             it = waiting.erase(it);
         } else {

@@ -339,18 +339,41 @@ TEST_F(Belot4Online, ARefusedJoinerSeesTheRefusalOverTheEmptyTable) {
 // --- The server goes while a dialog or message box of the online session is up
 
 namespace {
-enum class Up { GameBox, ScoreSheet, Bidding, Announcement, DealResult, ChangePassword, IgnoreList, SelectAGame };
+enum class Up {
+    GameBox,
+    ScoreSheet,
+    Bidding,
+    Announcement,
+    DealResult,
+    ChangePassword,
+    IgnoreList,
+    SelectAGame
+};
+
+template <class D> bool Is(const CDialog& d) {
+    return dynamic_cast<const D*>(&d) != nullptr;
+}
+bool NoDialog(const CDialog&) {
+    return false;
+}
 
 struct UpCase {
     Up up;
     const char* name;
+    // The one dialog or message box left to the player, shown for real.
+    bool (*dialog)(const CDialog&);
+    const char* box;
 };
 
 const UpCase kUpCases[] = {
-    {Up::GameBox, "GameMessageBox"},   {Up::ScoreSheet, "ScoreSheet"},
-    {Up::Bidding, "Bidding"},          {Up::Announcement, "Announcement"},
-    {Up::DealResult, "DealResult"},    {Up::ChangePassword, "ChangePassword"},
-    {Up::IgnoreList, "IgnoreList"},    {Up::SelectAGame, "PleaseSelectAGame"},
+    {Up::GameBox, "GameMessageBox", NoDialog, "bob has left the game"},
+    {Up::ScoreSheet, "ScoreSheet", Is<DlgORezultat>, ""},
+    {Up::Bidding, "Bidding", Is<DlgNaddavane>, ""},
+    {Up::Announcement, "Announcement", Is<Announcement>, ""},
+    {Up::DealResult, "DealResult", Is<DlgRezultat>, ""},
+    {Up::ChangePassword, "ChangePassword", Is<ChangePassword>, ""},
+    {Up::IgnoreList, "IgnoreList", Is<PlayersFilter>, ""},
+    {Up::SelectAGame, "PleaseSelectAGame", NoDialog, "Please select a game"},
 };
 
 void PrintTo(const UpCase& c, std::ostream* os) {
@@ -377,37 +400,19 @@ QWidget* DialogOnScreen() {
 // "No connection with server" is up nothing else is open, nothing of the ended game or lobby
 // shows after the server went, the game selection comes next with nothing behind it, and the
 // next game (Schnapsen against the computer) starts with nothing of the old one over it.
-class DialogUpWhenServerGoes : public Belot4Online, public ::testing::WithParamInterface<std::tuple<UpCase, int>> {};
+class DialogUpWhenServerGoes : public Belot4Online,
+                               public ::testing::WithParamInterface<std::tuple<UpCase, int>> {};
 
 TEST_P(DialogUpWhenServerGoes, OnlyTheLossIsToldThenTheSelectionAndTheNextGameShowsNothingOfIt) {
-    const Up up = std::get<0>(GetParam()).up;
+    const UpCase& c = std::get<0>(GetParam());
+    const Up up = c.up;
     const int signal = std::get<1>(GetParam());
-    const std::string name = std::string(std::get<0>(GetParam()).name) + (signal == SIGKILL ? "-killed" : "-stopped");
+    const std::string name = std::string(c.name) + (signal == SIGKILL ? "-killed" : "-stopped");
     CTrumvaleView& view = ann().view();
     const bool inGame = up != Up::ChangePassword && up != Up::IgnoreList && up != Up::SelectAGame;
 
-    // The one dialog or box left to the player, shown for real.
-    const CString realBox = up == Up::GameBox ? "bob has left the game" : up == Up::SelectAGame ? "Please select a game" : "";
-    platform::SetLeftToPlayer(
-        [up](const CDialog& d) {
-            switch (up) {
-            case Up::ScoreSheet:
-                return dynamic_cast<const DlgORezultat*>(&d) != nullptr;
-            case Up::Bidding:
-                return dynamic_cast<const DlgNaddavane*>(&d) != nullptr;
-            case Up::Announcement:
-                return dynamic_cast<const Announcement*>(&d) != nullptr;
-            case Up::DealResult:
-                return dynamic_cast<const DlgRezultat*>(&d) != nullptr;
-            case Up::ChangePassword:
-                return dynamic_cast<const ChangePassword*>(&d) != nullptr;
-            case Up::IgnoreList:
-                return dynamic_cast<const PlayersFilter*>(&d) != nullptr;
-            default:
-                return false;
-            }
-        },
-        [realBox](const CString& text) { return !realBox.IsEmpty() && text == realBox; });
+    platform::SetLeftToPlayer(c.dialog,
+                              [&c](const CString& text) { return *c.box && text == CString(c.box); });
 
     // What is shown once the server has gone, in order, and what was open meanwhile.
     bool gone = false, nextGame = false, stale = false;
@@ -516,7 +521,8 @@ TEST_P(DialogUpWhenServerGoes, OnlyTheLossIsToldThenTheSelectionAndTheNextGameSh
 }
 
 INSTANTIATE_TEST_SUITE_P(StoppedOrKilled, DialogUpWhenServerGoes,
-                         ::testing::Combine(::testing::ValuesIn(kUpCases), ::testing::Values(SIGTERM, SIGKILL)),
+                         ::testing::Combine(::testing::ValuesIn(kUpCases),
+                                            ::testing::Values(SIGTERM, SIGKILL)),
                          [](const ::testing::TestParamInfo<std::tuple<UpCase, int>>& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == SIGKILL ? "Killed" : "Stopped");
